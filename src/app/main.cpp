@@ -1,0 +1,79 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "gui/platform/qt_clock.h"
+#include "gui/platform/qt_dialogs.h"
+#include "gui/platform/qt_fonts.h"
+#include "gui/window/main_window.h"
+
+namespace {
+
+// Milliseconds since the kernel started this process, so that a start-up measurement includes
+// loading the program and its libraries.
+double msSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), {});
+    const auto close = content.rfind(')');
+    if (close == std::string::npos) return -1;
+    // Field 22 (starttime) counted from the state field, which is field 3.
+    std::size_t pos = close + 2;
+    for (int field = 3; field < 22; ++field) pos = content.find(' ', pos) + 1;
+    const double startTicks = std::strtod(content.c_str() + pos, nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Reports the time from process start to the first painted main window, then quits.
+class FirstPaintProbe : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, [] {
+                std::printf("startup_to_first_paint_ms %.1f\n", msSinceProcessStart());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool startupBench = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--startup-bench") == 0) startupBench = true;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kuvalan"));
+    kuv::installFontSubstitutions();
+
+    kuv::QtClock clock;
+    kuv::QtDialogs dialogs;
+    kuv::MainWindow window(dialogs, clock);
+    dialogs.setOwner(&window);
+
+    FirstPaintProbe probe;
+    if (startupBench) window.installEventFilter(&probe);
+
+    if (const QScreen* screen = QApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/matrix/house_document.h"
+#include "core/matrix/layout_geometry.h"
+#include "core/presentation/theme.h"
+
+namespace kuv {
+
+struct LayoutContext {
+    ThemeColors theme;
+    bool isEnglish = false;
+    int fontSize = 8;  // the interface's base size in points
+};
+
+// Lays out an empty document of the document's current shape: the grid's rows, columns, merges,
+// texts and attributes, the header label captions and the roof markers. All cell data and all
+// requirement and competitor names are lost. Returns where the overlays go.
+OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics,
+                                const LayoutContext& context);
+
+// The fixed captions of header labels 1 and 25..31 in the given language.
+void writeFixedHeaderCaptions(HouseDocument& doc, bool isEnglish);
+
+}  // namespace kuv

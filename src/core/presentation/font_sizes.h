@@ -1,0 +1,26 @@
+#pragma once
+
+namespace kuv {
+
+// The base interface font size in points, from which every text size of the main window follows.
+inline constexpr int defaultFontSize = 8;
+
+// Rounds half away from zero, as every size derived from the base size is.
+int roundHalfAway(double value);
+
+// Text size of the grid cells for a base size: larger in English, whose face is narrower.
+int gridTextSize(int fontSize, bool isEnglish);
+
+}  // namespace kuv
+
+namespace kuv {
+
+class MatrixGrid;
+struct DocumentShape;
+
+// Gives the grid's text its sizes for a base size: the direction marks of row 0 twice the base
+// size, every other text the grid text size of the language.
+void applyGridFontSizes(MatrixGrid& grid, const DocumentShape& shape, int fontSize,
+                        bool isEnglish);
+
+}  // namespace kuv

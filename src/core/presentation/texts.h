@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/presentation/text_pair.h"
+
+// The standing texts and messages of the main window, each in both languages.
+namespace kuv::texts {
+
+// Window title pieces. Both prefixes end with two blanks before the version.
+inline constexpr std::string_view version = "v5.5";
+inline constexpr TextPair titlePrefix{"Kuvalan（KUV  ", "Kuvalan (KUV  "};
+inline constexpr TextPair titleClosing{"）", ") "};
+inline constexpr TextPair untitledTail{"）- 未命名.kuv", ") - Untitled.kuv"};
+inline constexpr TextPair namedTail{"）- ", ") - "};
+
+// Status bar and busy indicator.
+inline constexpr TextPair welcome{"欢迎使用\"KUV\"！", "Welcome to \"KUV\"!"};
+inline constexpr TextPair loading{" 加载中...", " Loading..."};
+inline constexpr TextPair secondsUnit{"秒", " Sec."};
+
+// Timing report prefixes.
+inline constexpr TextPair timeBooting{"耗时（启动）：", "Time Consumption (Booting): "};
+inline constexpr TextPair timeOpenFile{"耗时（打开文件）：", "Time Consumption (Open file): "};
+inline constexpr TextPair timeSaveFile{"耗时（保存文件）：", "Time Consumption (Save file): "};
+inline constexpr TextPair timeSaveAs{"耗时（另存为）：", "Time Consumption (Save as): "};
+inline constexpr TextPair timeGenerateTemplate{"耗时（生成KUV模板）：",
+                                               "Time Consumption (Generate KUV Template): "};
+inline constexpr TextPair timeDefaultTemplate{"耗时（默认模板）：",
+                                              "Time Consumption (Default Template): "};
+inline constexpr TextPair timeCalculation{"耗时（计算）：", "Time Consumption (Calculation): "};
+inline constexpr TextPair timeInsertRow{"耗时（插入一行）：", "Time Comsumption (Insert 1 row): "};
+inline constexpr TextPair timeInsertColumn{"耗时（插入一列）：",
+                                           "Time Comsumption (Insert 1 column): "};
+inline constexpr TextPair timeDeleteRow{"耗时（删除一行）：", "Time Comsumption (Delete 1 row): "};
+inline constexpr TextPair timeDeleteColumn{"耗时（删除一列）：",
+                                           "Time Comsumption (Delete 1 column): "};
+inline constexpr TextPair timeClearRow{"耗时（清空一行）：", "Time Comsumption (Clear 1 row): "};
+inline constexpr TextPair timeClearColumn{"耗时（清空一列）：",
+                                          "Time Comsumption (Clear 1 column): "};
+inline constexpr TextPair timeExample{"耗时（示例）：", "Time Consumption (Example): "};
+inline constexpr TextPair timeSnapshot{"耗时（截取窗口）：", "Time Comsumption (Snapshot): "};
+inline constexpr TextPair timeUpdateCheck{"耗时（检查更新）：",
+                                          "Time Consumption (Check for update): "};
+
+// Message box captions.
+inline constexpr TextPair captionMessage{"信息：", "Message:"};
+inline constexpr TextPair captionWarning{"警告：", "Warning:"};
+
+// Exit questions.
+inline constexpr TextPair confirmExit{"确认退出吗？", "Are you sure you want to quit?"};
+inline constexpr TextPair saveChanges{"是否保存修改？", "Do you want to save the changes?"};
+
+// Fixed header label captions (labels 1 and 25..31).
+inline constexpr TextPair labelImportance{"重要度", "Importance"};
+inline constexpr TextPair labelCustomerTargets{"客户目标", "Customer targets"};
+inline constexpr TextPair labelImprovementRatio{"改进率", "Improvement ratio"};
+inline constexpr TextPair labelSalesPoints{"销售点", "Sales points"};
+inline constexpr TextPair labelAbsoluteWeights{"绝对权重", "Absolute weights"};
+inline constexpr TextPair labelRelativeWeights{"相对权重", "Realtive weights"};
+inline constexpr TextPair labelTechnical{"技术", "Technical"};
+inline constexpr TextPair labelEvaluation{"评估", "evaluation"};
+
+// Grid legends.
+inline constexpr TextPair directionOfImprovement{"改进方向", "Direction of improvement"};
+inline constexpr TextPair positiveImprovement{"正向改进", "Pos. improvement"};
+inline constexpr TextPair negativeImprovement{"反向改进", "Neg. improvement"};
+inline constexpr TextPair absoluteWeightsRow{"绝对权重", "Absolute weights"};
+inline constexpr TextPair relativeWeightsRow{"相对权重", "Relative weights"};
+inline constexpr TextPair ratingLegend{"1 - 最差\r\n5 - 最好", "1 - Worst\r\n5 - Best"};
+inline constexpr TextPair designTargets{"改进目标", "Design targets"};
+inline constexpr TextPair customerSatisfaction{"客户满意度", "Customer satisfaction"};
+inline constexpr TextPair strongRelationship{"强相关（9）", "Strong relationship（9）"};
+inline constexpr TextPair moderateRelationship{"中等相关（3）", "Moderate relationship（3）"};
+inline constexpr TextPair weakRelationship{"弱相关（1）", "Weak relationship（1）"};
+
+// Corner captions.
+inline constexpr TextPair cornerTechnical{"技术\r\n需求", "Technical\r\nRequirements"};
+inline constexpr TextPair cornerCustomer{"客户\r\n需求", "Customer\r\nRequirements"};
+inline constexpr TextPair cornerCorrelation{"相关性", "Correlation"};
+
+// Roof brushes.
+inline constexpr TextPair brushPositive{" 正相关", " Positive correlation"};
+inline constexpr TextPair brushNegative{" 负相关", " Negative correlation"};
+inline constexpr TextPair brushClear{" 清除相关性", " Clear correlation"};
+
+// Toolbar row.
+inline constexpr TextPair tipNew{"新建", "New"};
+inline constexpr TextPair tipOpen{"打开", "Open"};
+inline constexpr TextPair tipSave{"保存", "Save"};
+inline constexpr TextPair tipRedo{"重复", "Redo"};
+inline constexpr TextPair tipUndo{"撤销", "Undo"};
+inline constexpr TextPair autosaveCaption{"自动保存（间隔：分钟）", "Autosave (interval: mins)"};
+inline constexpr int autosaveCaptionWidthZh = 108;
+inline constexpr int autosaveCaptionWidthEn = 125;
+
+// Fonts of the two interfaces.
+inline constexpr TextPair fontFace{"宋体", "Arial"};
+
+}  // namespace kuv::texts

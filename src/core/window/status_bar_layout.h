@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kuv {
+
+inline constexpr int statusFieldCount = 4;
+
+// Field 0 welcome text, 1 the latest timing report, 2 the last-save text, 3 the clock.
+std::array<int, statusFieldCount> statusFieldWidths(int screenWidth);
+// The labels laid over the fields, which are what the user reads.
+std::array<int, statusFieldCount> statusMirrorLabelWidths(int screenWidth);
+
+// Width of the busy bar after one more animation tick.
+int nextBusyBarWidth(int width);
+
+struct LocalTime {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// "2021/12/5  08:03:09": no leading zeros in the date, two digits in the time.
+std::string clockText(const LocalTime& t);
+
+}  // namespace kuv

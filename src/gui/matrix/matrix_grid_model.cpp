@@ -1,0 +1,85 @@
+#include "gui/matrix/matrix_grid_model.h"
+
+#include <QMetaObject>
+
+#include "gui/platform/qt_convert.h"
+
+namespace kuv {
+
+MatrixGridModel::MatrixGridModel(MatrixGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), m_grid(grid), m_rows(grid.rowCount()),
+      m_columns(grid.columnCount()) {
+    m_grid.setObserver(this);
+}
+
+MatrixGridModel::~MatrixGridModel() { m_grid.setObserver(nullptr); }
+
+int MatrixGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int MatrixGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QFont MatrixGridModel::cellFont(int row, int column) const {
+    const CellFormat& f = m_grid.format(row, column);
+    const int size = m_grid.fontSize(row, column);
+    const QString key = toQString(f.fontFace) + QLatin1Char('/') + QString::number(size) +
+                        (f.bold ? QLatin1Char('b') : QLatin1Char('n'));
+    auto it = m_fonts.constFind(key);
+    if (it != m_fonts.constEnd()) return *it;
+    QFont font;
+    if (!f.fontFace.empty()) font.setFamily(toQString(f.fontFace));
+    font.setPointSize(size);
+    font.setBold(f.bold);
+    m_fonts.insert(key, font);
+    return font;
+}
+
+QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || m_syncPending) return {};
+    const int r = index.row(), c = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return toDisplayText(m_grid.text(r, c));
+        case Qt::BackgroundRole: return toQColor(m_grid.format(r, c).background);
+        case Qt::ForegroundRole: return toQColor(m_grid.format(r, c).textColor);
+        case Qt::FontRole: return cellFont(r, c);
+        case Qt::TextAlignmentRole:
+            return m_grid.format(r, c).centered ? int(Qt::AlignCenter)
+                                                : int(Qt::AlignLeft | Qt::AlignVCenter);
+        default: return {};
+    }
+}
+
+Qt::ItemFlags MatrixGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!m_grid.isReadOnly(index.row(), index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void MatrixGridModel::cellsChanged(const CellRange& range) {
+    if (m_syncPending) return;  // the coming reset repaints everything
+    emit dataChanged(index(range.row0, range.col0), index(range.row1, range.col1));
+}
+
+void MatrixGridModel::structureChanged() {
+    if (m_syncPending) return;
+    m_syncPending = true;
+    // A layout changes the structure many times; the view follows once, when it is done.
+    QMetaObject::invokeMethod(
+        this, [this] { if (m_syncPending) syncStructure(); }, Qt::QueuedConnection);
+}
+
+void MatrixGridModel::syncStructure() {
+    beginResetModel();
+    m_rows = m_grid.rowCount();
+    m_columns = m_grid.columnCount();
+    m_syncPending = false;
+    endResetModel();
+    emit structureSynced();
+}
+
+}  // namespace kuv

@@ -1,0 +1,46 @@
+#include "gui/platform/qt_dialogs.h"
+
+#include <QMessageBox>
+
+#include "gui/platform/qt_convert.h"
+
+namespace kuv {
+
+namespace {
+
+QMessageBox::Icon toIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+QMessageBox::StandardButtons toButtons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MessageButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+MessageAnswer QtDialogs::message(const MessageRequest& request) {
+    QMessageBox box(toIcon(request.icon), toQString(request.caption),
+                    toDisplayText(request.text), toButtons(request.buttons), m_owner);
+    switch (box.exec()) {
+        case QMessageBox::Ok: return MessageAnswer::Ok;
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        default: break;
+    }
+    // A box closed without choosing counts as the safe answer.
+    return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+}  // namespace kuv

@@ -1,0 +1,54 @@
+#include "gui/roof/roof_canvas.h"
+
+#include <QPainter>
+
+#include "gui/platform/qt_convert.h"
+
+namespace kuv {
+
+RoofCanvas::RoofCanvas(const HouseDocument& document, QWidget* parent)
+    : QWidget(parent), m_document(document) {
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void RoofCanvas::applyLayout(const Rect& rect, std::vector<Line> lattice,
+                             std::vector<MarkerPlacement> markers) {
+    setGeometry(toQRect(rect));
+    m_lattice = std::move(lattice);
+    m_markers = std::move(markers);
+    update();
+}
+
+void RoofCanvas::setColors(const QColor& background, const QColor& line) {
+    m_background = background;
+    m_line = line;
+    update();
+}
+
+int RoofCanvas::markerAt(const QPoint& point) const {
+    for (const MarkerPlacement& m : m_markers)
+        if (toQRect(m.rect).contains(point)) return m.index;
+    return 0;
+}
+
+QColor RoofCanvas::markerFill(int index) const {
+    const auto i = static_cast<size_t>(index - 1);
+    const Correlation state =
+        i < m_document.markers.size() ? m_document.markers[i] : Correlation::None;
+    switch (state) {
+        case Correlation::Positive: return toQColor(colors::positiveMarker);
+        case Correlation::Negative: return toQColor(colors::negativeMarker);
+        case Correlation::None: break;
+    }
+    return m_background;
+}
+
+void RoofCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), m_background);
+    p.setPen(m_line);
+    for (const Line& l : m_lattice) p.drawLine(l.x1, l.y1, l.x2, l.y2);
+    for (const MarkerPlacement& m : m_markers) p.fillRect(toQRect(m.rect), markerFill(m.index));
+}
+
+}  // namespace kuv

@@ -1,0 +1,265 @@
+#include "gui/window/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "core/matrix/matrix_layout.h"
+#include "core/platform/clock.h"
+#include "core/platform/dialogs.h"
+#include "core/presentation/font_sizes.h"
+#include "core/presentation/texts.h"
+#include "core/window/timing_report.h"
+#include "core/window/window_title.h"
+#include "gui/matrix/corner_canvas.h"
+#include "gui/matrix/header_label.h"
+#include "gui/matrix/matrix_grid_model.h"
+#include "gui/matrix/matrix_view.h"
+#include "gui/platform/qt_convert.h"
+#include "gui/platform/qt_screen_metrics.h"
+#include "gui/roof/roof_canvas.h"
+#include "gui/window/line_widget.h"
+#include "gui/window/status_area.h"
+#include "gui/window/toolbar_row.h"
+
+namespace kuv {
+
+MainWindow::MainWindow(Dialogs& dialogs, const Clock& clock, std::optional<ScreenMetrics> metrics,
+                       QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_clock(clock) {
+    m_document.shape = DocumentShape{15, 20, 0};
+    m_document.roofHeight = 160;
+    startTiming();
+    QApplication::clipboard()->clear();
+
+    createWidgets();
+    m_metrics = metrics ? *metrics
+                        : readScreenMetrics(menuBar()->sizeHint().height(),
+                                            statusBar()->sizeHint().height(),
+                                            m_toolbarRow->toolbarHeight());
+    layoutDefaultDocument();
+
+    setWindowTitle(toQString(untitledTitle(m_isEnglish)));
+    setStandingTexts();
+    enableBuiltCommands();
+    m_statusArea->setField(0, toQString(texts::welcome.pick(m_isEnglish)));
+    timingReport(texts::timeBooting);
+
+    applyFontSize();
+    applyTheme();
+    tickClock();
+    auto* clockTimer = new QTimer(this);
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, &MainWindow::tickClock);
+    clockTimer->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createWidgets() {
+    m_menus.build(menuBar(), m_isEnglish);
+    connect(m_menus.action(MenuCommand::Exit), &QAction::triggered, this, &QWidget::close);
+
+    m_canvas = new QWidget(this);
+    m_canvas->setAutoFillBackground(true);
+    setCentralWidget(m_canvas);
+
+    m_model = new MatrixGridModel(m_document.grid, this);
+    m_view = new MatrixView(m_model, m_canvas);
+    m_roof = new RoofCanvas(m_document, m_canvas);
+    m_corner = new CornerCanvas(m_canvas);
+    for (int n = 1; n <= headerLabelCount; ++n)
+        m_headerLabels[static_cast<size_t>(n)] = new HeaderLabel(n, m_canvas);
+    for (auto& line : m_frameLines) line = new LineWidget(m_canvas);
+    m_toolbarRow = new ToolbarRow(m_canvas);
+    m_toolbarRow->move(0, 0);
+
+    m_statusArea = new StatusArea(QApplication::primaryScreen()
+                                      ? QApplication::primaryScreen()->geometry().width()
+                                      : 1920,
+                                  statusBar());
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_statusArea, 1);
+    statusBar()->setAutoFillBackground(true);
+}
+
+void MainWindow::layoutDefaultDocument() {
+    // The window covers the screen; the grid takes what the roof, caption, frame and status bar
+    // leave, and the width unit is fixed from it for the rest of the run.
+    const int width = gridWidth(m_metrics);
+    const int height = gridHeight(m_metrics, m_document.roofHeight);
+    m_document.unitWidth = unitWidthFor(width);
+    m_document.rowHeight = maxRowHeightFor(height, defaultRows);
+
+    LayoutContext context{m_theme, m_isEnglish, m_fontSize};
+    m_layout = buildMatrixLayout(m_document, m_metrics, context);
+    m_document.grid.setWordWrap({1, 0, 1, 0}, true);
+    m_model->syncStructure();
+    applyOverlayLayout();
+}
+
+void MainWindow::applyOverlayLayout() {
+    m_view->setGeometry(toQRect(m_layout.grid));
+    m_roof->applyLayout(m_layout.roof, m_layout.lattice, m_layout.markers);
+    m_corner->applyGeometry(m_layout.corner);
+    m_corner->setCaptions(toDisplayText(m_document.cornerTechnicalCaption),
+                          toDisplayText(m_document.cornerCustomerCaption),
+                          toDisplayText(m_document.cornerCorrelationCaption));
+    m_corner->raise();
+    refreshHeaderLabels();
+    const std::array<Line, 4> lines{m_layout.roofFrameLeft, m_layout.roofFrameRight,
+                                    m_layout.gridBorderTop, m_layout.gridBorderLeft};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        m_frameLines[i]->setLine(lines[i]);
+        m_frameLines[i]->raise();
+    }
+    m_toolbarRow->raise();
+}
+
+void MainWindow::refreshHeaderLabels() {
+    for (int n = 1; n <= headerLabelCount; ++n) {
+        HeaderLabel* label = headerLabel(n);
+        const auto& placement = m_layout.headerLabels[static_cast<size_t>(n)];
+        label->setGeometry(toQRect(placement.rect));
+        label->setCaption(toQString(m_document.headerCaptions[static_cast<size_t>(n)]));
+        label->setVisible(m_document.headerShown[static_cast<size_t>(n)]);
+        label->raise();
+    }
+}
+
+HeaderLabel* MainWindow::headerLabel(int number) const {
+    return number >= 1 && number <= headerLabelCount ? m_headerLabels[static_cast<size_t>(number)]
+                                                     : nullptr;
+}
+
+void MainWindow::applyTheme() {
+    const QColor bg = toQColor(m_theme.backgroundColor);
+    const QColor line = toQColor(m_theme.lineColor);
+    const QColor text = toQColor(m_theme.textColor);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bg);
+    pal.setColor(QPalette::WindowText, text);
+    setPalette(pal);
+    m_canvas->setPalette(pal);
+    statusBar()->setPalette(pal);
+
+    m_corner->setColors(bg, line, text);
+    m_roof->setColors(bg, line);
+    m_toolbarRow->setColors(bg, text, line);
+    m_statusArea->setColors(bg, text);
+    for (int n = 1; n <= headerLabelCount; ++n) {
+        HeaderLabel* label = headerLabel(n);
+        if (n == 1 || (n >= 25 && n <= 29))
+            label->setColors(bg, text);
+        else if (n >= 30)
+            label->setTransparent(true);  // the yellow evaluation block shows through
+        else
+            label->setColors(Qt::white, Qt::black);
+    }
+    for (LineWidget* l : m_frameLines) l->setColor(line);
+}
+
+void MainWindow::applyFontSize() {
+    QFont labelFont(toQString(texts::fontFace.pick(m_isEnglish)));
+    labelFont.setPointSize(m_fontSize);
+    for (int n = 1; n <= headerLabelCount; ++n) headerLabel(n)->setFont(labelFont);
+    m_corner->setCaptionFont(labelFont);
+    QFont statusFont(toQString(texts::fontFace.pick(m_isEnglish)));
+    statusFont.setPointSize(9);
+    m_statusArea->setFont(statusFont);
+    m_toolbarRow->autosaveCaption()->setFont(statusFont);
+    m_toolbarRow->setTexts(m_isEnglish);
+}
+
+void MainWindow::setStandingTexts() {
+    m_toolbarRow->setTexts(m_isEnglish);
+    m_menus.setLanguage(m_isEnglish);
+}
+
+void MainWindow::enableBuiltCommands() {
+    // Commands whose work is not in this build yet stay visible but greyed.
+    std::function<void(const std::vector<MenuItem>&)> disableLeaves = [&](const auto& items) {
+        for (const MenuItem& item : items) {
+            if (item.children.empty())
+                menuAction(item.id)->setEnabled(false);
+            else
+                disableLeaves(item.children);
+        }
+    };
+    disableLeaves(mainMenuTable());
+    menuAction(MenuCommand::Exit)->setEnabled(true);
+
+    for (QAction* a : {m_toolbarRow->newAction(), m_toolbarRow->openAction(),
+                       m_toolbarRow->saveAction(), m_toolbarRow->redoAction(),
+                       m_toolbarRow->undoAction()})
+        a->setEnabled(false);
+}
+
+void MainWindow::markModified() {
+    const std::string title = toStdString(windowTitle());
+    if (!isModifiedTitle(title)) setWindowTitle(toQString(withModifiedMark(title)));
+    m_toolbarRow->saveAction()->setEnabled(true);
+}
+
+bool MainWindow::isModified() const { return isModifiedTitle(toStdString(windowTitle())); }
+
+void MainWindow::showBusy() {
+    m_statusArea->showBusy(toQString(texts::loading.pick(m_isEnglish)));
+    setEnabled(false);
+}
+
+void MainWindow::hideBusy() {
+    m_statusArea->hideBusy();
+    setEnabled(true);
+}
+
+bool MainWindow::isBusy() const { return m_statusArea->isBusy(); }
+
+void MainWindow::startTiming() { m_timingStart = m_clock.tickMs(); }
+
+void MainWindow::timingReport(const TextPair& prefix) {
+    m_statusArea->setField(
+        1, toQString(timingReportText(prefix, m_clock.tickMs() - m_timingStart, m_isEnglish)));
+}
+
+void MainWindow::tickClock() { m_statusArea->setField(3, toQString(clockText(m_clock.now()))); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (confirmExit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWindow::confirmExit() {
+    const bool en = m_isEnglish;
+    MessageRequest question{std::string(texts::captionWarning.pick(en)), {},
+                            MessageButtons::OkCancel, MessageIcon::Warning};
+    if (!isModified()) {
+        question.text = texts::confirmExit.pick(en);
+        const bool quit = m_dialogs.message(question) == MessageAnswer::Ok;
+        if (!quit) setEnabled(true);
+        return quit;
+    }
+    question.text = texts::saveChanges.pick(en);
+    question.buttons = MessageButtons::YesNoCancel;
+    switch (m_dialogs.message(question)) {
+        case MessageAnswer::No: return true;
+        case MessageAnswer::Yes:
+            // A document that could not be written keeps the program open: nothing is lost.
+            if (m_saveForExit && m_saveForExit()) {
+                QApplication::processEvents();
+                return true;
+            }
+            break;
+        default: break;
+    }
+    setEnabled(true);
+    return false;
+}
+
+}  // namespace kuv

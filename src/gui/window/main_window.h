@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "core/matrix/house_document.h"
+#include "core/matrix/layout_geometry.h"
+#include "core/presentation/text_pair.h"
+#include "core/presentation/theme.h"
+#include "gui/window/menu_bar_builder.h"
+
+namespace kuv {
+
+class Clock;
+class CornerCanvas;
+class Dialogs;
+class HeaderLabel;
+class LineWidget;
+class MatrixGridModel;
+class MatrixView;
+class RoofCanvas;
+class StatusArea;
+class ToolbarRow;
+
+// The one main window: the roof and toolbar row on top, the grid below, the status bar at the
+// bottom. It draws the document it owns and turns the user's commands into core operations.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Without metrics the window reads them from the screen.
+    MainWindow(Dialogs& dialogs, const Clock& clock,
+               std::optional<ScreenMetrics> metrics = std::nullopt, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    HouseDocument& document() { return m_document; }
+    const ScreenMetrics& screenMetrics() const { return m_metrics; }
+    const OverlayLayout& overlayLayout() const { return m_layout; }
+    bool isEnglish() const { return m_isEnglish; }
+    const ThemeColors& theme() const { return m_theme; }
+    int fontSize() const { return m_fontSize; }
+
+    // Appends the modified mark to the title and enables the Save button.
+    void markModified();
+    bool isModified() const;
+
+    // Long work: the window takes no input and the status bar animates until hideBusy.
+    void showBusy();
+    void hideBusy();
+    bool isBusy() const;
+
+    // Notes when a timed operation began, and reports its duration in the status bar.
+    void startTiming();
+    void timingReport(const TextPair& prefix);
+
+    // Saves the document for the exit question's Yes; returns whether it was written.
+    void setSaveForExit(std::function<bool()> save) { m_saveForExit = std::move(save); }
+
+    QAction* menuAction(MenuCommand id) const { return m_menus.action(id); }
+    QMenu* menu(MenuCommand id) const { return m_menus.menu(id); }
+    StatusArea* statusArea() const { return m_statusArea; }
+    ToolbarRow* toolbarRow() const { return m_toolbarRow; }
+    RoofCanvas* roofCanvas() const { return m_roof; }
+    CornerCanvas* cornerCanvas() const { return m_corner; }
+    MatrixView* matrixView() const { return m_view; }
+    HeaderLabel* headerLabel(int number) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createWidgets();
+    void layoutDefaultDocument();
+    void applyOverlayLayout();
+    void refreshHeaderLabels();
+    void applyTheme();
+    void applyFontSize();
+    void setStandingTexts();
+    void enableBuiltCommands();
+    void tickClock();
+    bool confirmExit();
+
+    Dialogs& m_dialogs;
+    const Clock& m_clock;
+    ScreenMetrics m_metrics;
+    HouseDocument m_document;
+    OverlayLayout m_layout;
+    ThemeColors m_theme = greyTheme();
+    bool m_isEnglish = false;
+    int m_fontSize = 8;
+    std::int64_t m_timingStart = 0;
+    std::function<bool()> m_saveForExit;
+
+    MenuActions m_menus;
+    QWidget* m_canvas = nullptr;
+    ToolbarRow* m_toolbarRow = nullptr;
+    RoofCanvas* m_roof = nullptr;
+    CornerCanvas* m_corner = nullptr;
+    MatrixGridModel* m_model = nullptr;
+    MatrixView* m_view = nullptr;
+    std::array<HeaderLabel*, headerLabelCount + 1> m_headerLabels{};
+    std::array<LineWidget*, 4> m_frameLines{};  // roof left and right, grid top and left
+    StatusArea* m_statusArea = nullptr;
+};
+
+}  // namespace kuv

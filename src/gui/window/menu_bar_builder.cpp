@@ -1,0 +1,54 @@
+#include "gui/window/menu_bar_builder.h"
+
+#include "gui/platform/qt_convert.h"
+
+namespace kuv {
+
+void MenuActions::build(QMenuBar* bar, bool en) {
+    for (const MenuItem& top : mainMenuTable()) {
+        QMenu* menu = bar->addMenu(toQString(top.caption.pick(en)));
+        m_menus[top.id] = menu;
+        m_actions[top.id] = menu->menuAction();
+        addItems(menu, top.children, en);
+    }
+}
+
+void MenuActions::addItems(QMenu* parent, const std::vector<MenuItem>& items, bool en) {
+    for (const MenuItem& item : items) {
+        QAction* action = nullptr;
+        if (!item.children.empty()) {
+            QMenu* sub = parent->addMenu(toQString(item.caption.pick(en)));
+            m_menus[item.id] = sub;
+            action = sub->menuAction();
+            addItems(sub, item.children, en);
+        } else {
+            action = parent->addAction(toQString(item.caption.pick(en)));
+            action->setCheckable(item.checkable);
+            action->setChecked(item.checkedAtStart);
+        }
+        m_actions[item.id] = action;
+        if (item.separatorAfter) parent->addSeparator();
+    }
+}
+
+void MenuActions::setLanguage(bool en) {
+    std::function<void(const std::vector<MenuItem>&)> walk = [&](const auto& items) {
+        for (const MenuItem& item : items) {
+            if (QAction* a = action(item.id)) a->setText(toQString(item.caption.pick(en)));
+            walk(item.children);
+        }
+    };
+    walk(mainMenuTable());
+}
+
+QAction* MenuActions::action(MenuCommand id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QMenu* MenuActions::menu(MenuCommand id) const {
+    const auto it = m_menus.find(id);
+    return it == m_menus.end() ? nullptr : it->second;
+}
+
+}  // namespace kuv

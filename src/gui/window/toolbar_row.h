@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QWidget>
+
+#include "gui/window/line_widget.h"
+
+namespace kuv {
+
+// The row at the top left: the five toolbar buttons, the autosave caption and interval box, and
+// the separator lines under and after them.
+class ToolbarRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolbarRow(QWidget* parent = nullptr);
+
+    QAction* newAction() const { return m_new; }
+    QAction* openAction() const { return m_open; }
+    QAction* saveAction() const { return m_save; }
+    QAction* redoAction() const { return m_redo; }
+    QAction* undoAction() const { return m_undo; }
+    QLineEdit* intervalBox() const { return m_interval; }
+    QLabel* autosaveCaption() const { return m_caption; }
+    int toolbarHeight() const;
+
+    // Captions and tips in one language; the caption's width follows the language.
+    void setTexts(bool isEnglish);
+    void setColors(const QColor& background, const QColor& text, const QColor& line);
+
+private:
+    void arrange(int captionWidth);
+
+    QToolBar* m_toolbar;
+    QAction* m_new;
+    QAction* m_open;
+    QAction* m_save;
+    QAction* m_redo;
+    QAction* m_undo;
+    QLabel* m_caption;
+    QLineEdit* m_interval;
+    LineWidget* m_underline;
+    LineWidget* m_separator;
+};
+
+}  // namespace kuv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/platform/clock.h"
+#include "core/platform/dialogs.h"
+
+namespace kuv::testing {
+
+// Answers the program's questions from a script and remembers what was asked.
+class ScriptedDialogs : public Dialogs {
+public:
+    MessageAnswer message(const MessageRequest& request) override {
+        asked.push_back(request);
+        if (answers.empty()) return MessageAnswer::Cancel;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<MessageAnswer> answers;
+    std::vector<MessageRequest> asked;
+};
+
+// A clock that moves on by a fixed step each time it is read.
+class SteppingClock : public Clock {
+public:
+    explicit SteppingClock(std::int64_t stepMs = 0) : m_step(stepMs) {}
+    std::int64_t tickMs() const override { return m_now += m_step; }
+    LocalTime now() const override { return time; }
+
+    LocalTime time{2021, 12, 5, 8, 3, 9};
+
+private:
+    std::int64_t m_step;
+    mutable std::int64_t m_now = 0;
+};
+
+}  // namespace kuv::testing
