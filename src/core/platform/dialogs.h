@@ -13,6 +13,7 @@ struct MessageRequest {
     std::string text;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::Information;
+    bool isEnglish = false;  // the buttons speak the interface's language
 };
 
 // The program's questions and messages to the user; tests answer them with a script.

@@ -45,6 +45,12 @@ inline constexpr TextPair timeUpdateCheck{"耗时（检查更新）：",
 inline constexpr TextPair captionMessage{"信息：", "Message:"};
 inline constexpr TextPair captionWarning{"警告：", "Warning:"};
 
+// Message box buttons.
+inline constexpr TextPair buttonOk{"确定", "OK"};
+inline constexpr TextPair buttonCancel{"取消", "Cancel"};
+inline constexpr TextPair buttonYes{"是", "Yes"};
+inline constexpr TextPair buttonNo{"否", "No"};
+
 // Exit questions.
 inline constexpr TextPair confirmExit{"确认退出吗？", "Are you sure you want to quit?"};
 inline constexpr TextPair saveChanges{"是否保存修改？", "Do you want to save the changes?"};

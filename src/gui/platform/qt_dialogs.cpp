@@ -1,7 +1,9 @@
 #include "gui/platform/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
+#include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 
 namespace kuv {
@@ -33,6 +35,11 @@ QMessageBox::StandardButtons toButtons(MessageButtons buttons) {
 MessageAnswer QtDialogs::message(const MessageRequest& request) {
     QMessageBox box(toIcon(request.icon), toQString(request.caption),
                     toDisplayText(request.text), toButtons(request.buttons), m_owner);
+    const bool en = request.isEnglish;
+    for (const auto& [button, text] :
+         {std::pair{QMessageBox::Ok, texts::buttonOk}, {QMessageBox::Cancel, texts::buttonCancel},
+          {QMessageBox::Yes, texts::buttonYes}, {QMessageBox::No, texts::buttonNo}})
+        if (QAbstractButton* b = box.button(button)) b->setText(toQString(text.pick(en)));
     switch (box.exec()) {
         case QMessageBox::Ok: return MessageAnswer::Ok;
         case QMessageBox::Yes: return MessageAnswer::Yes;

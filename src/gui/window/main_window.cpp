@@ -238,7 +238,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::confirmExit() {
     const bool en = m_isEnglish;
     MessageRequest question{std::string(texts::captionWarning.pick(en)), {},
-                            MessageButtons::OkCancel, MessageIcon::Warning};
+                            MessageButtons::OkCancel, MessageIcon::Warning, en};
     if (!isModified()) {
         question.text = texts::confirmExit.pick(en);
         const bool quit = m_dialogs.message(question) == MessageAnswer::Ok;

@@ -135,6 +135,16 @@ struct ExitCase {
     bool quits;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << (c.modified ? "modified, " : "unmodified, ") << c.question;
+}
+
+std::string exitCaseName(const ::testing::TestParamInfo<ExitCase>& info) {
+    static const char* const answers[] = {"Ok", "Cancel", "Yes", "No"};
+    return std::string(info.param.modified ? "Modified" : "Unmodified") +
+           answers[static_cast<int>(info.param.answer)];
+}
+
 class ExitQuestionTest : public MainWindowTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitQuestionTest, ExitAsksAndCancelKeepsTheProgramRunning) {
@@ -149,7 +159,9 @@ TEST_P(ExitQuestionTest, ExitAsksAndCancelKeepsTheProgramRunning) {
     EXPECT_EQ(dialogs.asked[0].buttons, c.buttons);
     EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Warning);
     EXPECT_EQ(window->isVisible(), !c.quits);
-    if (!c.quits) EXPECT_TRUE(window->isEnabled());
+    if (!c.quits) {
+        EXPECT_TRUE(window->isEnabled());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,11 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{false, MessageAnswer::Ok, "确认退出吗？", MessageButtons::OkCancel, true},
         ExitCase{true, MessageAnswer::Cancel, "是否保存修改？", MessageButtons::YesNoCancel, false},
         ExitCase{true, MessageAnswer::No, "是否保存修改？", MessageButtons::YesNoCancel, true}),
-    [](const ::testing::TestParamInfo<ExitCase>& info) {
-        static const char* answers[] = {"Ok", "Cancel", "Yes", "No"};
-        return std::string(info.param.modified ? "Modified" : "Unmodified") +
-               answers[static_cast<int>(info.param.answer)];
-    });
+    exitCaseName);
 
 TEST_F(MainWindowTest, YesToSavingQuitsOnlyWhenTheDocumentWasWritten) {
     window->markModified();
