@@ -41,6 +41,7 @@ void MatrixGrid::resize(int rows, int columns) {
         m.row1 = std::min(m.row1, rows - 1);
         m.col1 = std::min(m.col1, columns - 1);
     }
+    std::erase_if(m_merges, [](const CellRange& m) { return m.row0 == m.row1 && m.col0 == m.col1; });
     notifyStructure();
 }
 
