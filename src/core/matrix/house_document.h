@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/document_summary.h"
 #include "core/matrix/document_shape.h"
 #include "core/matrix/matrix_grid.h"
 
@@ -29,6 +30,7 @@ struct HouseDocument {
     // Header labels 1..31; index 0 is unused so that label numbers read as they are.
     std::array<std::string, headerLabelCount + 1> headerCaptions{};
     std::array<bool, headerLabelCount + 1> headerShown{};
+    std::array<Color, headerLabelCount + 1> headerTextColors{};  // black unless marked
 
     std::string cornerTechnicalCaption;
     std::string cornerCustomerCaption;
@@ -40,6 +42,8 @@ struct HouseDocument {
 
     std::string description;
     std::array<bool, 3> brushes{};  // positive, negative, clear
+
+    DocumentSummary summary;
 };
 
 }  // namespace kuv

@@ -98,6 +98,36 @@ inline constexpr TextPair autosaveCaption{"自动保存（间隔：分钟）", "
 inline constexpr int autosaveCaptionWidthZh = 108;
 inline constexpr int autosaveCaptionWidthEn = 125;
 
+// Rejections of typed values.
+inline constexpr TextPair rejectRelationship{"请输入数字： ‘1‘，’3‘或’9'",
+                                             "Please input the number: ‘1', '3' or '9'"};
+inline constexpr TextPair rejectImportance{
+    "请输入一个数字：‘(0-10]’\r\n[0-不包括, 10-包括]",
+    "Please input a number: '(0-10]'\r\n[0-excluded, 10-inclued]"};
+inline constexpr TextPair rejectSalesPoint{"请输入数字：‘1’, ‘1.2’或‘1.5’",
+                                           "Please input the number: '1', '1.2' or '1.5'"};
+inline constexpr TextPair rejectRating{"请输入一个整数：'1-5'", "Please input an integer: ‘1-5'"};
+inline constexpr TextPair rejectDirection{"请输入字符：‘+‘或’-'",
+                                          "Please input the symbol: ‘+' or '-'"};
+
+// Hints shown when the cursor enters an input cell.
+inline constexpr TextPair hintRelationship{"1/3/9", "1/3/9"};
+inline constexpr TextPair hintImportance{"(0-10]", "(0-10]"};
+inline constexpr TextPair hintRating{"1/2/3/4/5", "1/2/3/4/5"};
+inline constexpr TextPair hintSalesPoint{"1/1.2/1.5", "1/1.2/1.5"};
+inline constexpr TextPair hintDirection{"+/-", "+/-"};
+inline constexpr TextPair hintCompetitor{"竞争对手", "Competitor"};
+inline constexpr TextPair hintYourCompany{"贵公司", "Your company"};
+inline constexpr TextPair hintCorner{"双击可修改", "double click to modify"};
+
+// Autosave interval box.
+inline constexpr TextPair autosaveTip{"输入整数：1-15", "Please input an integer: 1-15"};
+inline constexpr TextPair rejectAutosaveInterval{"请输入一个数字：‘[1-15]’",
+                                                 "Please input a number: '[1-15]'"};
+
+// Top-three and bottom-three marking.
+inline constexpr TextPair noDataToMark{"请填入数据！", "Please input data!"};
+
 // Fonts of the two interfaces.
 inline constexpr TextPair fontFace{"宋体", "Arial"};
 

@@ -60,6 +60,13 @@ Qt::ItemFlags MatrixGridModel::flags(const QModelIndex& index) const {
     return f;
 }
 
+bool MatrixGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    if (m_grid.isReadOnly(index.row(), index.column())) return false;
+    m_grid.setText(index.row(), index.column(), toStdString(value.toString()));
+    return true;
+}
+
 void MatrixGridModel::cellsChanged(const CellRange& range) {
     if (m_syncPending) return;  // the coming reset repaints everything
     emit dataChanged(index(range.row0, range.col0), index(range.row1, range.col1));

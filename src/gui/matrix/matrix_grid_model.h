@@ -20,6 +20,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     MatrixGrid& grid() { return m_grid; }
     const MatrixGrid& grid() const { return m_grid; }

@@ -1,6 +1,9 @@
 #include "gui/matrix/matrix_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -67,7 +70,10 @@ MatrixView::MatrixView(MatrixGridModel* model, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Typing into a cell starts the in-place editor, as do a double click and F2.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                    QAbstractItemView::EditKeyPressed);
+    setMouseTracking(true);
     setCornerButtonEnabled(false);
     connect(model, &MatrixGridModel::structureSynced, this, &MatrixView::applyStructure);
 }
@@ -83,8 +89,66 @@ void MatrixView::applyStructure() {
     for (const CellRange& m : grid.merges())
         setSpan(m.row0, m.col0, m.row1 - m.row0 + 1, m.col1 - m.col0 + 1);
     for (int r = 0; r < grid.rowCount(); ++r) setRowHeight(r, grid.rowHeight(r));
-    for (int c = 0; c < grid.columnCount(); ++c) setColumnWidth(c, grid.columnWidth(c));
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        // Width 0 hides a column; hidden, the cursor also steps over it.
+        setColumnHidden(c, grid.columnWidth(c) == 0);
+        if (grid.columnWidth(c) > 0) setColumnWidth(c, grid.columnWidth(c));
+    }
     viewport()->update();
+}
+
+bool MatrixView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool wasEditing = state() == EditingState;
+    const bool result = QTableView::edit(index, trigger, event);
+    if (!wasEditing && state() == EditingState) {
+        m_editRow = index.row();
+        m_editColumn = index.column();
+        emit editBegan(m_editRow, m_editColumn);
+    }
+    return result;
+}
+
+void MatrixView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    const int row = m_editRow, column = m_editColumn;
+    m_editRow = m_editColumn = -1;
+    if (row < 0) return;
+    // Report once the editor is gone, so that the follow-up may show messages and change cells.
+    QTimer::singleShot(0, this, [this, row, column] { emit editEnded(row, column); });
+}
+
+void MatrixView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) emit cursorMoved(current.row(), current.column());
+}
+
+void MatrixView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && state() != EditingState) {
+        emit deletePressed();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void MatrixView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::RightButton) emit rightPressed(event->globalPosition().toPoint());
+}
+
+void MatrixView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton) emit rightReleased();
+}
+
+void MatrixView::mouseMoveEvent(QMouseEvent* event) {
+    QTableView::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+void MatrixView::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    emit focusLost();
 }
 
 }  // namespace kuv

@@ -14,12 +14,35 @@ public:
     explicit MatrixView(MatrixGridModel* model, QWidget* parent = nullptr);
 
     MatrixGridModel* gridModel() const { return m_model; }
+    using QTableView::edit;
 
     // Applies the grid's merges, row heights and column widths.
     void applyStructure();
 
+signals:
+    void cursorMoved(int row, int column);
+    void editBegan(int row, int column);
+    void editEnded(int row, int column);  // after the editor has closed
+    void deletePressed();
+    void rightPressed(const QPoint& globalPos);
+    void rightReleased();
+    void mouseMoved();
+    void focusLost();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     MatrixGridModel* m_model;
+    int m_editRow = -1;
+    int m_editColumn = -1;
 };
 
 }  // namespace kuv

@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "core/matrix/matrix_layout.h"
+#include "core/window/autosave_interval.h"
 #include "core/platform/clock.h"
 #include "core/platform/dialogs.h"
 #include "core/presentation/font_sizes.h"
 #include "core/presentation/texts.h"
 #include "core/window/timing_report.h"
 #include "core/window/window_title.h"
+#include "gui/calc/calculation_commands.h"
+#include "gui/matrix/cell_edit_controller.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/matrix_grid_model.h"
@@ -45,6 +49,8 @@ MainWindow::MainWindow(Dialogs& dialogs, const Clock& clock, std::optional<Scree
     setWindowTitle(toQString(untitledTitle(m_isEnglish)));
     setStandingTexts();
     enableBuiltCommands();
+    m_calculation = new CalculationCommands(*this);
+    m_cellEditor = new CellEditController(*this, *m_view);
     m_statusArea->setField(0, toQString(texts::welcome.pick(m_isEnglish)));
     timingReport(texts::timeBooting);
 
@@ -76,6 +82,9 @@ void MainWindow::createWidgets() {
     for (auto& line : m_frameLines) line = new LineWidget(m_canvas);
     m_toolbarRow = new ToolbarRow(m_canvas);
     m_toolbarRow->move(0, 0);
+    m_toolbarRow->intervalBox()->installEventFilter(this);
+    connect(m_toolbarRow->intervalBox(), &QLineEdit::textChanged, this,
+            &MainWindow::autosaveIntervalEdited);
 
     m_statusArea = new StatusArea(QApplication::primaryScreen()
                                       ? QApplication::primaryScreen()->geometry().width()
@@ -125,6 +134,8 @@ void MainWindow::refreshHeaderLabels() {
         const auto& placement = m_layout.headerLabels[static_cast<size_t>(n)];
         label->setGeometry(toQRect(placement.rect));
         label->setCaption(toQString(m_document.headerCaptions[static_cast<size_t>(n)]));
+        if (n >= 2 && n <= 24)
+            label->setColors(Qt::white, toQColor(m_document.headerTextColors[static_cast<size_t>(n)]));
         label->setVisible(m_document.headerShown[static_cast<size_t>(n)]);
         label->raise();
     }
@@ -197,6 +208,25 @@ void MainWindow::enableBuiltCommands() {
                        m_toolbarRow->saveAction(), m_toolbarRow->redoAction(),
                        m_toolbarRow->undoAction()})
         a->setEnabled(false);
+}
+
+void MainWindow::showError(const TextPair& message) {
+    m_dialogs.message({std::string(texts::captionMessage.pick(m_isEnglish)),
+                       std::string(message.pick(m_isEnglish)), MessageButtons::Ok,
+                       MessageIcon::Error, m_isEnglish});
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Entering the interval box empties it, which stops the autosave until a valid value is typed.
+    if (watched == m_toolbarRow->intervalBox() && event->type() == QEvent::FocusIn)
+        m_toolbarRow->intervalBox()->clear();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::autosaveIntervalEdited(const QString& text) {
+    const AutosaveInterval interval = parseAutosaveInterval(toStdString(text));
+    m_autosavePeriodMs = interval.periodMs;
+    if (interval.rejected) showError(texts::rejectAutosaveInterval);
 }
 
 void MainWindow::markModified() {

@@ -13,6 +13,8 @@
 
 namespace kuv {
 
+class CalculationCommands;
+class CellEditController;
 class Clock;
 class CornerCanvas;
 class Dialogs;
@@ -54,6 +56,16 @@ public:
     void startTiming();
     void timingReport(const TextPair& prefix);
 
+    // An error box with the stop icon, in the interface language.
+    void showError(const TextPair& message);
+    // Captions, visibility and text colours of the header labels from the document.
+    void refreshHeaderLabels();
+
+    CalculationCommands& calculation() const { return *m_calculation; }
+    CellEditController& cellEditor() const { return *m_cellEditor; }
+    // The autosave period the interval box asks for; 0 while autosave is stopped.
+    int autosavePeriodMs() const { return m_autosavePeriodMs; }
+
     // Saves the document for the exit question's Yes; returns whether it was written.
     void setSaveForExit(std::function<bool()> save) { m_saveForExit = std::move(save); }
 
@@ -68,13 +80,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createWidgets();
     void layoutDefaultDocument();
     void applyOverlayLayout();
-    void refreshHeaderLabels();
     void applyTheme();
+    void autosaveIntervalEdited(const QString& text);
     void applyFontSize();
     void setStandingTexts();
     void enableBuiltCommands();
@@ -91,6 +104,9 @@ private:
     int m_fontSize = 8;
     std::int64_t m_timingStart = 0;
     std::function<bool()> m_saveForExit;
+    int m_autosavePeriodMs = 0;
+    CalculationCommands* m_calculation = nullptr;
+    CellEditController* m_cellEditor = nullptr;
 
     MenuActions m_menus;
     QWidget* m_canvas = nullptr;

@@ -17,7 +17,11 @@ ToolbarRow::ToolbarRow(QWidget* parent)
       m_caption(new QLabel(this)),
       m_interval(new QLineEdit(this)),
       m_underline(new LineWidget(this)),
-      m_separator(new LineWidget(this)) {
+      m_separator(new LineWidget(this)),
+      m_cursorBox(new QLineEdit(this)) {
+    m_cursorBox->setReadOnly(true);
+    m_cursorBox->setFocusPolicy(Qt::NoFocus);
+    m_cursorBox->setAlignment(Qt::AlignCenter);
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setIconSize(QSize(16, 16));
@@ -43,6 +47,8 @@ void ToolbarRow::setTexts(bool en) {
     m_redo->setToolTip(toQString(texts::tipRedo.pick(en)));
     m_undo->setToolTip(toQString(texts::tipUndo.pick(en)));
     m_caption->setText(toQString(texts::autosaveCaption.pick(en)));
+    m_caption->setToolTip(toQString(texts::autosaveTip.pick(en)));
+    m_interval->setToolTip(toQString(texts::autosaveTip.pick(en)));
     // The caption keeps its designed width unless this system's face needs more room.
     const int designed = en ? texts::autosaveCaptionWidthEn : texts::autosaveCaptionWidthZh;
     arrange(std::max(designed, m_caption->sizeHint().width()));
@@ -59,7 +65,8 @@ void ToolbarRow::arrange(int captionWidth) {
     m_underline->setLine({0, bar.height() + 1, rowWidth, bar.height() + 1});
     const int separatorX = m_interval->geometry().right() + 1 + 22;
     m_separator->setLine({separatorX, 0, separatorX, bar.height() + 1});
-    resize(std::max(rowWidth, separatorX + 1), bar.height() + 2);
+    m_cursorBox->setGeometry(separatorX + 6, (bar.height() - boxHeight) / 2, 56, boxHeight);
+    resize(std::max(rowWidth, m_cursorBox->geometry().right() + 1), bar.height() + 2);
 }
 
 void ToolbarRow::setColors(const QColor& background, const QColor& text, const QColor& line) {

@@ -24,6 +24,7 @@ public:
     QAction* undoAction() const { return m_undo; }
     QLineEdit* intervalBox() const { return m_interval; }
     QLabel* autosaveCaption() const { return m_caption; }
+    QLineEdit* cursorBox() const { return m_cursorBox; }
     int toolbarHeight() const;
 
     // Captions and tips in one language; the caption's width follows the language.
@@ -43,6 +44,7 @@ private:
     QLineEdit* m_interval;
     LineWidget* m_underline;
     LineWidget* m_separator;
+    QLineEdit* m_cursorBox;  // "row/column" of the grid cursor
 };
 
 }  // namespace kuv

@@ -1,0 +1,57 @@
+#include "core/calc/number_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kuv {
+
+namespace {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t digitsStart = i;
+    while (i < n && isDigit(text[i])) ++i;
+    bool mantissa = i > digitsStart;
+    if (i < n && text[i] == '.') {
+        size_t j = i + 1;
+        while (j < n && isDigit(text[j])) ++j;
+        if (mantissa || j > i + 1) {
+            mantissa = true;
+            i = j;
+        }
+    }
+    if (!mantissa) return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+        const size_t expDigits = j;
+        while (j < n && isDigit(text[j])) ++j;
+        if (j > expDigits) i = j;
+    }
+    const std::string number(text.substr(0, i));
+    const double v = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double roundDecimals(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double magnitude = std::floor(std::fabs(value) * scale + 1e-12 + 0.5) / scale;
+    return value < 0 ? -magnitude : magnitude;
+}
+
+std::string fixedText(double value, int decimals) {
+    double rounded = roundDecimals(value, decimals);
+    if (rounded == 0.0) rounded = 0.0;  // no "-0.0"
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+    return text;
+}
+
+}  // namespace kuv

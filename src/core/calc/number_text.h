@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kuv {
+
+// Comparisons of decimal values with a bound or with zero allow this much.
+inline constexpr double numberTolerance = 1e-7;
+
+inline bool isZero(double v) { return v <= numberTolerance && v >= -numberTolerance; }
+
+// The longest leading decimal number of a text (optional sign, digits, optional point and
+// fraction, optional exponent); 0 for an empty text or one that does not start with a number.
+double leadingNumber(std::string_view text);
+
+// Rounds half away from zero to the given number of decimals. A hair (1e-12) is added to the
+// scaled magnitude so that values such as 7.9975 stored just below the half still round up.
+double roundDecimals(double value, int decimals);
+
+// The value rounded as above and written with exactly that many decimals: 2 -> "2.000".
+std::string fixedText(double value, int decimals);
+
+}  // namespace kuv

@@ -1,0 +1,230 @@
+#include "core/calc/recalculation.h"
+
+#include <cmath>
+
+#include "core/calc/number_text.h"
+#include "core/presentation/texts.h"
+
+namespace kuv {
+
+bool relationshipColor(const std::string& text, Color& color) {
+    if (text == "9") color = colors::strongScore;
+    else if (text == "3") color = colors::moderateScore;
+    else if (text == "1") color = colors::weakScore;
+    else if (text.empty()) color = colors::white;
+    else return false;
+    return true;
+}
+
+namespace {
+
+bool isRating(const std::string& t) {
+    return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5');
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+class Pass {
+public:
+    Pass(HouseDocument& doc, const RecalcInput& input)
+        : m_doc(doc), g(doc.grid), sh(doc.shape), m_input(input) {}
+
+    RecalcOutcome run() {
+        syncCompetitorNames();
+        if (validate()) {
+            compute();
+            m_outcome.completed = true;
+        }
+        return m_outcome;
+    }
+
+private:
+    double number(int r, int c) const { return leadingNumber(g.text(r, c)); }
+
+    void reject(int r, int c, TextPair message) {
+        g.setText(r, c, m_input.startingText);
+        m_outcome.rejections.push_back({r, c, message});
+    }
+
+    void paintRelationship(int r, int c) {
+        Color color;
+        if (!relationshipColor(g.text(r, c), color)) return;
+        const CellRange cell{r, c, r, c};
+        g.setBackground(cell, color);
+        g.setTextColor(cell, color == colors::white ? colors::black : color);
+    }
+
+    void syncCompetitorNames() {
+        for (int k = 1; k <= sh.namedRoleCount(); ++k) {
+            std::string& caption = m_doc.headerCaptions[static_cast<size_t>(21 + k)];
+            const int nameRow = sh.technicalRatingRow(k);
+            if (m_input.cursorOnNameCell) caption = g.text(nameRow, 0);
+            else g.setText(nameRow, 0, caption);
+            g.setText(1, sh.ratingColumn(k), caption);  // the header cell keeps a copy
+        }
+    }
+
+    // Returns false when a refusal ends the pass.
+    bool validate() {
+        const int N = sh.N(), M = sh.M();
+        for (int i = 1; i <= N; ++i) {
+            for (int j = 1; j <= M; ++j) {
+                const int r = sh.customerRow(i), c = sh.technicalColumn(j);
+                Color unused;
+                if (!relationshipColor(g.text(r, c), unused)) {
+                    reject(r, c, texts::rejectRelationship);
+                    paintRelationship(r, c);
+                    return false;
+                }
+                paintRelationship(r, c);
+            }
+        }
+        for (int i = 1; i <= N; ++i) {
+            const int r = sh.customerRow(i);
+            const std::string& importance = g.text(r, DocumentShape::importanceColumn);
+            if (!importance.empty()) {
+                const double v = leadingNumber(importance);
+                if (v <= numberTolerance || v - 10 > numberTolerance || !isDigit(importance[0])) {
+                    reject(r, DocumentShape::importanceColumn, texts::rejectImportance);
+                    return false;
+                }
+                g.setText(r, DocumentShape::importanceColumn, fixedText(v, 1));
+            }
+            const int sc = sh.salesPointColumn();
+            const std::string& sales = g.text(r, sc);
+            const double v = leadingNumber(sales);
+            if (std::abs(v - 1) <= numberTolerance || sales == "1.2" || sales == "1.5")
+                g.setText(r, sc, fixedText(v, 1));
+            else
+                reject(r, sc, texts::rejectSalesPoint);  // the pass goes on with the next row
+        }
+        for (int i = 1; i <= N; ++i) {
+            for (int k = 1; k <= sh.ratingRoleCount(); ++k) {
+                const int r = sh.customerRow(i), c = sh.ratingColumn(k);
+                if (!isRating(g.text(r, c))) {
+                    reject(r, c, texts::rejectRating);
+                    return false;
+                }
+            }
+        }
+        for (int j = 1; j <= M; ++j) {
+            const std::string& d = g.text(0, sh.technicalColumn(j));
+            if (!(d.empty() || d == "+" || d == "-")) {
+                reject(0, sh.technicalColumn(j), texts::rejectDirection);
+                return false;
+            }
+        }
+        for (int k = 1; k <= sh.ratingRoleCount(); ++k) {
+            for (int j = 1; j <= M; ++j) {
+                const int r = sh.technicalRatingRow(k), c = sh.technicalColumn(j);
+                if (!isRating(g.text(r, c))) {
+                    reject(r, c, texts::rejectRating);
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void compute() {
+        const int N = sh.N(), M = sh.M(), R = sh.R(), K = sh.ratingRoleCount();
+        const int imp = DocumentShape::importanceColumn;
+        const int own = R - 5, target = R - 2, ratio = R, sales = R + 4, absW = R + 6, relW = R + 9;
+
+        for (int i = 1; i <= N; ++i) {
+            const int r = sh.customerRow(i);
+            const double o = number(r, own), t = number(r, target);
+            if (!isZero(o) && !isZero(t)) {
+                g.setText(r, ratio, fixedText(roundDecimals(t / o, 3), 3));
+                const double w = number(r, imp) * number(r, ratio) * number(r, sales);
+                g.setText(r, absW, fixedText(roundDecimals(w, 3), 1));
+            } else {
+                g.setText(r, ratio, "1.000");
+                g.setText(r, absW, "0.0");
+            }
+        }
+
+        float total = 0;
+        for (int i = 1; i <= N; ++i) total += number(sh.customerRow(i), absW);
+        for (int i = 1; i <= N; ++i) {
+            const int r = sh.customerRow(i);
+            if (!isZero(number(r, own)) && !isZero(number(r, imp)) && !isZero(total))
+                g.setText(r, relW, fixedText(roundDecimals(number(r, absW) / total, 3), 3));
+            else
+                g.setText(r, relW, "0.000");
+        }
+
+        const int absRow = sh.absoluteImportanceRow(), relRow = sh.relativeImportanceRow();
+        std::vector<int> columnTotals(static_cast<size_t>(M + 1), 0);
+        float totalT = 0;
+        for (int j = 1; j <= M; ++j) {
+            const int c = sh.technicalColumn(j);
+            float sum = 0;
+            for (int i = 1; i <= N; ++i) {
+                const int r = sh.customerRow(i);
+                const double score = number(r, c);
+                sum += number(r, imp) * score;
+                columnTotals[static_cast<size_t>(j)] += static_cast<int>(score);
+            }
+            g.setText(absRow, c, fixedText(sum, 1));
+        }
+        for (int j = 1; j <= M; ++j) totalT += number(absRow, sh.technicalColumn(j));
+        for (int j = 1; j <= M; ++j) {
+            const int c = sh.technicalColumn(j);
+            g.setText(relRow, c,
+                      isZero(totalT) ? "0.000"
+                                     : fixedText(roundDecimals(number(absRow, c) / totalT, 3), 3));
+        }
+
+        int colTotal = 0;
+        for (int j = 1; j <= M; ++j) colTotal += columnTotals[static_cast<size_t>(j)];
+        float impTotal = 0;
+        for (int i = 1; i <= N; ++i) impTotal += number(sh.customerRow(i), imp);
+
+        for (int k = 1; k <= K; ++k) {
+            float custSum = 0, techSum = 0;
+            for (int i = 1; i <= N; ++i) {
+                const int r = sh.customerRow(i);
+                custSum += number(r, imp) * number(r, sh.ratingColumn(k));
+            }
+            for (int j = 1; j <= M; ++j)
+                techSum += number(sh.technicalRatingRow(k), sh.technicalColumn(j)) *
+                           columnTotals[static_cast<size_t>(j)];
+            g.setText(absRow, sh.satisfactionIndexColumn(k),
+                      isZero(impTotal) ? "0.000"
+                                       : fixedText(roundDecimals(custSum / 5.0 / impTotal, 3), 3));
+            g.setText(sh.technicalRatingRow(k), sh.evaluationIndexColumn(),
+                      colTotal == 0 ? "0.000"
+                                    : fixedText(roundDecimals(techSum / 5.0 / colTotal, 3), 3));
+        }
+        writeSummary();
+    }
+
+    void writeSummary() {
+        const int K = sh.ratingRoleCount();
+        auto store = [&](int slot, int k) {
+            m_doc.summary.customer[static_cast<size_t>(slot)] = static_cast<float>(
+                number(sh.absoluteImportanceRow(), sh.satisfactionIndexColumn(k)) * 100);
+            m_doc.summary.technical[static_cast<size_t>(slot)] = static_cast<float>(
+                number(sh.technicalRatingRow(k), sh.evaluationIndexColumn()) * 100);
+        };
+        store(DocumentSummary::CompetitorA, 1);
+        if (sh.s() == 0) store(DocumentSummary::CompetitorB, 2);
+        store(DocumentSummary::OwnCompany, K - 1);
+        store(DocumentSummary::Target, K);
+    }
+
+    HouseDocument& m_doc;
+    MatrixGrid& g;
+    const DocumentShape& sh;
+    const RecalcInput& m_input;
+    RecalcOutcome m_outcome;
+};
+
+}  // namespace
+
+RecalcOutcome recalculate(HouseDocument& doc, const RecalcInput& input) {
+    return Pass(doc, input).run();
+}
+
+}  // namespace kuv

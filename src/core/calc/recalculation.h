@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/matrix/house_document.h"
+#include "core/presentation/text_pair.h"
+
+namespace kuv {
+
+// A typed value the validation refused: the cell, and the message that names the allowed values.
+struct Rejection {
+    int row = 0;
+    int column = 0;
+    TextPair message;
+};
+
+struct RecalcInput {
+    // While the cursor stands on a competitor name cell the user may just have typed a name
+    // there, so the names flow from the cells to the labels instead of the other way round.
+    bool cursorOnNameCell = false;
+    // A refused cell gets back the text it had when the last edit began.
+    std::string startingText;
+};
+
+struct RecalcOutcome {
+    bool completed = false;
+    // In the order found: any refused sales points (the pass goes on after them), then at most
+    // one other refusal, which ended the pass before any result was written.
+    std::vector<Rejection> rejections;
+};
+
+// The validation pass followed by the computation of every weight and index, written as text into
+// the read-only cells. A refusal other than a sales point leaves all results as they were.
+RecalcOutcome recalculate(HouseDocument& doc, const RecalcInput& input);
+
+// Background and text colour of a relationship cell for its score; false for a text that is no
+// score.
+bool relationshipColor(const std::string& text, Color& color);
+
+}  // namespace kuv

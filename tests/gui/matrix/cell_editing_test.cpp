@@ -1,0 +1,134 @@
+#include <QLineEdit>
+
+#include "core/presentation/color.h"
+#include "gui/calc/calculation_commands.h"
+#include "gui/window/status_area.h"
+#include "gui/window/toolbar_row.h"
+#include "support/main_window_fixture.h"
+
+namespace kuv {
+namespace {
+
+// Default shape: N = 15, M = 20, two competitors; R = 92.
+constexpr int kFirstCustomer = 7;
+constexpr int kFirstTechnical = 21;
+constexpr int kSalesPoint = 96;
+constexpr int kAbsoluteWeight = 98;
+constexpr int kAbsoluteImportanceRow = 22;
+
+using CellEditingTest = testing::MainWindowFixture;
+
+TEST_F(CellEditingTest, RefusedScoreIsExplainedRestoredAndLeavesResults) {
+    typeInto(kFirstCustomer, kFirstTechnical, "2");
+
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "请输入数字： ‘1‘，’3‘或’9'");
+    EXPECT_EQ(dialogs.asked[0].caption, "信息：");
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Error);
+    EXPECT_EQ(grid().text(kFirstCustomer, kFirstTechnical), "");
+    // The pass ended before writing anything: the layout's texts are still there.
+    EXPECT_EQ(grid().text(kFirstCustomer, kAbsoluteWeight), "0");
+    EXPECT_EQ(grid().text(kAbsoluteImportanceRow, kFirstTechnical), "0");
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(window->isBusy());
+}
+
+TEST_F(CellEditingTest, AcceptedScoreIsPaintedAsASolidBlockAndRecalculates) {
+    typeInto(kFirstCustomer, 18, "5");
+    typeInto(kFirstCustomer, kFirstTechnical, "9");
+
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(grid().background(kFirstCustomer, kFirstTechnical), colors::strongScore);
+    EXPECT_EQ(grid().format(kFirstCustomer, kFirstTechnical).textColor, colors::strongScore);
+    const QVariant shown =
+        view()->model()->index(kFirstCustomer, kFirstTechnical).data(Qt::BackgroundRole);
+    EXPECT_EQ(shown.value<QColor>(), QColor(0xFF, 0, 0));
+    EXPECT_EQ(grid().text(kFirstCustomer, 18), "5.0");
+    EXPECT_EQ(grid().text(kAbsoluteImportanceRow, kFirstTechnical), "45.0");
+    EXPECT_TRUE(window->isModified());
+    EXPECT_EQ(window->statusArea()->field(1), QStringLiteral("耗时（计算）：1.25秒"));
+    // The focused score shows in white on its block.
+    EXPECT_EQ(grid().focusTextColor(), colors::white);
+}
+
+TEST_F(CellEditingTest, RefusedSalesPointIsRestoredAndTheWeightsStillComputed) {
+    typeInto(kFirstCustomer, kSalesPoint, "2");
+
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "请输入数字：‘1’, ‘1.2’或‘1.5’");
+    EXPECT_EQ(grid().text(kFirstCustomer, kSalesPoint), "1.0");
+    EXPECT_EQ(grid().text(kFirstCustomer, kAbsoluteWeight), "0.0");
+    EXPECT_EQ(grid().text(kAbsoluteImportanceRow, kFirstTechnical), "0.0");
+}
+
+TEST_F(CellEditingTest, UnchangedEditTriggersNothing) {
+    typeInto(kFirstCustomer, kSalesPoint, "1.0");
+    EXPECT_FALSE(window->isModified());
+    EXPECT_EQ(grid().text(kFirstCustomer, kAbsoluteWeight), "0");
+    EXPECT_TRUE(window->statusArea()->field(1).startsWith(QStringLiteral("耗时（启动）：")));
+}
+
+TEST_F(CellEditingTest, DeleteKeyEmptiesInputCellsAndLeavesComputedOnes) {
+    typeInto(kFirstCustomer, kFirstTechnical, "3");
+    pressDelete(kFirstCustomer, kFirstTechnical);
+    EXPECT_EQ(grid().text(kFirstCustomer, kFirstTechnical), "");
+    EXPECT_EQ(grid().background(kFirstCustomer, kFirstTechnical), colors::white);
+
+    pressDelete(kFirstCustomer, kAbsoluteWeight);  // read-only
+    EXPECT_EQ(grid().text(kFirstCustomer, kAbsoluteWeight), "0.0");
+
+    typeInto(kFirstCustomer, kSalesPoint, "1.5");
+    pressDelete(kFirstCustomer, kSalesPoint);
+    EXPECT_EQ(grid().text(kFirstCustomer, kSalesPoint), "1.0");
+}
+
+TEST_F(CellEditingTest, CursorBoxShowsRowAndColumn) {
+    view()->setCurrentIndex(view()->model()->index(9, 24));
+    EXPECT_EQ(window->toolbarRow()->cursorBox()->text(), QStringLiteral("9/24"));
+}
+
+TEST_F(CellEditingTest, MarkingWithoutDataSaysSoAndStaysUnticked) {
+    QAction* top = window->menuAction(MenuCommand::MarkTop3);
+    top->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "请填入数据！");
+    EXPECT_FALSE(top->isChecked());
+}
+
+TEST_F(CellEditingTest, MarkingTicksTogglesAndAnyEditClearsIt) {
+    grid().setText(kFirstCustomer, 0, "light");
+    typeInto(kFirstCustomer, 18, "5");
+    typeInto(kFirstCustomer, 3 * 20 + 3 * 3 + 18, "3");  // own company
+    typeInto(kFirstCustomer, 3 * 20 + 3 * 4 + 18, "4");  // target
+    QAction* top = window->menuAction(MenuCommand::MarkTop3);
+    QAction* last = window->menuAction(MenuCommand::MarkLast3);
+
+    top->trigger();
+    EXPECT_TRUE(top->isChecked());
+    EXPECT_EQ(grid().format(kFirstCustomer, kAbsoluteWeight).textColor, colors::strongScore);
+    last->trigger();
+    EXPECT_TRUE(last->isChecked());
+    EXPECT_FALSE(top->isChecked());
+    last->trigger();
+    EXPECT_FALSE(last->isChecked());
+    EXPECT_EQ(grid().format(kFirstCustomer, kAbsoluteWeight).textColor, colors::black);
+
+    top->trigger();
+    typeInto(kFirstCustomer + 1, 18, "2");
+    EXPECT_FALSE(top->isChecked());
+    EXPECT_EQ(grid().format(kFirstCustomer, 0).textColor, colors::black);
+}
+
+TEST_F(CellEditingTest, AutosaveIntervalBoxTakesOneToFifteenMinutes) {
+    QLineEdit* box = window->toolbarRow()->intervalBox();
+    box->setText("5");
+    EXPECT_EQ(window->autosavePeriodMs(), 300000);
+    EXPECT_TRUE(dialogs.asked.empty());
+    box->setText("20");
+    EXPECT_EQ(window->autosavePeriodMs(), 0);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "请输入一个数字：‘[1-15]’");
+}
+
+}  // namespace
+}  // namespace kuv

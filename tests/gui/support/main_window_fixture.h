@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "gui/matrix/matrix_view.h"
+#include "gui/window/main_window.h"
+#include "support/scripted_dialogs.h"
+
+namespace kuv::testing {
+
+inline const ScreenMetrics kTestMetrics{1920, 1080, 23, 4, 4, 20, 26};
+
+// A main window on the offscreen screen, with scripted dialogs and a clock that steps 1250 ms.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(dialogs, clock, kTestMetrics);
+        window->show();
+    }
+
+    MatrixView* view() const { return window->matrixView(); }
+    MatrixGrid& grid() const { return window->document().grid; }
+
+    // Types a text into a cell through the in-place editor and ends the edit with Return.
+    void typeInto(int row, int column, const QString& text) {
+        const QModelIndex index = view()->model()->index(row, column);
+        view()->setCurrentIndex(index);
+        view()->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) editor = view()->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "no editor opened on " << row << "/" << column;
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits and closes on a queued call, and the end of the edit is reported
+        // once the editor is gone: let both rounds run.
+        for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    }
+
+    void pressDelete(int row, int column) {
+        view()->setCurrentIndex(view()->model()->index(row, column));
+        QTest::keyClick(view(), Qt::Key_Delete);
+    }
+
+    ScriptedDialogs dialogs;
+    SteppingClock clock{1250};
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace kuv::testing
