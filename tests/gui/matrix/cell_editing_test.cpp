@@ -82,6 +82,33 @@ TEST_F(CellEditingTest, DeleteKeyEmptiesInputCellsAndLeavesComputedOnes) {
     EXPECT_EQ(grid().text(kFirstCustomer, kSalesPoint), "1.0");
 }
 
+TEST_F(CellEditingTest, TypedReferenceRowsGiveTheirWeightsDigitForDigit) {
+    // Two customers rated by own company and target, three technical requirements.
+    const int own = 87, target = 90, ratio = 92;
+    struct Input {
+        int row, column;
+        const char* text;
+    } inputs[] = {
+        {7, 18, "5"},  {7, own, "3"},  {7, target, "4"},  {7, kSalesPoint, "1.2"},
+        {7, 21, "9"},  {7, 24, "3"},   {8, 18, "3"},      {8, own, "2"},
+        {8, target, "4"}, {8, 21, "1"}, {8, 27, "9"},     {9, 27, "3"},
+    };
+    for (const Input& in : inputs) typeInto(in.row, in.column, in.text);
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    EXPECT_EQ(grid().text(7, ratio), "1.333");
+    EXPECT_EQ(grid().text(8, ratio), "2.000");
+    EXPECT_EQ(grid().text(9, ratio), "1.000");
+    EXPECT_EQ(grid().text(7, kAbsoluteWeight), "8.0");
+    EXPECT_EQ(grid().text(8, kAbsoluteWeight), "6.0");
+    EXPECT_EQ(grid().text(7, 101), "0.571");
+    EXPECT_EQ(grid().text(8, 101), "0.429");
+    EXPECT_EQ(grid().text(kAbsoluteImportanceRow, 21), "48.0");
+    EXPECT_EQ(grid().text(kAbsoluteImportanceRow, 24), "15.0");
+    EXPECT_EQ(grid().text(kAbsoluteImportanceRow, 27), "27.0");
+    EXPECT_EQ(grid().text(kAbsoluteImportanceRow + 1, 21), "0.533");
+}
+
 TEST_F(CellEditingTest, CursorBoxShowsRowAndColumn) {
     view()->setCurrentIndex(view()->model()->index(9, 24));
     EXPECT_EQ(window->toolbarRow()->cursorBox()->text(), QStringLiteral("9/24"));
