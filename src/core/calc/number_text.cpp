@@ -1,9 +1,8 @@
 #include "core/calc/number_text.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <system_error>
 
 namespace kuv {
 
@@ -35,8 +34,12 @@ double leadingNumber(std::string_view text) {
         while (j < n && isDigit(text[j])) ++j;
         if (j > expDigits) i = j;
     }
-    const std::string number(text.substr(0, i));
-    const double v = std::strtod(number.c_str(), nullptr);
+    // from_chars ignores the C locale, which Qt sets from the environment.
+    const char* first = text.data();
+    if (*first == '+') ++first;  // from_chars takes no plus sign
+    double v = 0.0;
+    const auto result = std::from_chars(first, text.data() + i, v);
+    if (result.ec != std::errc()) return 0.0;
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -49,9 +52,10 @@ double roundDecimals(double value, int decimals) {
 std::string fixedText(double value, int decimals) {
     double rounded = roundDecimals(value, decimals);
     if (rounded == 0.0) rounded = 0.0;  // no "-0.0"
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
-    return text;
+    char text[400];
+    const auto result =
+        std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimals);
+    return std::string(text, result.ptr);
 }
 
 }  // namespace kuv
