@@ -1,8 +1,13 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include "bench/filled_document.h"
+#include "core/io/document_file.h"
+#include "core/io/settings_file.h"
+#include "gui/io/document_commands.h"
 #include "core/platform/dialogs.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_clock.h"
@@ -15,6 +20,12 @@ public:
     kuv::MessageAnswer message(const kuv::MessageRequest&) override {
         return kuv::MessageAnswer::Cancel;
     }
+    std::optional<std::string> openFileName(const kuv::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> saveFileName(const kuv::FileDialogRequest&) override {
+        return std::nullopt;
+    }
 };
 
 // From the end of typing (Return in the cell editor) to the repainted window: the commit, the
@@ -22,7 +33,9 @@ public:
 void BM_EditToRepaint(benchmark::State& state) {
     SilentDialogs dialogs;
     kuv::QtClock clock;
-    kuv::MainWindow window(dialogs, clock, kuv::ScreenMetrics{});
+    QTemporaryDir folder;
+    kuv::SettingsFile settings(folder.filePath("config.ini").toStdString());
+    kuv::MainWindow window({dialogs, clock, settings}, kuv::ScreenMetrics{});
     window.show();
     QCoreApplication::processEvents();
     kuv::MatrixView* view = window.matrixView();
@@ -44,6 +57,32 @@ void BM_EditToRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditToRepaint)->Unit(benchmark::kMillisecond);
+
+// From the file dialog's answer to the repainted window: reading a filled 15 x 20 document, the
+// layout, the recalculation and a full repaint. Goal: under 50 ms.
+void BM_OpenToRepaint(benchmark::State& state) {
+    SilentDialogs dialogs;
+    kuv::QtClock clock;
+    QTemporaryDir folder;
+    kuv::SettingsFile settings(folder.filePath("config.ini").toStdString());
+    const std::string path = folder.filePath("filled.kuv").toStdString();
+    if (!kuv::saveDocumentFile(kuv::bench::filledDocument(), path).ok()) {
+        state.SkipWithError("cannot write the document");
+        return;
+    }
+    kuv::MainWindow window({dialogs, clock, settings}, kuv::ScreenMetrics{});
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (!window.documentCommands().openPath(path)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        QCoreApplication::processEvents();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_OpenToRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

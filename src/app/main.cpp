@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/io/settings_file.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_fonts.h"
@@ -66,7 +67,9 @@ int main(int argc, char** argv) {
 
     kuv::QtClock clock;
     kuv::QtDialogs dialogs;
-    kuv::MainWindow window(dialogs, clock);
+    kuv::SettingsFile settings(
+        kuv::settingsFilePath(QCoreApplication::applicationDirPath().toStdString()));
+    kuv::MainWindow window({dialogs, clock, settings});
     dialogs.setOwner(&window);
 
     FirstPaintProbe probe;

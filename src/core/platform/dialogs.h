@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kuv {
@@ -16,11 +17,20 @@ struct MessageRequest {
     bool isEnglish = false;  // the buttons speak the interface's language
 };
 
+struct FileDialogRequest {
+    std::string filter;  // e.g. "KUV文件(*.kuv)"
+    std::string folder;  // the folder the dialog starts in
+    bool isEnglish = false;
+};
+
 // The program's questions and messages to the user; tests answer them with a script.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual MessageAnswer message(const MessageRequest& request) = 0;
+    // The chosen file's path, or nullopt when the user cancelled.
+    virtual std::optional<std::string> openFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFileName(const FileDialogRequest& request) = 0;
 };
 
 }  // namespace kuv

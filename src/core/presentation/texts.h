@@ -128,6 +128,19 @@ inline constexpr TextPair rejectAutosaveInterval{"请输入一个数字：‘[1-
 // Top-three and bottom-three marking.
 inline constexpr TextPair noDataToMark{"请填入数据！", "Please input data!"};
 
+// Document commands.
+inline constexpr TextPair fileFilter{"KUV文件(*.kuv)", "KUV文件(*.kuv)"};
+inline constexpr TextPair savedSuccessfully{"保存成功！", "Saved successfully!"};
+inline constexpr TextPair lastSaveManual{"最近保存（手动）：", "Last time (Manual): "};
+inline constexpr TextPair lastSaveAutosave{"最近保存（自动）：", "Last time (Autosave): "};
+inline constexpr TextPair saveFailed{"文件未能保存：", "The file could not be saved: "};
+inline constexpr TextPair openFailed{"文件未能打开：", "The file could not be opened: "};
+inline constexpr TextPair shapeRefused{
+    "文件中的表格大小无效（客户需求 3-15，技术需求 3-20，竞争对手 1-2），文件未打开：",
+    "The table size in the file is invalid (customer requirements 3-15, technical "
+    "requirements 3-20, competitors 1-2); the file was not opened: "};
+inline constexpr TextPair failureReason{"\r\n原因：", "\r\nReason: "};
+
 // Fonts of the two interfaces.
 inline constexpr TextPair fontFace{"宋体", "Arial"};
 

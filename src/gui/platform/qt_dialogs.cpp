@@ -1,6 +1,7 @@
 #include "gui/platform/qt_dialogs.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "core/presentation/texts.h"
@@ -48,6 +49,30 @@ MessageAnswer QtDialogs::message(const MessageRequest& request) {
     }
     // A box closed without choosing counts as the safe answer.
     return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+namespace {
+
+// One dialog for opening and saving: the document filter, the given starting folder, and no
+// extension added to a typed name.
+std::optional<std::string> askFileName(QWidget* owner, const FileDialogRequest& request,
+                                       QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(owner, {}, toQString(request.folder), toQString(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return toStdString(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace
+
+std::optional<std::string> QtDialogs::openFileName(const FileDialogRequest& request) {
+    return askFileName(m_owner, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtDialogs::saveFileName(const FileDialogRequest& request) {
+    return askFileName(m_owner, request, QFileDialog::AcceptSave);
 }
 
 }  // namespace kuv

@@ -11,6 +11,8 @@ class QtDialogs : public Dialogs {
 public:
     void setOwner(QWidget* owner) { m_owner = owner; }
     MessageAnswer message(const MessageRequest& request) override;
+    std::optional<std::string> openFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
 
 private:
     QWidget* m_owner = nullptr;

@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "core/io/document_file.h"
+#include "core/io/settings_file.h"
 #include "core/matrix/matrix_layout.h"
 #include "core/window/autosave_interval.h"
 #include "core/platform/clock.h"
@@ -17,6 +19,7 @@
 #include "core/window/timing_report.h"
 #include "core/window/window_title.h"
 #include "gui/calc/calculation_commands.h"
+#include "gui/io/document_commands.h"
 #include "gui/matrix/cell_edit_controller.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/matrix/header_label.h"
@@ -31,9 +34,12 @@
 
 namespace kuv {
 
-MainWindow::MainWindow(Dialogs& dialogs, const Clock& clock, std::optional<ScreenMetrics> metrics,
+MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetrics> metrics,
                        QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_clock(clock) {
+    : QMainWindow(parent),
+      m_dialogs(services.dialogs),
+      m_clock(services.clock),
+      m_settings(services.settings) {
     m_document.shape = DocumentShape{15, 20, 0};
     m_document.roofHeight = 160;
     startTiming();
@@ -51,9 +57,11 @@ MainWindow::MainWindow(Dialogs& dialogs, const Clock& clock, std::optional<Scree
     enableBuiltCommands();
     m_calculation = new CalculationCommands(*this);
     m_cellEditor = new CellEditController(*this, *m_view);
+    m_documentCommands = new DocumentCommands(*this);
     m_statusArea->setField(0, toQString(texts::welcome.pick(m_isEnglish)));
     timingReport(texts::timeBooting);
 
+    restoreSettings();
     applyFontSize();
     applyTheme();
     tickClock();
@@ -108,6 +116,32 @@ void MainWindow::layoutDefaultDocument() {
     m_document.grid.setWordWrap({1, 0, 1, 0}, true);
     m_model->syncStructure();
     applyOverlayLayout();
+}
+
+void MainWindow::applyDocumentLayout() {
+    m_layout = computeOverlayLayout(m_document.shape, m_metrics, m_document.unitWidth,
+                                    m_document.rowHeight, m_document.roofHeight);
+    m_model->syncStructure();
+    applyOverlayLayout();
+}
+
+FileResult MainWindow::loadDocument(const std::string& path) {
+    const FileResult result = loadDocumentFile(m_document, path, m_metrics,
+                                               LayoutContext{m_theme, m_isEnglish, m_fontSize});
+    if (result.ok()) applyDocumentLayout();
+    return result;
+}
+
+void MainWindow::restoreSettings() {
+    // The interface choices of the last run. Language, theme and font size are read here; the
+    // language and theme stay Chinese and grey in this build.
+    const std::string language = m_settings.value("Lan");
+    if (language != "EN") m_settings.setValue("Lan", "CN");
+    const std::string fonts = m_settings.value("Fonts");
+    if (fonts.empty()) m_settings.setValue("Fonts", "2");
+    const LocalTime today = m_clock.now();
+    const std::string date = compactDate(today.year, today.month, today.day);
+    if (m_settings.value("Update") != date) m_settings.setValue("Update", date);
 }
 
 void MainWindow::applyOverlayLayout() {
@@ -216,6 +250,26 @@ void MainWindow::showError(const TextPair& message) {
                        MessageIcon::Error, m_isEnglish});
 }
 
+void MainWindow::showFileError(const TextPair& message, const std::string& path,
+                               const std::string& reason) {
+    std::string text = std::string(message.pick(m_isEnglish)) + path;
+    if (!reason.empty()) text += std::string(texts::failureReason.pick(m_isEnglish)) + reason;
+    m_dialogs.message({std::string(texts::captionMessage.pick(m_isEnglish)), text,
+                       MessageButtons::Ok, MessageIcon::Error, m_isEnglish});
+}
+
+void MainWindow::showInformation(const TextPair& message) {
+    m_dialogs.message({std::string(texts::captionMessage.pick(m_isEnglish)),
+                       std::string(message.pick(m_isEnglish)), MessageButtons::Ok,
+                       MessageIcon::Information, m_isEnglish});
+}
+
+MessageAnswer MainWindow::askSaveChanges() {
+    return m_dialogs.message({std::string(texts::captionWarning.pick(m_isEnglish)),
+                              std::string(texts::saveChanges.pick(m_isEnglish)),
+                              MessageButtons::YesNoCancel, MessageIcon::Warning, m_isEnglish});
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Entering the interval box empties it, which stops the autosave until a valid value is typed.
     if (watched == m_toolbarRow->intervalBox() && event->type() == QEvent::FocusIn)
@@ -226,6 +280,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::autosaveIntervalEdited(const QString& text) {
     const AutosaveInterval interval = parseAutosaveInterval(toStdString(text));
     m_autosavePeriodMs = interval.periodMs;
+    m_documentCommands->setAutosavePeriod(interval.periodMs);
     if (interval.rejected) showError(texts::rejectAutosaveInterval);
 }
 
@@ -275,9 +330,7 @@ bool MainWindow::confirmExit() {
         if (!quit) setEnabled(true);
         return quit;
     }
-    question.text = texts::saveChanges.pick(en);
-    question.buttons = MessageButtons::YesNoCancel;
-    switch (m_dialogs.message(question)) {
+    switch (askSaveChanges()) {
         case MessageAnswer::No: return true;
         case MessageAnswer::Yes:
             // A document that could not be written keeps the program open: nothing is lost.

@@ -7,6 +7,7 @@
 
 #include "core/matrix/house_document.h"
 #include "core/matrix/layout_geometry.h"
+#include "core/platform/dialogs.h"
 #include "core/presentation/text_pair.h"
 #include "core/presentation/theme.h"
 #include "gui/window/menu_bar_builder.h"
@@ -14,6 +15,9 @@
 namespace kuv {
 
 class CalculationCommands;
+class DocumentCommands;
+class SettingsFile;
+struct FileResult;
 class CellEditController;
 class Clock;
 class CornerCanvas;
@@ -26,14 +30,22 @@ class RoofCanvas;
 class StatusArea;
 class ToolbarRow;
 
+// What the window needs of its surroundings; tests substitute scripted ones.
+struct WindowServices {
+    Dialogs& dialogs;
+    const Clock& clock;
+    SettingsFile& settings;
+};
+
 // The one main window: the roof and toolbar row on top, the grid below, the status bar at the
 // bottom. It draws the document it owns and turns the user's commands into core operations.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Without metrics the window reads them from the screen.
-    MainWindow(Dialogs& dialogs, const Clock& clock,
-               std::optional<ScreenMetrics> metrics = std::nullopt, QWidget* parent = nullptr);
+    explicit MainWindow(const WindowServices& services,
+                        std::optional<ScreenMetrics> metrics = std::nullopt,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     HouseDocument& document() { return m_document; }
@@ -56,13 +68,27 @@ public:
     void startTiming();
     void timingReport(const TextPair& prefix);
 
+    Dialogs& dialogs() const { return m_dialogs; }
+    const Clock& clock() const { return m_clock; }
+    SettingsFile& settings() const { return m_settings; }
+
     // An error box with the stop icon, in the interface language.
     void showError(const TextPair& message);
+    // An error about a file: the message, the file and the system's reason.
+    void showFileError(const TextPair& message, const std::string& path,
+                       const std::string& reason);
+    void showInformation(const TextPair& message);
+    // "Do you want to save the changes?" with Yes, No and Cancel.
+    MessageAnswer askSaveChanges();
+
+    // Reads a document file into the window; the document stays as it was when that fails.
+    FileResult loadDocument(const std::string& path);
     // Captions, visibility and text colours of the header labels from the document.
     void refreshHeaderLabels();
 
     CalculationCommands& calculation() const { return *m_calculation; }
     CellEditController& cellEditor() const { return *m_cellEditor; }
+    DocumentCommands& documentCommands() const { return *m_documentCommands; }
     // The autosave period the interval box asks for; 0 while autosave is stopped.
     int autosavePeriodMs() const { return m_autosavePeriodMs; }
 
@@ -85,6 +111,8 @@ protected:
 private:
     void createWidgets();
     void layoutDefaultDocument();
+    void applyDocumentLayout();
+    void restoreSettings();
     void applyOverlayLayout();
     void applyTheme();
     void autosaveIntervalEdited(const QString& text);
@@ -96,6 +124,7 @@ private:
 
     Dialogs& m_dialogs;
     const Clock& m_clock;
+    SettingsFile& m_settings;
     ScreenMetrics m_metrics;
     HouseDocument m_document;
     OverlayLayout m_layout;
@@ -107,6 +136,7 @@ private:
     int m_autosavePeriodMs = 0;
     CalculationCommands* m_calculation = nullptr;
     CellEditController* m_cellEditor = nullptr;
+    DocumentCommands* m_documentCommands = nullptr;
 
     MenuActions m_menus;
     QWidget* m_canvas = nullptr;

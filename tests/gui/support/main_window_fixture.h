@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/io/settings_file.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/window/main_window.h"
 #include "support/scripted_dialogs.h"
@@ -20,8 +22,14 @@ inline const ScreenMetrics kTestMetrics{1920, 1080, 23, 4, 4, 20, 26};
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>(dialogs, clock, kTestMetrics);
+        window = std::make_unique<MainWindow>(WindowServices{dialogs, clock, settings},
+                                              kTestMetrics);
         window->show();
+    }
+
+    // A path inside the test's own temporary folder.
+    std::string tempPath(const char* name) const {
+        return folder.filePath(QString::fromUtf8(name)).toStdString();
     }
 
     MatrixView* view() const { return window->matrixView(); }
@@ -47,8 +55,10 @@ protected:
         QTest::keyClick(view(), Qt::Key_Delete);
     }
 
+    QTemporaryDir folder;
     ScriptedDialogs dialogs;
     SteppingClock clock{1250};
+    SettingsFile settings{folder.filePath("config.ini").toStdString()};
     std::unique_ptr<MainWindow> window;
 };
 

@@ -19,8 +19,26 @@ public:
         return answer;
     }
 
+    std::optional<std::string> openFileName(const FileDialogRequest& request) override {
+        return nextFile(request);
+    }
+    std::optional<std::string> saveFileName(const FileDialogRequest& request) override {
+        return nextFile(request);
+    }
+
     std::deque<MessageAnswer> answers;
     std::vector<MessageRequest> asked;
+    std::deque<std::optional<std::string>> files;  // answers of the file dialogs
+    std::vector<FileDialogRequest> fileDialogs;
+
+private:
+    std::optional<std::string> nextFile(const FileDialogRequest& request) {
+        fileDialogs.push_back(request);
+        if (files.empty()) return std::nullopt;
+        auto file = files.front();
+        files.pop_front();
+        return file;
+    }
 };
 
 // A clock that moves on by a fixed step each time it is read.

@@ -15,27 +15,12 @@
 #include "gui/window/main_window.h"
 #include "gui/window/status_area.h"
 #include "gui/window/toolbar_row.h"
-#include "support/scripted_dialogs.h"
+#include "support/main_window_fixture.h"
 
 namespace kuv {
 namespace {
 
-using testing::ScriptedDialogs;
-using testing::SteppingClock;
-
-const ScreenMetrics kMetrics{1920, 1080, 23, 4, 4, 20, 26};
-
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(dialogs, clock, kMetrics);
-        window->show();
-    }
-
-    ScriptedDialogs dialogs;
-    SteppingClock clock{1250};
-    std::unique_ptr<MainWindow> window;
-};
+using MainWindowTest = testing::MainWindowFixture;
 
 TEST_F(MainWindowTest, StartsWithTheDefaultHouseUntitledAndUnmodified) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan（KUV  v5.5）- 未命名.kuv"));
@@ -99,7 +84,8 @@ TEST_F(MainWindowTest, MenusArePresentAndOnlyBuiltCommandsEnabled) {
     EXPECT_EQ(window->menuBar()->actions().size(), 9);
     EXPECT_EQ(window->menuBar()->actions().front()->text(), QStringLiteral("&F. 文件"));
     EXPECT_TRUE(window->menuAction(MenuCommand::Exit)->isEnabled());
-    EXPECT_FALSE(window->menuAction(MenuCommand::Open)->isEnabled());
+    EXPECT_TRUE(window->menuAction(MenuCommand::Open)->isEnabled());
+    EXPECT_FALSE(window->menuAction(MenuCommand::New)->isEnabled());  // needs the start dialog
     EXPECT_FALSE(window->menuAction(MenuCommand::Undo)->isEnabled());
     EXPECT_FALSE(window->menuAction(MenuCommand::Redo)->isEnabled());
     EXPECT_TRUE(window->menuAction(MenuCommand::DisplayChart)->isChecked());

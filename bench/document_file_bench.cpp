@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/filled_document.h"
+#include "core/io/document_file.h"
+#include "core/io/text_codec.h"
+
+namespace {
+
+using kuv::bench::filledDocument;
+
+// Open without the disk: decode the GB18030 bytes, parse them and rebuild the document.
+// Goal: under 2 ms.
+void BM_ReadDocument_Filled15x20(benchmark::State& state) {
+    kuv::IniFile written;
+    kuv::writeDocument(filledDocument(), written);
+    const std::string bytes = kuv::utf8ToGb18030(written.serialize());
+    kuv::HouseDocument doc;
+    doc.unitWidth = 18;
+    for (auto _ : state) {
+        const kuv::IniFile file = kuv::IniFile::parse(kuv::decodeFileText(bytes));
+        const bool ok = kuv::readDocument(doc, file, kuv::ScreenMetrics{}, kuv::LayoutContext{});
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(doc.grid.text(7, 0));
+    }
+}
+BENCHMARK(BM_ReadDocument_Filled15x20)->Unit(benchmark::kMicrosecond);
+
+// Save without the disk: every key into a fresh INI text, serialized and encoded.
+// Goal: under 2 ms.
+void BM_WriteDocument_Filled15x20(benchmark::State& state) {
+    const kuv::HouseDocument doc = filledDocument();
+    for (auto _ : state) {
+        kuv::IniFile file;
+        kuv::writeDocument(doc, file);
+        const std::string bytes = kuv::utf8ToGb18030(file.serialize());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_WriteDocument_Filled15x20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

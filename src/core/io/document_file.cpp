@@ -1,0 +1,300 @@
+#include "core/io/document_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "core/calc/number_text.h"
+#include "core/io/file_access.h"
+#include "core/io/text_codec.h"
+#include "core/presentation/texts.h"
+
+namespace kuv {
+
+namespace {
+
+constexpr std::string_view kMain = "Kuvalan(KUV)";
+constexpr std::string_view kShape = "KUV6";
+constexpr std::string_view kTable = "Table";
+constexpr std::string_view kTitle = "Title";
+
+constexpr std::string_view kTrue = "真";
+constexpr std::string_view kFalse = "假";
+constexpr std::string_view kLineBreak = "#hhf";
+
+std::string numbered(std::string_view name, int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    std::string key;
+    key.reserve(name.size() + static_cast<size_t>(end - digits));
+    key.append(name).append(digits, end);
+    return key;
+}
+
+// Multi-line texts keep their line breaks as "#hhf". A lone LF or CR counts as a break as well,
+// so that no text can split a line of the file.
+std::string encodeBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += kLineBreak;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string decodeBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (size_t hit; (hit = text.find(kLineBreak, pos)) != std::string_view::npos;
+         pos = hit + kLineBreak.size())
+        out.append(text.substr(pos, hit - pos)).append("\r\n");
+    out.append(text.substr(pos));
+    return out;
+}
+
+char correlationLetter(Correlation c) {
+    switch (c) {
+        case Correlation::Positive:
+            return 'B';
+        case Correlation::Negative:
+            return 'Y';
+        case Correlation::None:
+            break;
+    }
+    return 'D';
+}
+
+// Only the last character counts, so "101Y" and a bare "Y" are both negative.
+Correlation correlationOf(std::string_view value) {
+    if (value.ends_with('B')) return Correlation::Positive;
+    if (value.ends_with('Y')) return Correlation::Negative;
+    return Correlation::None;
+}
+
+// The integer part of a decimal number, saturated so that absurd values stay comparable.
+int integerPart(double v, int limit) {
+    if (v >= limit) return limit;
+    if (v <= -limit) return -limit;
+    return static_cast<int>(std::trunc(v));
+}
+
+// A shape or size key: its default when empty, else the integer part of its leading number.
+int sizeValue(const IniFile& file, std::string_view key, int whenEmpty, int limit) {
+    const std::string v = file.value(kShape, key);
+    return v.empty() ? whenEmpty : integerPart(leadingNumber(v), limit);
+}
+
+// Pixel sizes beyond this are nonsense; the cap keeps the layout's arithmetic within int.
+constexpr int kMaxPixels = 1'000'000;
+constexpr int kMaxCount = 1'000'000;
+
+void writeCustomerRows(const HouseDocument& doc, IniFile& file) {
+    const DocumentShape& sh = doc.shape;
+    const MatrixGrid& g = doc.grid;
+    const bool two = sh.s() == 0;
+    for (int j = 1; j <= sh.N(); ++j) {
+        const int row = sh.customerRow(j);
+        file.setValue(kMain, numbered("C", j), g.text(row, 0));
+        file.setValue(kMain, numbered("CI", j), g.text(row, DocumentShape::importanceColumn));
+        file.setValue(kMain, numbered("CCA", j), g.text(row, sh.B() + 1));
+        file.setValue(kMain, numbered("CCB", j), two ? g.text(row, sh.B() + 4) : "");
+        file.setValue(kMain, numbered("CS", j), g.text(row, sh.R() - 5));
+        file.setValue(kMain, numbered("CT", j), g.text(row, sh.R() - 2));
+        file.setValue(kMain, numbered("SP", j), g.text(row, sh.salesPointColumn()));
+        for (int k = 1; k <= sh.M(); ++k)
+            file.setValue(kMain, numbered("C", j) + numbered("T", k),
+                          g.text(row, sh.technicalColumn(k)));
+    }
+}
+
+void writeTechnicalRatings(const HouseDocument& doc, IniFile& file) {
+    const DocumentShape& sh = doc.shape;
+    const MatrixGrid& g = doc.grid;
+    const bool two = sh.s() == 0;
+    const int N = sh.N(), s = sh.s();
+    const auto& captions = doc.headerCaptions;
+    file.setValue(kMain, "CCA", captions[22]);
+    file.setValue(kMain, "CCB", two ? captions[23] : "");
+    file.setValue(kMain, "CS", captions[two ? 24 : 23]);
+    file.setValue(kMain, "TCA", g.text(N + 9, 0));
+    file.setValue(kMain, "TCB", two ? g.text(N + 10, 0) : "");
+    file.setValue(kMain, "TS", g.text(N + 11 - s, 0));
+    for (int k = 1; k <= sh.M(); ++k) {
+        const int col = sh.technicalColumn(k);
+        file.setValue(kMain, numbered("TCA", k), g.text(N + 9, col));
+        file.setValue(kMain, numbered("TCB", k), two ? g.text(N + 10, col) : "");
+        file.setValue(kMain, numbered("TS", k), g.text(N + 11 - s, col));
+        file.setValue(kMain, numbered("IT", k), g.text(N + 12 - s, col));
+    }
+}
+
+void readCustomerRows(HouseDocument& doc, const IniFile& file) {
+    const DocumentShape& sh = doc.shape;
+    MatrixGrid& g = doc.grid;
+    for (int j = 1; j <= sh.N(); ++j) {
+        const int row = sh.customerRow(j);
+        g.setText(row, 0, file.value(kMain, numbered("C", j)));
+        g.setText(row, DocumentShape::importanceColumn, file.value(kMain, numbered("CI", j)));
+        g.setText(row, sh.B() + 1, file.value(kMain, numbered("CCA", j)));
+        if (sh.s() == 0) g.setText(row, sh.B() + 4, file.value(kMain, numbered("CCB", j)));
+        g.setText(row, sh.R() - 5, file.value(kMain, numbered("CS", j)));
+        g.setText(row, sh.R() - 2, file.value(kMain, numbered("CT", j)));
+        // A sales point of 0 or no number at all would zero the weights: the layout's 1.0 stays.
+        std::string salesPoint = file.value(kMain, numbered("SP", j));
+        if (!isZero(leadingNumber(salesPoint)))
+            g.setText(row, sh.salesPointColumn(), std::move(salesPoint));
+        for (int k = 1; k <= sh.M(); ++k)
+            g.setText(row, sh.technicalColumn(k),
+                      file.value(kMain, numbered("C", j) + numbered("T", k)));
+    }
+}
+
+void readNamesAndRatings(HouseDocument& doc, const IniFile& file) {
+    const DocumentShape& sh = doc.shape;
+    MatrixGrid& g = doc.grid;
+    const int N = sh.N(), s = sh.s(), B = sh.B();
+    auto& captions = doc.headerCaptions;
+    captions[22] = file.value(kMain, "CCA");
+    if (s == 0) captions[23] = file.value(kMain, "CCB");
+    captions[s == 0 ? 24 : 23] = file.value(kMain, "CS");
+    g.setText(1, B + 1, captions[22]);
+    g.setText(1, B + 4, captions[23]);
+    if (s == 0) g.setText(1, B + 7, captions[24]);
+
+    g.setText(N + 9, 0, file.value(kMain, "TCA"));
+    if (s == 0) g.setText(N + 10, 0, file.value(kMain, "TCB"));
+    g.setText(N + 11 - s, 0, file.value(kMain, "TS"));
+    for (int k = 1; k <= sh.M(); ++k) {
+        const int col = sh.technicalColumn(k);
+        g.setText(N + 9, col, file.value(kMain, numbered("TCA", k)));
+        if (s == 0) g.setText(N + 10, col, file.value(kMain, numbered("TCB", k)));
+        g.setText(N + 11 - s, col, file.value(kMain, numbered("TS", k)));
+        g.setText(N + 12 - s, col, file.value(kMain, numbered("IT", k)));
+    }
+}
+
+}  // namespace
+
+void writeDocument(const HouseDocument& doc, IniFile& file) {
+    const DocumentShape& sh = doc.shape;
+    const MatrixGrid& g = doc.grid;
+    for (int b = 0; b < 3; ++b)
+        file.setValue(kMain, numbered("cor", b + 1),
+                      doc.brushes[static_cast<size_t>(b)] ? kTrue : kFalse);
+    file.setValue(kTable, "Content", std::string("A").append(encodeBreaks(g.text(1, 0))));
+    file.setValue(kTable, "Content1", encodeBreaks(doc.cornerTechnicalCaption));
+    file.setValue(kTable, "Content2", encodeBreaks(doc.cornerCustomerCaption));
+    file.setValue(kShape, "Qtyt", std::to_string(sh.M()));
+    file.setValue(kShape, "Qtyc", std::to_string(sh.N()));
+    file.setValue(kShape, "Qtyo", std::to_string(sh.s()));
+    file.setValue(kShape, "Hg", std::to_string(doc.rowHeight));
+    file.setValue(kShape, "Rh", std::to_string(doc.roofHeight));
+
+    for (int i = 1; i <= sh.M(); ++i)
+        file.setValue(kMain, numbered("DI", i), g.text(0, sh.technicalColumn(i)));
+    // All twenty names, so that a smaller document saved over a larger one leaves none behind.
+    for (int i = 1; i <= 20; ++i)
+        file.setValue(kMain, numbered("T", i),
+                      i <= sh.M() ? doc.headerCaptions[static_cast<size_t>(i + 1)] : "");
+    writeCustomerRows(doc, file);
+    writeTechnicalRatings(doc, file);
+    for (int m = 1; m <= sh.markerCount(); ++m) {
+        const size_t at = static_cast<size_t>(m - 1);
+        const Correlation c = at < doc.markers.size() ? doc.markers[at] : Correlation::None;
+        file.setValue(kMain, numbered("CORR", m), std::to_string(m + 99) + correlationLetter(c));
+    }
+    file.setValue(kTitle, "Content", encodeBreaks(doc.description));
+}
+
+DocumentShape documentShapeOf(const IniFile& file) {
+    DocumentShape shape;
+    shape.technicalCount = sizeValue(file, "Qtyt", 20, kMaxCount);
+    shape.customerCount = sizeValue(file, "Qtyc", 15, kMaxCount);
+    shape.singleCompetitor = sizeValue(file, "Qtyo", 0, kMaxCount);
+    return shape;
+}
+
+bool isAcceptableShape(const DocumentShape& shape) {
+    const int N = shape.customerCount, M = shape.technicalCount;
+    return (N == 0 || (N >= 3 && N <= 15)) && (M == 0 || (M >= 3 && M <= 20)) &&
+           (shape.singleCompetitor == 0 || shape.singleCompetitor == 1);
+}
+
+bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& metrics,
+                  const LayoutContext& context) {
+    const DocumentShape shape = documentShapeOf(file);
+    // Checked before anything changes: a refused file leaves the open document as it was.
+    if (!isAcceptableShape(shape)) return false;
+    doc.shape = shape;
+    doc.rowHeight = sizeValue(file, "Hg", 17, kMaxPixels);
+    doc.roofHeight = sizeValue(file, "Rh", 160, kMaxPixels);
+    buildMatrixLayout(doc, metrics, context);
+
+    const DocumentShape& sh = doc.shape;  // the layout has replaced a 0 by the default count
+    const bool en = context.isEnglish;
+    const std::string technical = decodeBreaks(file.value(kTable, "Content1"));
+    const std::string customer = decodeBreaks(file.value(kTable, "Content2"));
+    doc.cornerTechnicalCaption =
+        technical.empty() ? std::string(texts::cornerTechnical.pick(en)) : technical;
+    doc.cornerCustomerCaption =
+        customer.empty() ? std::string(texts::cornerCustomer.pick(en)) : customer;
+    for (int b = 0; b < 3; ++b)
+        doc.brushes[static_cast<size_t>(b)] = file.value(kMain, numbered("cor", b + 1)) == kTrue;
+
+    for (int i = 1; i <= sh.M(); ++i) {
+        const int col = sh.technicalColumn(i);
+        doc.grid.setText(0, col, file.value(kMain, numbered("DI", i)));
+        doc.headerCaptions[static_cast<size_t>(i + 1)] = file.value(kMain, numbered("T", i));
+        doc.grid.setText(1, col, doc.headerCaptions[static_cast<size_t>(i + 1)]);
+    }
+    readCustomerRows(doc, file);
+    readNamesAndRatings(doc, file);
+    for (int m = 1; m <= sh.markerCount(); ++m)
+        doc.markers[static_cast<size_t>(m - 1)] =
+            correlationOf(file.value(kMain, numbered("CORR", m)));
+    doc.description = decodeBreaks(file.value(kTitle, "Content"));
+    return true;
+}
+
+IniFile loadIniFile(const std::string& path, std::string* reason) {
+    const std::optional<std::string> bytes = readFileBytes(path, reason);
+    return bytes ? IniFile::parse(decodeFileText(*bytes)) : IniFile{};
+}
+
+bool saveIniFile(const IniFile& file, const std::string& path, std::string* reason) {
+    return writeFileAtomically(path, utf8ToGb18030(file.serialize()), reason);
+}
+
+FileResult saveDocumentFile(const HouseDocument& doc, const std::string& path) {
+    IniFile file;
+    // Keys this program does not write (the memo, a larger earlier shape) must survive the save,
+    // so an existing file that cannot be read is not overwritten.
+    if (fileExists(path)) {
+        std::string reason;
+        const std::optional<std::string> bytes = readFileBytes(path, &reason);
+        if (!bytes) return {FileStatus::CannotRead, reason};
+        file = IniFile::parse(decodeFileText(*bytes));
+    }
+    writeDocument(doc, file);
+    std::string reason;
+    if (!saveIniFile(file, path, &reason)) return {FileStatus::CannotWrite, reason};
+    return {};
+}
+
+FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,
+                            const ScreenMetrics& metrics, const LayoutContext& context) {
+    std::string reason;
+    const std::optional<std::string> bytes = readFileBytes(path, &reason);
+    if (!bytes) return {FileStatus::CannotRead, reason};
+    const IniFile file = IniFile::parse(decodeFileText(*bytes));
+    if (!readDocument(doc, file, metrics, context)) return {FileStatus::ShapeRefused, {}};
+    return {};
+}
+
+}  // namespace kuv

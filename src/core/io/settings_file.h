@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kuv {
+
+// The program's settings, section "Settings" of config.ini. Every read and every write goes to
+// the file at once, one key at a time: nothing is cached and nothing waits for the exit.
+class SettingsFile {
+public:
+    explicit SettingsFile(std::string path) : m_path(std::move(path)) {}
+
+    const std::string& path() const { return m_path; }
+    std::string value(std::string_view key) const;
+    // False when the file could not be written; the old file then stays as it was.
+    bool setValue(std::string_view key, std::string_view value);
+
+private:
+    std::string m_path;
+};
+
+// Where config.ini lives: the program's folder when it is writable, otherwise the user's
+// configuration folder ($XDG_CONFIG_HOME/kuvalan, or ~/.config/kuvalan).
+std::string settingsFilePath(const std::string& programFolder);
+
+// The day as the settings store it: year, month and day without leading zeros, one after the
+// other (1 November 2020 gives "2020111").
+std::string compactDate(int year, int month, int day);
+
+}  // namespace kuv

@@ -1,0 +1,142 @@
+#include <QFile>
+#include <QFileDevice>
+
+#include "core/io/file_access.h"
+#include "core/io/settings_file.h"
+#include "gui/io/document_commands.h"
+#include "gui/window/status_area.h"
+#include "gui/window/toolbar_row.h"
+#include "support/main_window_fixture.h"
+
+namespace kuv {
+namespace {
+
+class DocumentCommandsTest : public testing::MainWindowFixture {
+protected:
+    DocumentCommands& commands() { return window->documentCommands(); }
+    QString title(const std::string& path) {
+        return QStringLiteral("Kuvalan（KUV  v5.5）- ") + QString::fromStdString(path);
+    }
+    // A document written by the program, with one typed importance.
+    std::string savedDocument(const char* name) {
+        const std::string path = tempPath(name);
+        typeInto(7, 18, "4");
+        dialogs.files = {path};
+        EXPECT_TRUE(commands().saveAs());
+        dialogs.asked.clear();
+        return path;
+    }
+};
+
+TEST_F(DocumentCommandsTest, SaveOnAnUntitledDocumentAsksWhereLikeSaveAs) {
+    const std::string path = tempPath("first.kuv");
+    window->markModified();
+    dialogs.files = {path};
+    EXPECT_TRUE(commands().save());
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].filter, "KUV文件(*.kuv)");
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_EQ(window->windowTitle(), title(path));
+    EXPECT_FALSE(window->toolbarRow()->saveAction()->isEnabled());
+    EXPECT_EQ(window->statusArea()->field(2), QStringLiteral("最近保存（手动）：08:03:09"));
+    EXPECT_EQ(window->statusArea()->field(1), QStringLiteral("耗时（另存为）：1.25秒"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "保存成功！");
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Information);
+    EXPECT_EQ(commands().documentPath(), path);
+}
+
+TEST_F(DocumentCommandsTest, OpenReadsTheFileEmptiesLastSaveAndDisablesSave) {
+    const std::string path = savedDocument("open.kuv");
+    grid().setText(7, 18, "");
+    window->markModified();
+    dialogs.answers = {MessageAnswer::No};  // do not save the changes
+    dialogs.files = {path};
+    ASSERT_TRUE(commands().open());
+
+    EXPECT_EQ(dialogs.asked.at(0).text, "是否保存修改？");
+    EXPECT_EQ(grid().text(7, 18), "4.0");
+    EXPECT_EQ(window->windowTitle(), title(path));
+    EXPECT_TRUE(window->statusArea()->field(2).isEmpty());
+    EXPECT_FALSE(window->toolbarRow()->saveAction()->isEnabled());
+    EXPECT_TRUE(window->statusArea()->field(1).startsWith(QStringLiteral("耗时（打开文件）：")));
+    EXPECT_EQ(commands().openedPath(), path);
+}
+
+TEST_F(DocumentCommandsTest, CancelInTheSaveQuestionKeepsTheDocument) {
+    window->markModified();
+    dialogs.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(commands().open());
+    EXPECT_TRUE(dialogs.fileDialogs.empty());
+    EXPECT_TRUE(window->isModified());
+}
+
+TEST_F(DocumentCommandsTest, AutosaveOfATitledDocumentRemovesTheMark) {
+    const std::string path = savedDocument("auto.kuv");
+    window->markModified();
+    commands().autosave();
+    EXPECT_EQ(window->windowTitle(), title(path));
+    EXPECT_EQ(window->statusArea()->field(2), QStringLiteral("最近保存（自动）：08:03:09"));
+    EXPECT_TRUE(dialogs.asked.empty());  // no message for a routine autosave
+}
+
+TEST_F(DocumentCommandsTest, IntervalBoxDrivesTheAutosaveTimer) {
+    window->toolbarRow()->intervalBox()->setText("5");
+    EXPECT_TRUE(commands().isAutosaveRunning());
+    window->toolbarRow()->intervalBox()->setText("");
+    EXPECT_FALSE(commands().isAutosaveRunning());
+}
+
+TEST_F(DocumentCommandsTest, FailedSaveSaysWhyAndKeepsTheModifiedState) {
+    const std::string path = tempPath("missing-folder/doc.kuv");
+    window->markModified();
+    dialogs.files = {path};
+    EXPECT_FALSE(commands().saveAs());
+
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Error);
+    EXPECT_NE(dialogs.asked[0].text.find(path), std::string::npos);
+    EXPECT_NE(dialogs.asked[0].text.find("文件未能保存"), std::string::npos);
+    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(window->toolbarRow()->saveAction()->isEnabled());
+    EXPECT_TRUE(commands().documentPath().empty());
+}
+
+TEST_F(DocumentCommandsTest, RefusedShapeLeavesTheOpenDocumentAlone) {
+    const std::string path = tempPath("too-big.kuv");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[KUV6]\r\nQtyc=16\r\nQtyt=20\r\n");
+    file.close();
+    typeInto(7, 18, "6");
+    dialogs.asked.clear();
+    dialogs.answers = {MessageAnswer::No};
+    dialogs.files = {path};
+    EXPECT_FALSE(commands().open());
+
+    EXPECT_EQ(grid().rowCount(), 28);
+    EXPECT_EQ(grid().text(7, 18), "6.0");
+    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(commands().documentPath().empty());
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[1].icon, MessageIcon::Error);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(DocumentCommandsTest, ExitWithYesOnAnUntitledDocumentAsksWhereAndStaysWhenCancelled) {
+    window->markModified();
+    dialogs.answers = {MessageAnswer::Yes};
+    window->close();
+    EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DocumentCommandsTest, FreshSettingsHoldLanguageFontAndToday) {
+    EXPECT_EQ(settings.value("Lan"), "CN");
+    EXPECT_EQ(settings.value("Fonts"), "2");
+    EXPECT_EQ(settings.value("Update"), "2021125");
+}
+
+}  // namespace
+}  // namespace kuv
