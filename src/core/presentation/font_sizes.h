@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kuv {
 
 // The base interface font size in points, from which every text size of the main window follows.
@@ -7,6 +9,10 @@ inline constexpr int defaultFontSize = 8;
 
 // Rounds half away from zero, as every size derived from the base size is.
 int roundHalfAway(double value);
+
+// The base size a stored `Fonts` value asks for: "1".."5" the presets 7, 8, 9, 11 and 13, a
+// number above 13 (up to 25) a custom size; 0 for any other value, which keeps the default.
+int fontSizeForSetting(std::string_view value);
 
 // Text size of the grid cells for a base size: larger in English, whose face is narrower.
 int gridTextSize(int fontSize, bool isEnglish);

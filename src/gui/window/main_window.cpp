@@ -46,6 +46,7 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     QApplication::clipboard()->clear();
 
     createWidgets();
+    restoreSettings();
     m_metrics = metrics ? *metrics
                         : readScreenMetrics(menuBar()->sizeHint().height(),
                                             statusBar()->sizeHint().height(),
@@ -61,7 +62,6 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     m_statusArea->setField(0, toQString(texts::welcome.pick(m_isEnglish)));
     timingReport(texts::timeBooting);
 
-    restoreSettings();
     applyFontSize();
     applyTheme();
     tickClock();
@@ -133,12 +133,24 @@ FileResult MainWindow::loadDocument(const std::string& path) {
 }
 
 void MainWindow::restoreSettings() {
-    // The interface choices of the last run. Language, theme and font size are read here; the
-    // language and theme stay Chinese and grey in this build.
+    // The interface choices of the last run. The language stays Chinese in this build; an
+    // English choice is kept for the build that can show it.
     const std::string language = m_settings.value("Lan");
     if (language != "EN") m_settings.setValue("Lan", "CN");
     const std::string fonts = m_settings.value("Fonts");
-    if (fonts.empty()) m_settings.setValue("Fonts", "2");
+    if (const int size = fontSizeForSetting(fonts)) m_fontSize = size;
+    // A preset, or no choice at all, is written back as the preset in force.
+    if (fonts.empty() || (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5'))
+        m_settings.setValue("Fonts", fonts.empty() ? "2" : fonts);
+    static constexpr std::pair<int, MenuCommand> presetItems[] = {
+        {7, MenuCommand::FontSmaller}, {8, MenuCommand::FontDefault}, {9, MenuCommand::FontLarger},
+        {11, MenuCommand::FontMuchLarger}, {13, MenuCommand::FontLargest}};
+    bool preset = false;
+    for (const auto& [size, item] : presetItems) {
+        menuAction(item)->setChecked(size == m_fontSize);
+        preset = preset || size == m_fontSize;
+    }
+    menuAction(MenuCommand::FontCustom)->setChecked(!preset);
     const LocalTime today = m_clock.now();
     const std::string date = compactDate(today.year, today.month, today.day);
     if (m_settings.value("Update") != date) m_settings.setValue("Update", date);

@@ -95,6 +95,17 @@ TEST_F(MainWindowTest, MenusArePresentAndOnlyBuiltCommandsEnabled) {
     EXPECT_EQ(window->toolbarRow()->undoAction()->toolTip(), QStringLiteral("撤销"));
 }
 
+TEST_F(MainWindowTest, StoredFontPresetIsRestoredAtStartUp) {
+    settings.setValue("Fonts", "4");
+    MainWindow second({dialogs, clock, settings}, testing::kTestMetrics);
+    EXPECT_EQ(second.fontSize(), 11);
+    EXPECT_EQ(second.document().grid.fontSize(7, 0), 15);
+    EXPECT_EQ(second.document().grid.fontSize(0, 21), 22);  // direction marks: twice the base
+    EXPECT_TRUE(second.menuAction(MenuCommand::FontMuchLarger)->isChecked());
+    EXPECT_FALSE(second.menuAction(MenuCommand::FontDefault)->isChecked());
+    EXPECT_EQ(settings.value("Fonts"), "4");
+}
+
 TEST_F(MainWindowTest, MarkModifiedAppendsOneStarAndEnablesSave) {
     window->markModified();
     window->markModified();
