@@ -98,6 +98,16 @@ int markerIndex(int p, int q, int M) {
     return (level - 1) * M - (level - 1) * level / 2 + p;
 }
 
+std::pair<int, int> markerPair(int n, int M) {
+    // Level by level, as the markers are numbered.
+    for (int level = 1; level <= M - 1; ++level) {
+        const int onLevel = M - level;
+        if (n >= 1 && n <= onLevel) return {n, n + level};
+        n -= onLevel;
+    }
+    return {0, 0};
+}
+
 std::vector<MarkerPlacement> markerPlacements(int M, int width, int height) {
     std::vector<MarkerPlacement> markers;
     if (M < 2) return markers;

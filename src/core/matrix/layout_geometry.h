@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "core/matrix/document_shape.h"
@@ -90,6 +91,8 @@ Rect roofCanvasRect(int technicalCount, int u, int roofHeight);
 std::vector<Line> roofLattice(int technicalCount, int width, int height);
 std::vector<MarkerPlacement> markerPlacements(int technicalCount, int width, int height);
 int markerIndex(int p, int q, int technicalCount);
+// The pair (p, q) of marker n; {0, 0} when there is no such marker.
+std::pair<int, int> markerPair(int n, int technicalCount);
 
 OverlayLayout computeOverlayLayout(const DocumentShape& shape, const ScreenMetrics& metrics,
                                    int u, int rowHeight, int roofHeight);

@@ -88,6 +88,29 @@ inline constexpr TextPair brushPositive{" 正相关", " Positive correlation"};
 inline constexpr TextPair brushNegative{" 负相关", " Negative correlation"};
 inline constexpr TextPair brushClear{" 清除相关性", " Clear correlation"};
 
+// Roof correlations.
+inline constexpr TextPair chooseBrushFirst{"请首先选择左侧选择框！",
+                                           "Please select the left checkbox first!"};
+inline constexpr TextPair rightClickToView{"右键可查看相关性",
+                                           "Right click to view the correlation"};
+inline constexpr TextPair rightClickShows{"右键查看相关性。",
+                                          "Right click to display the correlation."};
+inline constexpr TextPair confirmClearCorrelations{
+    "确认清空全部相关性吗（屋顶部分）？", "Do you want to clear all correlations (roof) ?"};
+
+// Correlation overview window.
+inline constexpr TextPair overviewCaption{"全部相关性", "All correlations"};
+inline constexpr TextPair overviewPositive{"正相关（", "Positive correlation ("};
+inline constexpr TextPair overviewNegative{"负相关（", "Negative correlation ("};
+inline constexpr TextPair overviewClosing{"）", ")"};
+inline constexpr TextPair overviewDirection{
+    "统计方向：从左到右，从下往上",
+    "Statistics direction: from left to right, from the bottom to the top"};
+
+// Header labels.
+inline constexpr TextPair labelTypeName{"双击输入...", "double click and type..."};
+inline constexpr TextPair inputCaption{"请输入（Please input）：", "请输入（Please input）："};
+
 // Toolbar row.
 inline constexpr TextPair tipNew{"新建", "New"};
 inline constexpr TextPair tipOpen{"打开", "Open"};

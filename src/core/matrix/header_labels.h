@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/matrix/house_document.h"
+#include "core/matrix/layout_geometry.h"
+
+namespace kuv {
+
+// Labels 2..M+1 name the technical requirements, 22..24-s the rated competitors and the own
+// company; only these are named by the user.
+bool isNameLabel(const DocumentShape& shape, int label);
+
+// The tip over a label: its caption, a prompt to name an unnamed requirement, or for the two
+// halves of the evaluation caption the whole caption.
+std::string headerLabelTip(const HouseDocument& doc, int label, bool isEnglish);
+
+// Names a requirement or rated role: the caption and the header cell under the label take the
+// text, and a rated role's name cell in the technical rating rows follows. Returns whether the
+// name changed.
+bool renameHeaderLabel(HouseDocument& doc, int label, const std::string& text);
+
+// The first column of the three-column group a label covers, and the visible column in it where
+// a click on the label puts the cursor (row 1).
+int headerGroupFirstColumn(const DocumentShape& shape, int label);
+int headerCursorColumn(const DocumentShape& shape, int label);
+
+// The eight one-pixel lines that outline the cursor's row and column group.
+struct MarkLines {
+    bool rowShown = false;
+    std::array<Rect, 4> row{};  // top, bottom, left upright, right upright
+    bool columnShown = false;
+    std::array<Rect, 4> column{};  // left upright, right upright, top, bottom
+};
+
+// Where the lines stand before the cursor first moves.
+MarkLines initialMarkLines(int u, int rowHeight, int gridTop);
+
+// The column outline around the group starting at `firstColumn`, from the top of the grid to its
+// bottom.
+std::array<Rect, 4> columnMarkAround(const HouseDocument& doc, int firstColumn, int gridTop);
+
+struct MarkOptions {
+    bool wholeRow = true;
+    bool wholeColumn = true;
+};
+
+// The lines for a cursor at (row, column), starting from the current ones.
+MarkLines placeMarkLines(const HouseDocument& doc, int row, int column, MarkOptions options,
+                         int gridTop, MarkLines current);
+
+}  // namespace kuv
