@@ -26,6 +26,7 @@ public:
     std::optional<std::string> saveFileName(const kuv::FileDialogRequest&) override {
         return std::nullopt;
     }
+    std::optional<std::string> inputText(const kuv::InputRequest&) override { return std::nullopt; }
 };
 
 // From the end of typing (Return in the cell editor) to the repainted window: the commit, the

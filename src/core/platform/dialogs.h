@@ -23,6 +23,13 @@ struct FileDialogRequest {
     bool isEnglish = false;
 };
 
+struct InputRequest {
+    std::string caption;
+    std::string prompt;
+    std::string initialText;
+    bool isEnglish = false;
+};
+
 // The program's questions and messages to the user; tests answer them with a script.
 class Dialogs {
 public:
@@ -31,6 +38,8 @@ public:
     // The chosen file's path, or nullopt when the user cancelled.
     virtual std::optional<std::string> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveFileName(const FileDialogRequest& request) = 0;
+    // A one-line text input; nullopt when cancelled.
+    virtual std::optional<std::string> inputText(const InputRequest& request) = 0;
 };
 
 }  // namespace kuv

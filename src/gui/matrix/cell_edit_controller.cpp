@@ -10,6 +10,8 @@
 #include "gui/calc/calculation_commands.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_convert.h"
+#include "gui/roof/roof_controller.h"
+#include "gui/matrix/mark_line_overlay.h"
 #include "gui/window/main_window.h"
 #include "gui/window/toolbar_row.h"
 
@@ -27,13 +29,9 @@ CellEditController::CellEditController(MainWindow& window, MatrixView& view)
         m_cursorColumn = m_view.currentIndex().column();
         m_window.menu(MenuCommand::EditMenu)->popup(at);
     });
-    connect(&view, &MatrixView::rightReleased, this, [this] {
-        // Releasing the right button ends any highlight of the technical requirement names.
-        auto& colors = m_window.document().headerTextColors;
-        for (int label = 2; label <= m_window.document().shape.M() + 1; ++label)
-            colors[static_cast<size_t>(label)] = kuv::colors::black;
-        m_window.refreshHeaderLabels();
-    });
+    // Releasing the right button ends any highlight of the technical requirement names.
+    connect(&view, &MatrixView::rightReleased, this, [this] { m_window.roof().removeHighlight(); });
+    connect(&view, &MatrixView::focusLost, this, [this] { m_window.markLines().hideAll(); });
 }
 
 void CellEditController::cursorMoved(int row, int column) {
@@ -43,6 +41,7 @@ void CellEditController::cursorMoved(int row, int column) {
     doc.grid.setCursor(row, column);
     m_window.toolbarRow()->cursorBox()->setText(QStringLiteral("%1/%2").arg(row).arg(column));
     m_namesFromLabels = !isCompetitorNameCell(doc.shape, row, column);
+    m_window.placeMarkLines(row, column);
     doc.grid.setFocusTextColor(
         focusTextColorFor(doc, row, column, m_window.theme(), doc.grid.focusTextColor()));
     showHint();

@@ -1,5 +1,7 @@
 #include "gui/matrix/header_label.h"
 
+#include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace kuv {
@@ -26,11 +28,30 @@ void HeaderLabel::setTransparent(bool transparent) {
     update();
 }
 
+void HeaderLabel::setHighlight(const QColor& color) {
+    m_highlight = color;
+    update();
+}
+
+void HeaderLabel::clearHighlight() {
+    m_highlight = QColor();
+    update();
+}
+
 void HeaderLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!m_transparent) p.fillRect(rect(), m_background);
+    if (m_highlight.isValid()) {
+        const QColor light(0xEC, 0xEC, 0xEC);
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0, light);
+        gradient.setColorAt(0.5, m_highlight);
+        gradient.setColorAt(1, light);
+        p.fillRect(rect(), gradient);
+    } else if (!m_transparent) {
+        p.fillRect(rect(), m_background);
+    }
     if (m_caption.isEmpty()) return;
-    p.setPen(m_text);
+    p.setPen(m_highlight.isValid() ? QColor(Qt::white) : m_text);
     p.setFont(font());
     // Turn the painter a quarter to the left: the text's baseline runs upwards from the bottom.
     p.translate(0, height());
@@ -38,5 +59,17 @@ void HeaderLabel::paintEvent(QPaintEvent*) {
     const QRect textArea(2, 0, height() - 4, width());
     p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_caption);
 }
+
+void HeaderLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit doubleClicked(m_number);
+}
+
+void HeaderLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit leftPressed(m_number);
+    if (event->button() == Qt::RightButton)
+        emit rightPressed(m_number, event->globalPosition().toPoint());
+}
+
+void HeaderLabel::enterEvent(QEnterEvent*) { emit hovered(m_number); }
 
 }  // namespace kuv

@@ -17,9 +17,22 @@ public:
     void setColors(const QColor& background, const QColor& text);
     // Without a background the cells underneath show through.
     void setTransparent(bool transparent);
+    // A gradient from light grey through the given colour back to light grey, in white text.
+    void setHighlight(const QColor& color);
+    void clearHighlight();
+    bool isHighlighted() const { return m_highlight.isValid(); }
+
+signals:
+    void doubleClicked(int number);
+    void leftPressed(int number);
+    void rightPressed(int number, const QPoint& globalPos);
+    void hovered(int number);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     int m_number;
@@ -27,6 +40,7 @@ private:
     QColor m_background = Qt::white;
     QColor m_text = Qt::black;
     bool m_transparent = false;
+    QColor m_highlight;  // invalid: no highlight
 };
 
 }  // namespace kuv

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "core/presentation/texts.h"
@@ -73,6 +74,17 @@ std::optional<std::string> QtDialogs::openFileName(const FileDialogRequest& requ
 
 std::optional<std::string> QtDialogs::saveFileName(const FileDialogRequest& request) {
     return askFileName(m_owner, request, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtDialogs::inputText(const InputRequest& request) {
+    QInputDialog dialog(m_owner);
+    dialog.setWindowTitle(toQString(request.caption));
+    dialog.setLabelText(toDisplayText(request.prompt));
+    dialog.setTextValue(toQString(request.initialText));
+    dialog.setOkButtonText(toQString(texts::buttonOk.pick(request.isEnglish)));
+    dialog.setCancelButtonText(toQString(texts::buttonCancel.pick(request.isEnglish)));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return toStdString(dialog.textValue());
 }
 
 }  // namespace kuv

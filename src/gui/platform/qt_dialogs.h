@@ -13,6 +13,7 @@ public:
     MessageAnswer message(const MessageRequest& request) override;
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> inputText(const InputRequest& request) override;
 
 private:
     QWidget* m_owner = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/roof/roof_canvas.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "gui/platform/qt_convert.h"
@@ -9,6 +10,7 @@ namespace kuv {
 RoofCanvas::RoofCanvas(const HouseDocument& document, QWidget* parent)
     : QWidget(parent), m_document(document) {
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    setMouseTracking(true);
 }
 
 void RoofCanvas::applyLayout(const Rect& rect, std::vector<Line> lattice,
@@ -49,6 +51,23 @@ void RoofCanvas::paintEvent(QPaintEvent*) {
     p.setPen(m_line);
     for (const Line& l : m_lattice) p.drawLine(l.x1, l.y1, l.x2, l.y2);
     for (const MarkerPlacement& m : m_markers) p.fillRect(toQRect(m.rect), markerFill(m.index));
+}
+
+void RoofCanvas::mousePressEvent(QMouseEvent* event) {
+    const int marker = markerAt(event->position().toPoint());
+    if (marker == 0) return;
+    if (event->button() == Qt::LeftButton) emit markerLeftPressed(marker);
+    if (event->button() == Qt::RightButton)
+        emit markerRightPressed(marker, event->globalPosition().toPoint());
+}
+
+void RoofCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        emit rightReleased(markerAt(event->position().toPoint()));
+}
+
+void RoofCanvas::mouseMoveEvent(QMouseEvent* event) {
+    emit markerHovered(markerAt(event->position().toPoint()));
 }
 
 }  // namespace kuv

@@ -26,8 +26,17 @@ public:
     int markerAt(const QPoint& point) const;
     QColor markerFill(int index) const;
 
+signals:
+    void markerLeftPressed(int marker);
+    void markerRightPressed(int marker, const QPoint& globalPos);
+    void rightReleased(int marker);  // marker 0: released on the roof itself
+    void markerHovered(int marker);  // marker 0: over the roof between markers
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     const HouseDocument& m_document;

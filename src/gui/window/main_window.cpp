@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -22,6 +23,10 @@
 #include "gui/io/document_commands.h"
 #include "gui/matrix/cell_edit_controller.h"
 #include "gui/matrix/corner_canvas.h"
+#include "gui/matrix/header_label_controller.h"
+#include "gui/matrix/mark_line_overlay.h"
+#include "gui/roof/brush_panel.h"
+#include "gui/roof/roof_controller.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/matrix_grid_model.h"
 #include "gui/matrix/matrix_view.h"
@@ -59,6 +64,18 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     m_calculation = new CalculationCommands(*this);
     m_cellEditor = new CellEditController(*this, *m_view);
     m_documentCommands = new DocumentCommands(*this);
+    m_roofController = new RoofController(*this, *m_roof, *m_brushPanel);
+    m_labelController = new HeaderLabelController(*this);
+    for (MenuCommand item : {MenuCommand::MarkEntireRow, MenuCommand::MarkEntireColumn}) {
+        QAction* action = menuAction(item);
+        action->setEnabled(true);
+        connect(action, &QAction::toggled, this, [this, item](bool checked) {
+            // Unticking hides that mark; ticking shows nothing until the cursor moves.
+            if (checked) return;
+            if (item == MenuCommand::MarkEntireRow) m_markLines->hideRow();
+            else m_markLines->hideColumn();
+        });
+    }
     m_statusArea->setField(0, toQString(texts::welcome.pick(m_isEnglish)));
     timingReport(texts::timeBooting);
 
@@ -88,6 +105,8 @@ void MainWindow::createWidgets() {
     for (int n = 1; n <= headerLabelCount; ++n)
         m_headerLabels[static_cast<size_t>(n)] = new HeaderLabel(n, m_canvas);
     for (auto& line : m_frameLines) line = new LineWidget(m_canvas);
+    m_brushPanel = new BrushPanel(m_canvas);
+    m_markLines = std::make_unique<MarkLineOverlay>(m_canvas);
     m_toolbarRow = new ToolbarRow(m_canvas);
     m_toolbarRow->move(0, 0);
     m_toolbarRow->intervalBox()->installEventFilter(this);
@@ -128,7 +147,11 @@ void MainWindow::applyDocumentLayout() {
 FileResult MainWindow::loadDocument(const std::string& path) {
     const FileResult result = loadDocumentFile(m_document, path, m_metrics,
                                                LayoutContext{m_theme, m_isEnglish, m_fontSize});
-    if (result.ok()) applyDocumentLayout();
+    if (result.ok()) {
+        applyDocumentLayout();
+        m_roofController->syncBrushes();
+        m_roof->update();
+    }
     return result;
 }
 
@@ -171,6 +194,11 @@ void MainWindow::applyOverlayLayout() {
         m_frameLines[i]->setLine(lines[i]);
         m_frameLines[i]->raise();
     }
+    m_brushPanel->arrange(m_document.roofHeight, m_toolbarRow->height());
+    m_brushPanel->move(0, 0);
+    m_markLines->apply(initialMarkLines(m_document.unitWidth, m_document.rowHeight,
+                                        m_layout.grid.y));
+    m_markLines->raise();
     m_toolbarRow->raise();
 }
 
@@ -218,6 +246,8 @@ void MainWindow::applyTheme() {
             label->setColors(Qt::white, Qt::black);
     }
     for (LineWidget* l : m_frameLines) l->setColor(line);
+    m_brushPanel->setColors(bg, text);
+    m_markLines->setStyle(toQColor(m_theme.markLineColor), m_theme.markLineStyle);
 }
 
 void MainWindow::applyFontSize() {
@@ -225,6 +255,7 @@ void MainWindow::applyFontSize() {
     labelFont.setPointSize(m_fontSize);
     for (int n = 1; n <= headerLabelCount; ++n) headerLabel(n)->setFont(labelFont);
     m_corner->setCaptionFont(labelFont);
+    m_brushPanel->setFontSize(m_fontSize, m_isEnglish);
     QFont statusFont(toQString(texts::fontFace.pick(m_isEnglish)));
     statusFont.setPointSize(9);
     m_statusArea->setFont(statusFont);
@@ -324,6 +355,25 @@ void MainWindow::timingReport(const TextPair& prefix) {
 }
 
 void MainWindow::tickClock() { m_statusArea->setField(3, toQString(clockText(m_clock.now()))); }
+
+void MainWindow::setGridCursor(int row, int column, bool placeMarks) {
+    m_placeMarks = placeMarks;
+    m_view->setCurrentIndex(m_model->index(row, column));
+    m_placeMarks = true;
+}
+
+void MainWindow::placeMarkLines(int row, int column) {
+    if (!m_placeMarks) return;
+    const MarkOptions options{menuAction(MenuCommand::MarkEntireRow)->isChecked(),
+                              menuAction(MenuCommand::MarkEntireColumn)->isChecked()};
+    m_markLines->apply(kuv::placeMarkLines(m_document, row, column, options, m_layout.grid.y,
+                                           m_markLines->lines()));
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) m_roofController->removeHighlight();
+    QMainWindow::mouseReleaseEvent(event);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (confirmExit())

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/matrix/house_document.h"
@@ -14,7 +15,11 @@
 
 namespace kuv {
 
+class BrushPanel;
 class CalculationCommands;
+class HeaderLabelController;
+class MarkLineOverlay;
+class RoofController;
 class DocumentCommands;
 class SettingsFile;
 struct FileResult;
@@ -89,6 +94,14 @@ public:
     CalculationCommands& calculation() const { return *m_calculation; }
     CellEditController& cellEditor() const { return *m_cellEditor; }
     DocumentCommands& documentCommands() const { return *m_documentCommands; }
+    RoofController& roof() const { return *m_roofController; }
+    MarkLineOverlay& markLines() const { return *m_markLines; }
+    BrushPanel* brushPanel() const { return m_brushPanel; }
+
+    // Moves the grid cursor; without `placeMarks` the mark lines stay as they are.
+    void setGridCursor(int row, int column, bool placeMarks);
+    // Outlines the cursor's row and column group as the View menu's two items allow.
+    void placeMarkLines(int row, int column);
     // The autosave period the interval box asks for; 0 while autosave is stopped.
     int autosavePeriodMs() const { return m_autosavePeriodMs; }
 
@@ -106,6 +119,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -137,6 +151,11 @@ private:
     CalculationCommands* m_calculation = nullptr;
     CellEditController* m_cellEditor = nullptr;
     DocumentCommands* m_documentCommands = nullptr;
+    RoofController* m_roofController = nullptr;
+    HeaderLabelController* m_labelController = nullptr;
+    BrushPanel* m_brushPanel = nullptr;
+    std::unique_ptr<MarkLineOverlay> m_markLines;
+    bool m_placeMarks = true;
 
     MenuActions m_menus;
     QWidget* m_canvas = nullptr;

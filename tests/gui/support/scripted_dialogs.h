@@ -26,7 +26,17 @@ public:
         return nextFile(request);
     }
 
+    std::optional<std::string> inputText(const InputRequest& request) override {
+        inputs.push_back(request);
+        if (typed.empty()) return std::nullopt;
+        auto text = typed.front();
+        typed.pop_front();
+        return text;
+    }
+
     std::deque<MessageAnswer> answers;
+    std::deque<std::optional<std::string>> typed;  // answers of the input boxes
+    std::vector<InputRequest> inputs;
     std::vector<MessageRequest> asked;
     std::deque<std::optional<std::string>> files;  // answers of the file dialogs
     std::vector<FileDialogRequest> fileDialogs;
