@@ -111,6 +111,24 @@ inline constexpr TextPair overviewDirection{
 inline constexpr TextPair labelTypeName{"双击输入...", "double click and type..."};
 inline constexpr TextPair inputCaption{"请输入（Please input）：", "请输入（Please input）："};
 
+// Row and column commands: refusals where the cursor is, and at the size limits.
+inline constexpr TextPair refuseInsertRow{"禁止插入一行！", "Forbid to insert one row!"};
+inline constexpr TextPair refuseInsertColumn{"禁止插入一列！", "Forbidden to insert one conlumn!"};
+inline constexpr TextPair refuseClearRow{"禁止清空该行！", "The row is forbidden to be cleared!"};
+inline constexpr TextPair refuseClearColumn{"禁止清空该列！",
+                                            "The column is forbidden to be cleared!"};
+inline constexpr TextPair refuseDeleteRow{"禁止删除该行！", "The row is forbidden to be deleted!"};
+inline constexpr TextPair refuseDeleteColumn{"禁止删除该列！",
+                                             "The column is forbidden to be deleted!"};
+inline constexpr TextPair rowLimit{
+    "行数达到最大值，插入一行失败！",
+    "The number of row reaches a maximum, failed to insert one row!"};
+inline constexpr TextPair columnLimit{
+    "列数达到最大值，插入一列失败！",
+    "The number of column reaches a maximum, failed to insert one column!"};
+inline constexpr TextPair noFewerRows{"不能删除更多行！", "Cannot delete more rows!"};
+inline constexpr TextPair noFewerColumns{"不能删除更多列！", "Cannot delete more columns!"};
+
 // Toolbar row.
 inline constexpr TextPair tipNew{"新建", "New"};
 inline constexpr TextPair tipOpen{"打开", "Open"};

@@ -1,0 +1,154 @@
+#include "core/matrix/shape_commands.h"
+
+#include "core/matrix/layout_geometry.h"
+#include "core/presentation/texts.h"
+#include "core/roof/correlation_carryover.h"
+
+namespace kuv {
+
+bool isColumnCommand(ShapeCommand c) {
+    return c == ShapeCommand::InsertColumn || c == ShapeCommand::ClearColumn ||
+           c == ShapeCommand::DeleteColumn;
+}
+
+std::optional<TextPair> refusalOf(const HouseDocument& doc, ShapeCommand command, int row,
+                                  int column) {
+    const DocumentShape& sh = doc.shape;
+    const bool onCustomerRow = row >= 7 && row <= sh.N() + 6;
+    const bool inTechnicalArea = column >= 19 && column < 3 * sh.M() + 20;
+    switch (command) {
+        case ShapeCommand::InsertRow:
+            if (!onCustomerRow) return texts::refuseInsertRow;
+            if (sh.N() >= 15) return texts::rowLimit;
+            break;
+        case ShapeCommand::DeleteRow:
+            if (!onCustomerRow) return texts::refuseDeleteRow;
+            if (sh.N() <= 3) return texts::noFewerRows;
+            break;
+        case ShapeCommand::ClearRow:
+            if (!onCustomerRow) return texts::refuseClearRow;
+            break;
+        case ShapeCommand::InsertColumn:
+            if (!inTechnicalArea) return texts::refuseInsertColumn;
+            if (sh.M() >= 20) return texts::columnLimit;
+            break;
+        case ShapeCommand::DeleteColumn:
+            if (!inTechnicalArea) return texts::refuseDeleteColumn;
+            if (sh.M() <= 3) return texts::noFewerColumns;
+            break;
+        case ShapeCommand::ClearColumn:
+            if (!inTechnicalArea) return texts::refuseClearColumn;
+            break;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::string face(bool en) { return std::string(texts::fontFace.pick(en)); }
+
+void insertRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
+    DocumentShape& sh = doc.shape;
+    ++sh.customerCount;
+    doc.maxRowHeight = maxRowHeightFor(ctx.gridAreaHeight, sh.rowCount());
+    MatrixGrid& g = doc.grid;
+    g.insertRow(r);
+    g.setRowHeight(r, doc.rowHeight);
+    const int R = sh.R();
+    for (int first : {R, R + 6, R + 9}) {
+        const CellRange computed{r, first, r, first + 2};
+        g.merge(computed);
+        g.setBackground(computed, ctx.theme.backgroundColor);
+        g.setReadOnly(computed, true);
+    }
+    g.setText(r, R + 4, "1.0");
+    g.setCentered({r, 18, r, R + 9});
+    g.setFontFace({r, 0, r, R + 9}, face(ctx.isEnglish));
+    g.setFontSize({r, 0, r, R + 9}, g.fontSize(0, 0));
+}
+
+void deleteRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
+    --doc.shape.customerCount;
+    doc.maxRowHeight = maxRowHeightFor(ctx.gridAreaHeight, doc.shape.rowCount());
+    doc.grid.deleteRow(r);
+}
+
+void clearRow(HouseDocument& doc, int r) {
+    const int R = doc.shape.R();
+    doc.grid.clearTexts({r, 0, r, R + 9});
+    doc.grid.setText(r, R, "1");
+    doc.grid.setText(r, R + 4, "1");
+}
+
+void insertColumn(HouseDocument& doc, int j, const ShapeContext& ctx) {
+    DocumentShape& sh = doc.shape;
+    MatrixGrid& g = doc.grid;
+    const int oldM = sh.M();
+    const int x = sh.technicalColumn(j);
+    const int u = doc.unitWidth;
+    const int marksSize = g.fontSize(0, sh.B());
+    const int textSize = g.fontSize(0, 0);
+    for (int i = 0; i < 3; ++i) g.insertColumn(x - 1);
+    g.setColumnWidth(x - 1, 0);
+    g.setColumnWidth(x, 3 * u);
+    g.setColumnWidth(x + 1, 0);
+    ++sh.technicalCount;
+
+    const int last = g.rowCount() - 1;
+    const int N = sh.N();
+    g.setCentered({0, x, last, x});
+    g.setFontFace({0, 21, last, 3 * sh.M() + 20}, face(ctx.isEnglish));
+    g.setFontSize({1, x, last, x}, textSize);
+    const CellRange directions{0, 21, 0, 3 * sh.M() + 18};
+    g.setBold(directions, true);
+    g.setFontSize(directions, marksSize);
+    g.setTextColor(directions, colors::directionMark);
+    g.merge({1, x - 1, 6, x + 1});
+    g.setBackground({N + 7, x, N + 8, x}, ctx.theme.backgroundColor);
+    g.setReadOnly({N + 7, x, N + 8, x}, true);
+
+    // The names move one label to the right with their requirements; the new one has none.
+    auto& captions = doc.headerCaptions;
+    for (int label = oldM + 1; label >= j + 1; --label)
+        captions[static_cast<size_t>(label + 1)] = captions[static_cast<size_t>(label)];
+    captions[static_cast<size_t>(j + 1)].clear();
+    doc.markers = markersAfterInsert(doc.markers, oldM, j);
+}
+
+void deleteColumn(HouseDocument& doc, int j) {
+    DocumentShape& sh = doc.shape;
+    const int oldM = sh.M();
+    const int x = sh.technicalColumn(j);
+    for (int i = 0; i < 3; ++i) doc.grid.deleteColumn(x - 1);
+    --sh.technicalCount;
+    auto& captions = doc.headerCaptions;
+    for (int label = j + 1; label <= oldM; ++label)
+        captions[static_cast<size_t>(label)] = captions[static_cast<size_t>(label + 1)];
+    captions[static_cast<size_t>(oldM + 1)].clear();
+    doc.markers = markersAfterDelete(doc.markers, oldM, j);
+}
+
+void clearColumn(HouseDocument& doc, int j) {
+    const int x = doc.shape.technicalColumn(j);
+    doc.grid.clearTexts({0, x, doc.grid.rowCount() - 1, x});
+    doc.headerCaptions[static_cast<size_t>(j + 1)].clear();
+    clearRequirementCorrelations(doc.markers, doc.shape.M(), j);
+}
+
+}  // namespace
+
+void runShapeCommand(HouseDocument& doc, ShapeCommand command, int row, int column,
+                     const ShapeContext& context) {
+    const int j = technicalOfColumn(column);
+    switch (command) {
+        case ShapeCommand::InsertRow: insertRow(doc, row, context); break;
+        case ShapeCommand::DeleteRow: deleteRow(doc, row, context); break;
+        case ShapeCommand::ClearRow: clearRow(doc, row); break;
+        case ShapeCommand::InsertColumn: insertColumn(doc, j, context); break;
+        case ShapeCommand::DeleteColumn: deleteColumn(doc, j); break;
+        case ShapeCommand::ClearColumn: clearColumn(doc, j); break;
+    }
+    doc.previousLayoutTechnicalCount = doc.shape.M();
+}
+
+}  // namespace kuv

@@ -1,0 +1,90 @@
+#include "core/matrix/undo_history.h"
+
+namespace kuv {
+
+UndoRecord UndoRecord::singleCell(int row, int column, std::string content) {
+    UndoRecord record;
+    record.set(kStartRow, row);
+    record.set(kStartColumn, column);
+    record.set(kRowCount, 0);
+    record.set(kColumnCount, 0);
+    record.set(kContent, std::move(content));
+    record.set(kKind, kSingleCell);
+    return record;
+}
+
+std::int64_t UndoRecord::integer(std::string_view key) const {
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end()) return 0;
+    const auto* value = std::get_if<std::int64_t>(&it->second);
+    return value ? *value : 0;
+}
+
+const std::string& UndoRecord::bytes(std::string_view key) const {
+    static const std::string none;
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end()) return none;
+    const auto* value = std::get_if<std::string>(&it->second);
+    return value ? *value : none;
+}
+
+void UndoRecord::set(std::string_view key, std::int64_t value) {
+    m_entries.insert_or_assign(std::string(key), value);
+}
+
+void UndoRecord::set(std::string_view key, std::string bytes) {
+    m_entries.insert_or_assign(std::string(key), std::move(bytes));
+}
+
+void UndoHistory::takeStartingContent(const MatrixGrid& grid, int row, int column) {
+    m_starting = grid.text(row, column);
+}
+
+bool UndoHistory::recordChange(const MatrixGrid& grid, int row, int column) {
+    if (grid.text(row, column) == m_starting) return false;
+    m_undo.push_back(UndoRecord::singleCell(row, column, m_starting));
+    m_undoEnabled = true;
+    m_redo.clear();
+    m_redoEnabled = false;
+    return true;
+}
+
+std::pair<int, int> UndoHistory::step(MatrixGrid& grid, std::vector<UndoRecord>& from,
+                                      std::vector<UndoRecord>& to, bool& fromEnabled,
+                                      bool& toEnabled) {
+    if (from.empty()) {
+        fromEnabled = false;
+        return {-1, -1};
+    }
+    UndoRecord record = std::move(from.back());
+    from.pop_back();
+    // The inverse keeps what the cell holds now, so that the other command can put it back.
+    UndoRecord inverse = record;
+    inverse.set(UndoRecord::kContent, grid.text(record.row(), record.column()));
+    grid.setText(record.row(), record.column(), record.content());
+    to.push_back(std::move(inverse));
+    toEnabled = true;
+    if (from.empty()) fromEnabled = false;
+    return {record.row(), record.column()};
+}
+
+std::pair<int, int> UndoHistory::undo(MatrixGrid& grid) {
+    return step(grid, m_undo, m_redo, m_undoEnabled, m_redoEnabled);
+}
+
+std::pair<int, int> UndoHistory::redo(MatrixGrid& grid) {
+    return step(grid, m_redo, m_undo, m_redoEnabled, m_undoEnabled);
+}
+
+void UndoHistory::clear() {
+    m_undo.clear();
+    m_redo.clear();
+    disableBoth();
+}
+
+void UndoHistory::disableBoth() {
+    m_undoEnabled = false;
+    m_redoEnabled = false;
+}
+
+}  // namespace kuv

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/matrix/matrix_grid.h"
+
+namespace kuv {
+
+// One recorded change: a keyed record, its entries stored under fixed keys.
+class UndoRecord {
+public:
+    static constexpr std::string_view kStartRow = "开始行";
+    static constexpr std::string_view kStartColumn = "开始列";
+    static constexpr std::string_view kRowCount = "行数量";
+    static constexpr std::string_view kColumnCount = "列数量";
+    static constexpr std::string_view kContent = "数据内容";
+    static constexpr std::string_view kKind = "标志性";
+    static constexpr std::int64_t kSingleCell = 1;
+
+    // A single cell's change: the content is the text to put back, as bytes.
+    static UndoRecord singleCell(int row, int column, std::string content);
+
+    std::int64_t integer(std::string_view key) const;
+    const std::string& bytes(std::string_view key) const;
+    void set(std::string_view key, std::int64_t value);
+    void set(std::string_view key, std::string bytes);
+
+    int row() const { return static_cast<int>(integer(kStartRow)); }
+    int column() const { return static_cast<int>(integer(kStartColumn)); }
+    const std::string& content() const { return bytes(kContent); }
+
+private:
+    std::map<std::string, std::variant<std::int64_t, std::string>, std::less<>> m_entries;
+};
+
+// Undo and redo of single-cell changes: two unbounded stacks, and the enabled state of the two
+// commands, which is not always "history not empty": the row and column commands disable both.
+class UndoHistory {
+public:
+    // The cursor cell's text when an edit begins (or the Delete key is about to clear it).
+    void takeStartingContent(const MatrixGrid& grid, int row, int column);
+    // After an edit ended with a changed text: records the starting content when the cell's bytes
+    // differ from it. Returns whether a record was pushed.
+    bool recordChange(const MatrixGrid& grid, int row, int column);
+
+    // Each returns the cell it wrote, or {-1, -1} when its history was empty.
+    std::pair<int, int> undo(MatrixGrid& grid);
+    std::pair<int, int> redo(MatrixGrid& grid);
+
+    // Empties both histories; both commands are disabled.
+    void clear();
+    // Disables both commands but keeps the histories (a row or column command's first step).
+    void disableBoth();
+
+    bool undoEnabled() const { return m_undoEnabled; }
+    bool redoEnabled() const { return m_redoEnabled; }
+    std::size_t undoDepth() const { return m_undo.size(); }
+    std::size_t redoDepth() const { return m_redo.size(); }
+    const std::string& startingContent() const { return m_starting; }
+
+private:
+    std::pair<int, int> step(MatrixGrid& grid, std::vector<UndoRecord>& from,
+                             std::vector<UndoRecord>& to, bool& fromEnabled, bool& toEnabled);
+
+    std::vector<UndoRecord> m_undo;
+    std::vector<UndoRecord> m_redo;
+    std::string m_starting;
+    bool m_undoEnabled = false;
+    bool m_redoEnabled = false;
+};
+
+}  // namespace kuv
