@@ -30,6 +30,14 @@ bool renameHeaderLabel(HouseDocument& doc, int label, const std::string& text) {
     return changed;
 }
 
+void refreshNameLabelsFromCells(HouseDocument& doc) {
+    const DocumentShape& sh = doc.shape;
+    for (int j = 1; j <= sh.M(); ++j)
+        doc.headerCaptions[static_cast<size_t>(j + 1)] = doc.grid.text(1, sh.technicalColumn(j));
+    for (int k = 1; k <= sh.namedRoleCount(); ++k)
+        doc.headerCaptions[static_cast<size_t>(21 + k)] = doc.grid.text(1, sh.ratingColumn(k));
+}
+
 int headerGroupFirstColumn(const DocumentShape& sh, int label) {
     if (label == 1) return 17;
     if (label <= 21) return 3 * (label - 1) + 17;

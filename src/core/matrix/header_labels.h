@@ -22,6 +22,10 @@ std::string headerLabelTip(const HouseDocument& doc, int label, bool isEnglish);
 // name changed.
 bool renameHeaderLabel(HouseDocument& doc, int label, const std::string& text);
 
+// The names of the technical requirements and rated roles from their header cells, so that a
+// header cell changed in the grid (an undone edit) shows in its label.
+void refreshNameLabelsFromCells(HouseDocument& doc);
+
 // The first column of the three-column group a label covers, and the visible column in it where
 // a click on the label puts the cursor (row 1).
 int headerGroupFirstColumn(const DocumentShape& shape, int label);

@@ -9,6 +9,7 @@
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/matrix/matrix_view.h"
+#include "gui/matrix/undo_commands.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/roof/roof_controller.h"
 #include "gui/matrix/mark_line_overlay.h"
@@ -66,6 +67,7 @@ void CellEditController::editBegan(int row, int column) {
     m_cursorRow = row;
     m_cursorColumn = column;
     m_startingText = m_window.document().grid.text(row, column);
+    m_window.undoHistory().takeStartingContent(m_window.document().grid, row, column);
 }
 
 void CellEditController::editEnded(int row, int column) {
@@ -76,6 +78,9 @@ void CellEditController::editEnded(int row, int column) {
 
 void CellEditController::finishEdit() {
     m_window.startTiming();
+    m_window.undoHistory().recordChange(m_window.document().grid, m_cursorRow, m_cursorColumn);
+    m_window.syncUndoItems();
+    m_window.undoCommands().mirrorToolbar();
     m_window.showBusy();
     m_window.calculation().clearMarks();
     m_window.calculation().recalculate(!m_namesFromLabels, m_startingText);
@@ -91,6 +96,8 @@ void CellEditController::deletePressed() {
     if (!current.isValid()) return;
     m_cursorRow = current.row();
     m_cursorColumn = current.column();
+    m_window.undoHistory().takeStartingContent(m_window.document().grid, m_cursorRow,
+                                               m_cursorColumn);
     const DeleteOutcome outcome = applyDeleteKey(m_window.document(), m_cursorRow, m_cursorColumn);
     if (outcome.effect == DeleteEffect::None) return;
     m_window.markModified();

@@ -25,6 +25,8 @@
 #include "gui/matrix/corner_canvas.h"
 #include "gui/matrix/header_label_controller.h"
 #include "gui/matrix/mark_line_overlay.h"
+#include "gui/matrix/shape_commands_controller.h"
+#include "gui/matrix/undo_commands.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/roof_controller.h"
 #include "gui/matrix/header_label.h"
@@ -66,6 +68,8 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     m_documentCommands = new DocumentCommands(*this);
     m_roofController = new RoofController(*this, *m_roof, *m_brushPanel);
     m_labelController = new HeaderLabelController(*this);
+    m_undoCommands = new UndoCommands(*this);
+    m_shapeCommands = new ShapeCommandsController(*this);
     for (MenuCommand item : {MenuCommand::MarkEntireRow, MenuCommand::MarkEntireColumn}) {
         QAction* action = menuAction(item);
         action->setEnabled(true);
@@ -140,6 +144,9 @@ void MainWindow::layoutDefaultDocument() {
 void MainWindow::applyDocumentLayout() {
     m_layout = computeOverlayLayout(m_document.shape, m_metrics, m_document.unitWidth,
                                     m_document.rowHeight, m_document.roofHeight);
+    for (int n = 1; n <= headerLabelCount; ++n)
+        m_document.headerShown[static_cast<size_t>(n)] =
+            m_layout.headerLabels[static_cast<size_t>(n)].shown;
     m_model->syncStructure();
     applyOverlayLayout();
 }
@@ -148,6 +155,9 @@ FileResult MainWindow::loadDocument(const std::string& path) {
     const FileResult result = loadDocumentFile(m_document, path, m_metrics,
                                                LayoutContext{m_theme, m_isEnglish, m_fontSize});
     if (result.ok()) {
+        // No record may be applied to a cell of another layout.
+        m_undo.clear();
+        syncUndoItems();
         applyDocumentLayout();
         m_roofController->syncBrushes();
         m_roof->update();
@@ -355,6 +365,11 @@ void MainWindow::timingReport(const TextPair& prefix) {
 }
 
 void MainWindow::tickClock() { m_statusArea->setField(3, toQString(clockText(m_clock.now()))); }
+
+void MainWindow::syncUndoItems() {
+    menuAction(MenuCommand::Undo)->setEnabled(m_undo.undoEnabled());
+    menuAction(MenuCommand::Redo)->setEnabled(m_undo.redoEnabled());
+}
 
 void MainWindow::setGridCursor(int row, int column, bool placeMarks) {
     m_placeMarks = placeMarks;

@@ -8,6 +8,7 @@
 
 #include "core/matrix/house_document.h"
 #include "core/matrix/layout_geometry.h"
+#include "core/matrix/undo_history.h"
 #include "core/platform/dialogs.h"
 #include "core/presentation/text_pair.h"
 #include "core/presentation/theme.h"
@@ -20,6 +21,8 @@ class CalculationCommands;
 class HeaderLabelController;
 class MarkLineOverlay;
 class RoofController;
+class ShapeCommandsController;
+class UndoCommands;
 class DocumentCommands;
 class SettingsFile;
 struct FileResult;
@@ -98,6 +101,14 @@ public:
     MarkLineOverlay& markLines() const { return *m_markLines; }
     BrushPanel* brushPanel() const { return m_brushPanel; }
 
+    UndoHistory& undoHistory() { return m_undo; }
+    UndoCommands& undoCommands() const { return *m_undoCommands; }
+    ShapeCommandsController& shapeCommands() const { return *m_shapeCommands; }
+    // The Undo and Redo menu items follow the history's enabled state.
+    void syncUndoItems();
+    // Re-places the grid view and every overlay after the document's shape or sizes changed.
+    void applyDocumentLayout();
+
     // Moves the grid cursor; without `placeMarks` the mark lines stay as they are.
     void setGridCursor(int row, int column, bool placeMarks);
     // Outlines the cursor's row and column group as the View menu's two items allow.
@@ -125,7 +136,6 @@ protected:
 private:
     void createWidgets();
     void layoutDefaultDocument();
-    void applyDocumentLayout();
     void restoreSettings();
     void applyOverlayLayout();
     void applyTheme();
@@ -156,6 +166,9 @@ private:
     BrushPanel* m_brushPanel = nullptr;
     std::unique_ptr<MarkLineOverlay> m_markLines;
     bool m_placeMarks = true;
+    UndoHistory m_undo;
+    UndoCommands* m_undoCommands = nullptr;
+    ShapeCommandsController* m_shapeCommands = nullptr;
 
     MenuActions m_menus;
     QWidget* m_canvas = nullptr;
