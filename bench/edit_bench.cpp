@@ -8,6 +8,7 @@
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
 #include "gui/io/document_commands.h"
+#include "gui/matrix/shape_commands_controller.h"
 #include "core/platform/dialogs.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_clock.h"
@@ -84,6 +85,35 @@ void BM_OpenToRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenToRepaint)->Unit(benchmark::kMillisecond);
+
+// A column command on the largest filled document from the menu to the repainted window: the
+// reshaping, the roof rebuild, the recalculation and a full repaint. Each iteration deletes a
+// technical requirement and inserts one again. Goal: each command under 20 ms.
+void BM_ColumnCommandToRepaint(benchmark::State& state) {
+    SilentDialogs dialogs;
+    kuv::QtClock clock;
+    QTemporaryDir folder;
+    kuv::SettingsFile settings(folder.filePath("config.ini").toStdString());
+    const std::string path = folder.filePath("filled.kuv").toStdString();
+    if (!kuv::saveDocumentFile(kuv::bench::filledDocument(), path).ok()) {
+        state.SkipWithError("cannot write the document");
+        return;
+    }
+    kuv::MainWindow window({dialogs, clock, settings}, kuv::ScreenMetrics{});
+    window.show();
+    window.documentCommands().openPath(path);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        for (auto command : {kuv::ShapeCommand::DeleteColumn, kuv::ShapeCommand::InsertColumn}) {
+            window.setGridCursor(9, 30, false);
+            window.shapeCommands().run(command);
+            QCoreApplication::processEvents();
+            window.repaint();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_ColumnCommandToRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
