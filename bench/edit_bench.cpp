@@ -60,21 +60,32 @@ void BM_EditToRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_EditToRepaint)->Unit(benchmark::kMillisecond);
 
-// From the file dialog's answer to the repainted window: reading a filled 15 x 20 document, the
-// layout, the recalculation and a full repaint. Goal: under 50 ms.
-void BM_OpenToRepaint(benchmark::State& state) {
+// A shown main window over a saved copy of the largest filled document.
+struct FilledWindow {
     SilentDialogs dialogs;
     kuv::QtClock clock;
     QTemporaryDir folder;
-    kuv::SettingsFile settings(folder.filePath("config.ini").toStdString());
-    const std::string path = folder.filePath("filled.kuv").toStdString();
-    if (!kuv::saveDocumentFile(kuv::bench::filledDocument(), path).ok()) {
+    kuv::SettingsFile settings{folder.filePath("config.ini").toStdString()};
+    std::string path = folder.filePath("filled.kuv").toStdString();
+    bool saved = kuv::saveDocumentFile(kuv::bench::filledDocument(), path).ok();
+    kuv::MainWindow window{{dialogs, clock, settings}, kuv::ScreenMetrics{}};
+
+    FilledWindow() {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+// From the file dialog's answer to the repainted window: reading a filled 15 x 20 document, the
+// layout, the recalculation and a full repaint. Goal: under 50 ms.
+void BM_OpenToRepaint(benchmark::State& state) {
+    FilledWindow filled;
+    if (!filled.saved) {
         state.SkipWithError("cannot write the document");
         return;
     }
-    kuv::MainWindow window({dialogs, clock, settings}, kuv::ScreenMetrics{});
-    window.show();
-    QCoreApplication::processEvents();
+    kuv::MainWindow& window = filled.window;
+    const std::string& path = filled.path;
     for (auto _ : state) {
         if (!window.documentCommands().openPath(path)) {
             state.SkipWithError("open failed");
@@ -90,19 +101,12 @@ BENCHMARK(BM_OpenToRepaint)->Unit(benchmark::kMillisecond);
 // reshaping, the roof rebuild, the recalculation and a full repaint. Each iteration deletes a
 // technical requirement and inserts one again. Goal: each command under 20 ms.
 void BM_ColumnCommandToRepaint(benchmark::State& state) {
-    SilentDialogs dialogs;
-    kuv::QtClock clock;
-    QTemporaryDir folder;
-    kuv::SettingsFile settings(folder.filePath("config.ini").toStdString());
-    const std::string path = folder.filePath("filled.kuv").toStdString();
-    if (!kuv::saveDocumentFile(kuv::bench::filledDocument(), path).ok()) {
-        state.SkipWithError("cannot write the document");
+    FilledWindow filled;
+    if (!filled.saved || !filled.window.documentCommands().openPath(filled.path)) {
+        state.SkipWithError("cannot open the document");
         return;
     }
-    kuv::MainWindow window({dialogs, clock, settings}, kuv::ScreenMetrics{});
-    window.show();
-    window.documentCommands().openPath(path);
-    QCoreApplication::processEvents();
+    kuv::MainWindow& window = filled.window;
     for (auto _ : state) {
         for (auto command : {kuv::ShapeCommand::DeleteColumn, kuv::ShapeCommand::InsertColumn}) {
             window.setGridCursor(9, 30, false);

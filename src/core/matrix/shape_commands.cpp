@@ -15,7 +15,9 @@ std::optional<TextPair> refusalOf(const HouseDocument& doc, ShapeCommand command
                                   int column) {
     const DocumentShape& sh = doc.shape;
     const bool onCustomerRow = row >= 7 && row <= sh.N() + 6;
-    const bool inTechnicalArea = column >= 19 && column < 3 * sh.M() + 20;
+    // The hidden columns at the area's edge belong to no requirement.
+    const bool inTechnicalArea =
+        column >= 19 && column < 3 * sh.M() + 20 && technicalOfColumn(column) >= 1;
     switch (command) {
         case ShapeCommand::InsertRow:
             if (!onCustomerRow) return texts::refuseInsertRow;
@@ -112,6 +114,7 @@ void insertColumn(HouseDocument& doc, int j, const ShapeContext& ctx) {
     for (int label = oldM + 1; label >= j + 1; --label)
         captions[static_cast<size_t>(label + 1)] = captions[static_cast<size_t>(label)];
     captions[static_cast<size_t>(j + 1)].clear();
+    doc.headerShown[static_cast<size_t>(oldM + 2)] = true;
     doc.markers = markersAfterInsert(doc.markers, oldM, j);
 }
 
@@ -125,6 +128,7 @@ void deleteColumn(HouseDocument& doc, int j) {
     for (int label = j + 1; label <= oldM; ++label)
         captions[static_cast<size_t>(label)] = captions[static_cast<size_t>(label + 1)];
     captions[static_cast<size_t>(oldM + 1)].clear();
+    doc.headerShown[static_cast<size_t>(oldM + 1)] = false;
     doc.markers = markersAfterDelete(doc.markers, oldM, j);
 }
 
@@ -141,12 +145,24 @@ void runShapeCommand(HouseDocument& doc, ShapeCommand command, int row, int colu
                      const ShapeContext& context) {
     const int j = technicalOfColumn(column);
     switch (command) {
-        case ShapeCommand::InsertRow: insertRow(doc, row, context); break;
-        case ShapeCommand::DeleteRow: deleteRow(doc, row, context); break;
-        case ShapeCommand::ClearRow: clearRow(doc, row); break;
-        case ShapeCommand::InsertColumn: insertColumn(doc, j, context); break;
-        case ShapeCommand::DeleteColumn: deleteColumn(doc, j); break;
-        case ShapeCommand::ClearColumn: clearColumn(doc, j); break;
+        case ShapeCommand::InsertRow:
+            insertRow(doc, row, context);
+            break;
+        case ShapeCommand::DeleteRow:
+            deleteRow(doc, row, context);
+            break;
+        case ShapeCommand::ClearRow:
+            clearRow(doc, row);
+            break;
+        case ShapeCommand::InsertColumn:
+            insertColumn(doc, j, context);
+            break;
+        case ShapeCommand::DeleteColumn:
+            deleteColumn(doc, j);
+            break;
+        case ShapeCommand::ClearColumn:
+            clearColumn(doc, j);
+            break;
     }
     doc.previousLayoutTechnicalCount = doc.shape.M();
 }

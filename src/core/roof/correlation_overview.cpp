@@ -19,7 +19,8 @@ CorrelationOverview correlationOverview(const HouseDocument& doc, bool en) {
             if (state == Correlation::None) continue;
             int& count = state == Correlation::Positive ? o.positiveCount : o.negativeCount;
             std::string& list = state == Correlation::Positive ? o.positiveList : o.negativeList;
-            list += " " + std::to_string(++count) + ") " + name(p) + " * " + name(p + d) + "\r\n";
+            list.append(" ").append(std::to_string(++count)).append(") ");
+            list.append(name(p)).append(" * ").append(name(p + d)).append("\r\n");
         }
     }
     const std::string closing(texts::overviewClosing.pick(en));

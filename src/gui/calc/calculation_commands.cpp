@@ -10,12 +10,9 @@
 namespace kuv {
 
 CalculationCommands::CalculationCommands(MainWindow& window) : QObject(&window), m_window(window) {
-    QAction* top = m_window.menuAction(MenuCommand::MarkTop3);
-    QAction* last = m_window.menuAction(MenuCommand::MarkLast3);
-    top->setEnabled(true);
-    last->setEnabled(true);
-    connect(top, &QAction::triggered, this, [this] { markExtremes(MarkOrder::Top); });
-    connect(last, &QAction::triggered, this, [this] { markExtremes(MarkOrder::Bottom); });
+    m_window.bindCommand(MenuCommand::MarkTop3, this, [this] { markExtremes(MarkOrder::Top); });
+    m_window.bindCommand(MenuCommand::MarkLast3, this,
+                         [this] { markExtremes(MarkOrder::Bottom); });
 }
 
 bool CalculationCommands::recalculate(bool cursorOnNameCell, const std::string& startingText) {

@@ -19,14 +19,9 @@
 namespace kuv {
 
 DocumentCommands::DocumentCommands(MainWindow& window) : QObject(&window), m_window(window) {
-    const auto connectCommand = [&](MenuCommand id, auto slot) {
-        QAction* action = m_window.menuAction(id);
-        action->setEnabled(true);
-        connect(action, &QAction::triggered, this, slot);
-    };
-    connectCommand(MenuCommand::Open, [this] { open(); });
-    connectCommand(MenuCommand::Save, [this] { save(); });
-    connectCommand(MenuCommand::SaveAs, [this] { saveAs(); });
+    m_window.bindCommand(MenuCommand::Open, this, [this] { open(); });
+    m_window.bindCommand(MenuCommand::Save, this, [this] { save(); });
+    m_window.bindCommand(MenuCommand::SaveAs, this, [this] { saveAs(); });
     ToolbarRow* bar = m_window.toolbarRow();
     bar->openAction()->setEnabled(true);
     connect(bar->openAction(), &QAction::triggered, this, [this] { open(); });

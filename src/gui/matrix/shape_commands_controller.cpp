@@ -38,11 +38,8 @@ ShapeCommandsController::ShapeCommandsController(MainWindow& window)
         {MenuCommand::ClearColumn, ShapeCommand::ClearColumn},
         {MenuCommand::DeleteRow, ShapeCommand::DeleteRow},
         {MenuCommand::DeleteColumn, ShapeCommand::DeleteColumn}};
-    for (const auto& [item, command] : items) {
-        QAction* action = window.menuAction(item);
-        action->setEnabled(true);
-        connect(action, &QAction::triggered, this, [this, command = command] { run(command); });
-    }
+    for (const auto& [item, command] : items)
+        window.bindCommand(item, this, [this, command = command] { run(command); });
 }
 
 bool ShapeCommandsController::run(ShapeCommand command) {

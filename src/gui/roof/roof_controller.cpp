@@ -27,14 +27,9 @@ RoofController::RoofController(MainWindow& window, RoofCanvas& roof, BrushPanel&
     connect(&roof, &RoofCanvas::markerRightPressed, this, &RoofController::markerRightPressed);
     connect(&roof, &RoofCanvas::rightReleased, this, &RoofController::rightReleased);
 
-    const auto enable = [&](MenuCommand id, auto slot) {
-        QAction* action = m_window.menuAction(id);
-        action->setEnabled(true);
-        connect(action, &QAction::triggered, this, slot);
-    };
-    enable(MenuCommand::ClearCorrelations, [this] { clearAll(); });
-    enable(MenuCommand::PreviewCorrelations, [this] { showOverview(); });
-    enable(MenuCommand::MarkCorrelation, [this](bool checked) {
+    m_window.bindCommand(MenuCommand::ClearCorrelations, this, [this] { clearAll(); });
+    m_window.bindCommand(MenuCommand::PreviewCorrelations, this, [this] { showOverview(); });
+    m_window.bindCommand(MenuCommand::MarkCorrelation, this, [this](bool checked) {
         if (checked) m_window.showInformation(texts::rightClickShows);
     });
 }

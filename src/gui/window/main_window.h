@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -120,6 +121,14 @@ public:
     void setSaveForExit(std::function<bool()> save) { m_saveForExit = std::move(save); }
 
     QAction* menuAction(MenuCommand id) const { return m_menus.action(id); }
+    // Enables a menu command, now that it has a handler, and connects the handler.
+    template <typename Handler>
+    QAction* bindCommand(MenuCommand id, QObject* receiver, Handler handler) {
+        QAction* action = menuAction(id);
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, receiver, std::move(handler));
+        return action;
+    }
     QMenu* menu(MenuCommand id) const { return m_menus.menu(id); }
     StatusArea* statusArea() const { return m_statusArea; }
     ToolbarRow* toolbarRow() const { return m_toolbarRow; }
