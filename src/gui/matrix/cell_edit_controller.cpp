@@ -64,21 +64,23 @@ void CellEditController::showHint() {
 }
 
 void CellEditController::editBegan(int row, int column) {
-    m_cursorRow = row;
-    m_cursorColumn = column;
+    m_cursorRow = m_editRow = row;
+    m_cursorColumn = m_editColumn = column;
     m_startingText = m_window.document().grid.text(row, column);
     m_window.undoHistory().takeStartingContent(m_window.document().grid, row, column);
 }
 
 void CellEditController::editEnded(int row, int column) {
-    if (row != m_cursorRow || column != m_cursorColumn) return;
+    // The edit may have been ended by moving to another cell: what counts is the edited cell.
+    if (row != m_editRow || column != m_editColumn) return;
+    m_editRow = m_editColumn = -1;
     if (m_window.document().grid.text(row, column) == m_startingText) return;
-    finishEdit();
+    finishEdit(row, column);
 }
 
-void CellEditController::finishEdit() {
+void CellEditController::finishEdit(int row, int column) {
     m_window.startTiming();
-    m_window.undoHistory().recordChange(m_window.document().grid, m_cursorRow, m_cursorColumn);
+    m_window.undoHistory().recordChange(m_window.document().grid, row, column);
     m_window.syncUndoItems();
     m_window.undoCommands().mirrorToolbar();
     m_window.showBusy();
@@ -87,8 +89,9 @@ void CellEditController::finishEdit() {
     m_window.markModified();
     m_window.timingReport(texts::timeCalculation);
     m_window.hideBusy();
-    // The cell's colours may have changed under the cursor.
-    cursorMoved(m_cursorRow, m_cursorColumn);
+    // The colours under the cursor may have changed.
+    const QModelIndex cursor = m_view.currentIndex();
+    if (cursor.isValid()) cursorMoved(cursor.row(), cursor.column());
 }
 
 void CellEditController::deletePressed() {
@@ -104,6 +107,8 @@ void CellEditController::deletePressed() {
     m_window.calculation().clearMarks();
     if (outcome.effect == DeleteEffect::EditEnded) {
         m_startingText = outcome.startingText;
+        m_editRow = m_cursorRow;
+        m_editColumn = m_cursorColumn;
         editEnded(m_cursorRow, m_cursorColumn);
     }
 }

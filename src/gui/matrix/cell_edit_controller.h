@@ -27,13 +27,15 @@ public:
     void deletePressed();
 
 private:
-    void finishEdit();
+    void finishEdit(int row, int column);
     void showHint();
 
     MainWindow& m_window;
     MatrixView& m_view;
     int m_cursorRow = 0;
     int m_cursorColumn = 0;
+    int m_editRow = -1;  // the cell whose edit is open
+    int m_editColumn = -1;
     std::string m_startingText;
     bool m_namesFromLabels = true;
 };

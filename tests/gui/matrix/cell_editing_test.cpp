@@ -61,6 +61,21 @@ TEST_F(CellEditingTest, RefusedSalesPointIsRestoredAndTheWeightsStillComputed) {
     EXPECT_EQ(grid().text(kAbsoluteImportanceRow, kFirstTechnical), "0.0");
 }
 
+TEST_F(CellEditingTest, EditEndedByMovingToAnotherCellStillCounts) {
+    const QModelIndex cell = view()->model()->index(kFirstCustomer, 18);
+    view()->setCurrentIndex(cell);
+    view()->edit(cell);
+    auto* editor = view()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7");
+    view()->setCurrentIndex(view()->model()->index(kFirstCustomer + 2, 24));  // commits the edit
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+
+    EXPECT_EQ(grid().text(kFirstCustomer, 18), "7.0");
+    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(window->menuAction(MenuCommand::Undo)->isEnabled());
+}
+
 TEST_F(CellEditingTest, UnchangedEditTriggersNothing) {
     typeInto(kFirstCustomer, kSalesPoint, "1.0");
     EXPECT_FALSE(window->isModified());
