@@ -541,17 +541,6 @@ TEST(ShapeCommands, RowCommandsRecomputeTheLargestRowHeight) {
 
 // ---- what moves with the requirements besides the cells
 
-struct Link {
-    int p, q;
-    Correlation state;
-};
-
-std::vector<Correlation> roof(int M, const std::vector<Link>& links) {
-    std::vector<Correlation> markers(static_cast<size_t>(M * (M - 1) / 2), Correlation::None);
-    for (const Link& l : links)
-        markers[static_cast<size_t>(markerIndex(l.p, l.q, M) - 1)] = l.state;
-    return markers;
-}
 
 TEST(ShapeCommands, HeaderNamesFollowTheirRequirements) {
     using enum ShapeCommand;

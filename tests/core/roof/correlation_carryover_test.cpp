@@ -12,18 +12,6 @@
 namespace kuv {
 namespace {
 
-struct Link {
-    int p, q;
-    Correlation state;
-};
-
-// A roof of M requirements holding exactly the given correlations.
-std::vector<Correlation> roof(int M, const std::vector<Link>& links) {
-    std::vector<Correlation> markers(static_cast<size_t>(M * (M - 1) / 2), Correlation::None);
-    for (const Link& l : links)
-        markers[static_cast<size_t>(markerIndex(l.p, l.q, M) - 1)] = l.state;
-    return markers;
-}
 
 // The correlations of a roof, read back as pairs, so that a failure names the requirements.
 std::string describe(const std::vector<Correlation>& markers, int M) {
