@@ -4,6 +4,30 @@
 
 namespace kuv {
 
+namespace {
+
+// The desktop's usual keys for the usual commands.
+QList<QKeySequence> standardKeys(MenuCommand id) {
+    switch (id) {
+        case MenuCommand::Open:
+            return QKeySequence::keyBindings(QKeySequence::Open);
+        case MenuCommand::Save:
+            return QKeySequence::keyBindings(QKeySequence::Save);
+        case MenuCommand::SaveAs:
+            return QKeySequence::keyBindings(QKeySequence::SaveAs);
+        case MenuCommand::Undo:
+            return QKeySequence::keyBindings(QKeySequence::Undo);
+        // Both habits, whatever the desktop's theme says.
+        case MenuCommand::Redo:
+            return {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
 void MenuActions::build(QMenuBar* bar, bool en) {
     for (const MenuItem& top : mainMenuTable()) {
         QMenu* menu = bar->addMenu(toQString(top.caption.pick(en)));
@@ -24,6 +48,7 @@ void MenuActions::addItems(QMenu* parent, const std::vector<MenuItem>& items, bo
         } else {
             action = parent->addAction(toQString(item.caption.pick(en)));
             action->setCheckable(item.checkable);
+            action->setShortcuts(standardKeys(item.id));
             action->setChecked(item.checkedAtStart);
         }
         m_actions[item.id] = action;

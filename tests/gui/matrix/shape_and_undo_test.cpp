@@ -29,6 +29,17 @@ TEST_F(ShapeAndUndoTest, UndoAndRedoPutASingleCellBack) {
     EXPECT_EQ(grid().text(7, 21), "9");
 }
 
+TEST_F(ShapeAndUndoTest, TheUsualKeysUndoAndRedo) {
+    typeInto(7, 21, "9");
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid().text(7, 21), "");
+    QTest::keyClick(view(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(grid().text(7, 21), "9");
+}
+
 TEST_F(ShapeAndUndoTest, MenuUndoKeepsTheOldColourAndTheToolbarRecomputes) {
     typeInto(7, 18, "5");
     typeInto(7, 21, "9");
