@@ -31,6 +31,7 @@ public:
     // The interval box's period; 0 stops the autosave.
     void setAutosavePeriod(int periodMs);
     bool isAutosaveRunning() const { return m_autosave.isActive(); }
+    int autosavePeriodMs() const { return m_autosave.interval(); }
 
 private:
     // Writes to `path`; on failure explains why and returns false.

@@ -144,9 +144,6 @@ void MainWindow::layoutDefaultDocument() {
 void MainWindow::applyDocumentLayout() {
     m_layout = computeOverlayLayout(m_document.shape, m_metrics, m_document.unitWidth,
                                     m_document.rowHeight, m_document.roofHeight);
-    for (int n = 1; n <= headerLabelCount; ++n)
-        m_document.headerShown[static_cast<size_t>(n)] =
-            m_layout.headerLabels[static_cast<size_t>(n)].shown;
     m_model->syncStructure();
     applyOverlayLayout();
 }
@@ -332,9 +329,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::autosaveIntervalEdited(const QString& text) {
     const AutosaveInterval interval = parseAutosaveInterval(toStdString(text));
-    m_autosavePeriodMs = interval.periodMs;
     m_documentCommands->setAutosavePeriod(interval.periodMs);
     if (interval.rejected) showError(texts::rejectAutosaveInterval);
+}
+
+int MainWindow::autosavePeriodMs() const {
+    return m_documentCommands->isAutosaveRunning() ? m_documentCommands->autosavePeriodMs() : 0;
 }
 
 void MainWindow::markModified() {

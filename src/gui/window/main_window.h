@@ -115,7 +115,7 @@ public:
     // Outlines the cursor's row and column group as the View menu's two items allow.
     void placeMarkLines(int row, int column);
     // The autosave period the interval box asks for; 0 while autosave is stopped.
-    int autosavePeriodMs() const { return m_autosavePeriodMs; }
+    int autosavePeriodMs() const;
 
     // Saves the document for the exit question's Yes; returns whether it was written.
     void setSaveForExit(std::function<bool()> save) { m_saveForExit = std::move(save); }
@@ -166,7 +166,6 @@ private:
     int m_fontSize = 8;
     std::int64_t m_timingStart = 0;
     std::function<bool()> m_saveForExit;
-    int m_autosavePeriodMs = 0;
     CalculationCommands* m_calculation = nullptr;
     CellEditController* m_cellEditor = nullptr;
     DocumentCommands* m_documentCommands = nullptr;
