@@ -8,10 +8,12 @@
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
 #include "gui/io/document_commands.h"
+#include "gui/io/document_session.h"
 #include "gui/matrix/shape_commands_controller.h"
 #include "core/platform/dialogs.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_clock.h"
+#include "gui/presentation/presentation.h"
 #include "gui/window/main_window.h"
 
 namespace {
@@ -37,7 +39,9 @@ void BM_EditToRepaint(benchmark::State& state) {
     kuv::QtClock clock;
     QTemporaryDir folder;
     kuv::SettingsFile settings(folder.filePath("config.ini").toStdString());
-    kuv::MainWindow window({dialogs, clock, settings}, kuv::ScreenMetrics{});
+    kuv::DocumentSession session;
+    kuv::Presentation presentation;
+    kuv::MainWindow window({dialogs, clock, settings, session, presentation}, kuv::ScreenMetrics{});
     window.show();
     QCoreApplication::processEvents();
     kuv::MatrixView* view = window.matrixView();
@@ -68,7 +72,9 @@ struct FilledWindow {
     kuv::SettingsFile settings{folder.filePath("config.ini").toStdString()};
     std::string path = folder.filePath("filled.kuv").toStdString();
     bool saved = kuv::saveDocumentFile(kuv::bench::filledDocument(), path).ok();
-    kuv::MainWindow window{{dialogs, clock, settings}, kuv::ScreenMetrics{}};
+    kuv::DocumentSession session;
+    kuv::Presentation presentation;
+    kuv::MainWindow window{{dialogs, clock, settings, session, presentation}, kuv::ScreenMetrics{}};
 
     FilledWindow() {
         window.show();
@@ -109,7 +115,7 @@ void BM_ColumnCommandToRepaint(benchmark::State& state) {
     kuv::MainWindow& window = filled.window;
     for (auto _ : state) {
         for (auto command : {kuv::ShapeCommand::DeleteColumn, kuv::ShapeCommand::InsertColumn}) {
-            window.setGridCursor(9, 30, false);
+            window.matrixView()->setCursorCell(9, 30);
             window.shapeCommands().run(command);
             QCoreApplication::processEvents();
             window.repaint();

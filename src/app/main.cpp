@@ -13,9 +13,11 @@
 #include <unistd.h>
 
 #include "core/io/settings_file.h"
+#include "gui/io/document_session.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_fonts.h"
+#include "gui/presentation/presentation.h"
 #include "gui/window/main_window.h"
 
 namespace {
@@ -77,7 +79,10 @@ int main(int argc, char** argv) {
     kuv::QtDialogs dialogs;
     kuv::SettingsFile settings(
         kuv::settingsFilePath(QCoreApplication::applicationDirPath().toStdString()));
-    kuv::MainWindow window({dialogs, clock, settings});
+    // The document and the look outlive the window that shows them.
+    kuv::DocumentSession session;
+    kuv::Presentation presentation;
+    kuv::MainWindow window({dialogs, clock, settings, session, presentation});
     dialogs.setOwner(&window);
 
     FirstPaintProbe probe;

@@ -44,6 +44,8 @@ class UndoHistory {
 public:
     // The cursor cell's text when an edit begins (or the Delete key is about to clear it).
     void takeStartingContent(const MatrixGrid& grid, int row, int column);
+    // Forgets the starting content, when the document it came from is gone.
+    void resetStartingContent() { m_starting.clear(); }
     // After an edit ended with a changed text: records the starting content when the cell's bytes
     // differ from it. Returns whether a record was pushed.
     bool recordChange(const MatrixGrid& grid, int row, int column);

@@ -11,8 +11,8 @@ int roundHalfAway(double value) {
 }
 
 int fontSizeForSetting(std::string_view value) {
-    static constexpr int presets[] = {7, 8, 9, 11, 13};
-    if (value.size() == 1 && value[0] >= '1' && value[0] <= '5') return presets[value[0] - '1'];
+    if (value.size() == 1 && value[0] >= '1' && value[0] <= '5')
+        return fontPresetSizes[static_cast<size_t>(value[0] - '1')];
     const double size = leadingNumber(value);
     return size > 13 && size <= 25 && value.find_first_not_of("0123456789") == std::string_view::npos
                ? static_cast<int>(size)

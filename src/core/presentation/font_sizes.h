@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace kuv {
 
 // The base interface font size in points, from which every text size of the main window follows.
 inline constexpr int defaultFontSize = 8;
+
+// The base sizes of the five presets, `Fonts` = "1".."5".
+inline constexpr std::array<int, 5> fontPresetSizes{7, 8, 9, 11, 13};
 
 // Rounds half away from zero, as every size derived from the base size is.
 int roundHalfAway(double value);

@@ -1,5 +1,7 @@
 #include "core/presentation/menu_table.h"
 
+#include "core/presentation/font_sizes.h"
+
 namespace kuv {
 
 namespace {
@@ -110,5 +112,15 @@ const std::vector<MenuItem>& mainMenuTable() {
 }
 
 const MenuItem* findMenuItem(MenuCommand id) { return findIn(mainMenuTable(), id); }
+
+MenuCommand fontSizeMenuItem(int points) {
+    static constexpr MenuCommand presetItems[] = {MenuCommand::FontSmaller, MenuCommand::FontDefault,
+                                                  MenuCommand::FontLarger,
+                                                  MenuCommand::FontMuchLarger,
+                                                  MenuCommand::FontLargest};
+    for (size_t i = 0; i < fontPresetSizes.size(); ++i)
+        if (fontPresetSizes[i] == points) return presetItems[i];
+    return MenuCommand::FontCustom;
+}
 
 }  // namespace kuv

@@ -40,4 +40,7 @@ const std::vector<MenuItem>& mainMenuTable();
 // Finds an item anywhere in the tree; nullptr when absent.
 const MenuItem* findMenuItem(MenuCommand id);
 
+// The Font menu item that carries the tick for a base size: its preset, or the custom size.
+MenuCommand fontSizeMenuItem(int points);
+
 }  // namespace kuv

@@ -24,4 +24,10 @@ std::string clockText(const LocalTime& t) {
     return text;
 }
 
+std::string timeOfDayText(const LocalTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return text;
+}
+
 }  // namespace kuv

@@ -26,5 +26,7 @@ struct LocalTime {
 
 // "2021/12/5  08:03:09": no leading zeros in the date, two digits in the time.
 std::string clockText(const LocalTime& t);
+// "09:05:03": the time of day of the last-save text, two digits each.
+std::string timeOfDayText(const LocalTime& t);
 
 }  // namespace kuv

@@ -19,10 +19,10 @@ std::string documentTitle(const std::string& documentPath, bool en) {
     return title;
 }
 
-bool isModifiedTitle(const std::string& title) { return !title.empty() && title.back() == '*'; }
-
-std::string withModifiedMark(const std::string& title) {
-    return isModifiedTitle(title) ? title : title + "*";
+std::string windowTitle(const std::string& documentPath, bool en, bool modified) {
+    std::string title = documentPath.empty() ? untitledTitle(en) : documentTitle(documentPath, en);
+    if (modified) title += '*';
+    return title;
 }
 
 }  // namespace kuv

@@ -2,54 +2,57 @@
 
 #include <QAction>
 
-#include "core/calc/recalculation.h"
-#include "core/platform/dialogs.h"
 #include "core/presentation/texts.h"
-#include "gui/window/main_window.h"
+#include "gui/io/document_session.h"
+#include "gui/platform/user_dialogs.h"
+#include "gui/presentation/presentation.h"
+#include "gui/window/menu_bar_builder.h"
 
 namespace kuv {
 
-CalculationCommands::CalculationCommands(MainWindow& window) : QObject(&window), m_window(window) {
-    m_window.bindCommand(MenuCommand::MarkTop3, this, [this] { markExtremes(MarkOrder::Top); });
-    m_window.bindCommand(MenuCommand::MarkLast3, this,
-                         [this] { markExtremes(MarkOrder::Bottom); });
+CalculationCommands::CalculationCommands(DocumentSession& session,
+                                         const Presentation& presentation,
+                                         const UserDialogs& dialogs, MenuActions& menus,
+                                         QObject* parent)
+    : QObject(parent),
+      m_session(session),
+      m_presentation(presentation),
+      m_dialogs(dialogs),
+      m_menus(menus) {
+    menus.bind(MenuCommand::MarkTop3, this, [this] { markExtremes(MarkOrder::Top); });
+    menus.bind(MenuCommand::MarkLast3, this, [this] { markExtremes(MarkOrder::Bottom); });
 }
 
-bool CalculationCommands::recalculate(bool cursorOnNameCell, const std::string& startingText) {
-    const RecalcOutcome outcome =
-        kuv::recalculate(m_window.document(), {cursorOnNameCell, startingText});
-    m_window.refreshHeaderLabels();
-    for (const Rejection& r : outcome.rejections) m_window.showError(r.message);
+bool CalculationCommands::recalculate() {
+    const RecalcOutcome outcome = m_session.recalculate();
+    for (const Rejection& r : outcome.rejections) m_dialogs.error(r.message);
     return outcome.completed;
 }
 
 void CalculationCommands::markExtremes(MarkOrder order) {
-    QAction* item = m_window.menuAction(order == MarkOrder::Top ? MenuCommand::MarkTop3
-                                                                : MenuCommand::MarkLast3);
-    QAction* other = m_window.menuAction(order == MarkOrder::Top ? MenuCommand::MarkLast3
-                                                                  : MenuCommand::MarkTop3);
+    QAction* item = m_menus.action(order == MarkOrder::Top ? MenuCommand::MarkTop3
+                                                           : MenuCommand::MarkLast3);
+    QAction* other = m_menus.action(order == MarkOrder::Top ? MenuCommand::MarkLast3
+                                                            : MenuCommand::MarkTop3);
     // The action has already flipped its tick: no tick now means it carried one, and choosing a
     // ticked item switches the marking off.
     if (!item->isChecked()) {
         clearMarks();
         return;
     }
-    const MarkedSides sides =
-        kuv::markExtremes(m_window.document(), order, m_window.theme().textColor);
+    const MarkedSides sides = m_session.markExtremes(order, m_presentation.theme().textColor);
     if (!sides.customer && !sides.technical) {
         item->setChecked(false);
-        m_window.showError(texts::noDataToMark);
+        m_dialogs.error(texts::noDataToMark);
         return;
     }
     other->setChecked(false);
-    m_window.refreshHeaderLabels();
 }
 
 void CalculationCommands::clearMarks() {
-    m_window.menuAction(MenuCommand::MarkTop3)->setChecked(false);
-    m_window.menuAction(MenuCommand::MarkLast3)->setChecked(false);
-    kuv::clearMarks(m_window.document(), m_window.theme().textColor);
-    m_window.refreshHeaderLabels();
+    m_menus.action(MenuCommand::MarkTop3)->setChecked(false);
+    m_menus.action(MenuCommand::MarkLast3)->setChecked(false);
+    m_session.clearMarks(m_presentation.theme().textColor);
 }
 
 }  // namespace kuv

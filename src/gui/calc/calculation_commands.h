@@ -1,30 +1,36 @@
 #pragma once
 
 #include <QObject>
-#include <string>
 
 #include "core/calc/extreme_marking.h"
 
 namespace kuv {
 
-class MainWindow;
+class DocumentSession;
+class MenuActions;
+class Presentation;
+class UserDialogs;
 
-// Runs the recalculation for the window and shows what it refused, and the Analyze menu's
-// top-three and bottom-three marking.
+// The one place that runs the recalculation for the window and shows what it refused, and the
+// Analyze menu's top-three and bottom-three marking.
 class CalculationCommands : public QObject {
     Q_OBJECT
 public:
-    explicit CalculationCommands(MainWindow& window);
+    CalculationCommands(DocumentSession& session, const Presentation& presentation,
+                        const UserDialogs& dialogs, MenuActions& menus, QObject* parent);
 
-    // Recalculates every weight; returns whether the pass completed. Refused cells get
-    // `startingText` back and each refusal is shown.
-    bool recalculate(bool cursorOnNameCell, const std::string& startingText);
+    // Validates and recalculates every weight; returns whether the pass completed. A refused cell
+    // gets back the text it had when the last edit began, and each refusal is shown.
+    bool recalculate();
 
     void markExtremes(MarkOrder order);
     void clearMarks();
 
 private:
-    MainWindow& m_window;
+    DocumentSession& m_session;
+    const Presentation& m_presentation;
+    const UserDialogs& m_dialogs;
+    MenuActions& m_menus;
 };
 
 }  // namespace kuv

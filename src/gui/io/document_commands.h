@@ -5,19 +5,38 @@
 #include <string>
 
 #include "core/io/document_file.h"
+#include "core/matrix/layout_geometry.h"
+
+class QAction;
 
 namespace kuv {
 
-class MainWindow;
+class CalculationCommands;
+class Clock;
+class DocumentSession;
+class MenuActions;
+class OperationStatus;
+class Presentation;
+class UserDialogs;
 
-// New, Open, Save, Save as and autosave of the one document, with the paths they keep.
+// Open, Save, Save as and autosave of the session's document.
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
-    explicit DocumentCommands(MainWindow& window);
+    struct Parts {
+        DocumentSession& session;
+        const Presentation& presentation;
+        const UserDialogs& dialogs;
+        OperationStatus& status;
+        CalculationCommands& calculation;
+        const Clock& clock;
+        const ScreenMetrics& metrics;
+    };
+    DocumentCommands(const Parts& parts, MenuActions& menus, QAction* toolbarOpen,
+                     QAction* toolbarSave, QObject* parent);
 
-    const std::string& documentPath() const { return m_documentPath; }
-    const std::string& openedPath() const { return m_openedPath; }
+    const std::string& documentPath() const;
+    const std::string& openedPath() const;
 
     bool open();
     // Each returns whether the document was written.
@@ -34,16 +53,13 @@ public:
     int autosavePeriodMs() const { return m_autosave.interval(); }
 
 private:
+    void autosaveNow();
     // Writes to `path`; on failure explains why and returns false.
-    bool writeTo(const std::string& path);
-    // Adopts `path` as the document's file after a successful write.
-    void saved(const std::string& path, bool automatic);
-    std::string timeOfDay() const;
+    bool writeTo(const std::string& path, bool automatic);
 
-    MainWindow& m_window;
-    std::string m_documentPath;
-    std::string m_openedPath;
+    Parts m_parts;
     QTimer m_autosave;
+    bool m_autosaving = false;
 };
 
 }  // namespace kuv

@@ -1,116 +1,108 @@
 #include "gui/matrix/cell_edit_controller.h"
 
-#include <QAction>
-#include <QLineEdit>
+#include <QApplication>
 #include <QMenu>
 #include <QToolTip>
 
 #include "core/matrix/cell_editing.h"
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
+#include "gui/io/document_session.h"
+#include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/matrix/undo_commands.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/roof/roof_controller.h"
-#include "gui/matrix/mark_line_overlay.h"
-#include "gui/window/main_window.h"
-#include "gui/window/toolbar_row.h"
+#include "gui/presentation/presentation.h"
+#include "gui/window/operation_status.h"
 
 namespace kuv {
 
-CellEditController::CellEditController(MainWindow& window, MatrixView& view)
-    : QObject(&window), m_window(window), m_view(view) {
-    connect(&view, &MatrixView::cursorMoved, this, &CellEditController::cursorMoved);
-    connect(&view, &MatrixView::editBegan, this, &CellEditController::editBegan);
-    connect(&view, &MatrixView::editEnded, this, &CellEditController::editEnded);
-    connect(&view, &MatrixView::deletePressed, this, &CellEditController::deletePressed);
-    connect(&view, &MatrixView::mouseMoved, this, [] { QToolTip::hideText(); });
-    connect(&view, &MatrixView::rightPressed, this, [this](const QPoint& at) {
-        m_cursorRow = m_view.currentIndex().row();
-        m_cursorColumn = m_view.currentIndex().column();
-        m_window.menu(MenuCommand::EditMenu)->popup(at);
+CellEditController::CellEditController(const Parts& parts, QObject* parent)
+    : QObject(parent), m_parts(parts) {
+    MatrixView* view = &parts.view;
+    connect(view, &MatrixView::cursorMoved, this, &CellEditController::cursorMoved);
+    connect(view, &MatrixView::editBegan, this, &CellEditController::editBegan);
+    connect(view, &MatrixView::editEnded, this, &CellEditController::editEnded);
+    connect(view, &MatrixView::deletePressed, this, &CellEditController::deletePressed);
+    connect(view, &MatrixView::mouseMoved, this, [this] {
+        if (!m_hintPending) QToolTip::hideText();
+    });
+    connect(view, &MatrixView::leftReleased, this, [this] {
+        if (!m_hintPending) return;
+        m_hintPending = false;
+        showHint();
+    });
+    connect(view, &MatrixView::rightPressed, this, [this](const QPoint& at) {
+        const QModelIndex current = m_parts.view.currentIndex();
+        if (current.isValid())
+            m_parts.session.setCursor(current.row(), current.column(),
+                                      m_parts.presentation.theme());
+        m_parts.editMenu->popup(at);
     });
     // Releasing the right button ends any highlight of the technical requirement names.
-    connect(&view, &MatrixView::rightReleased, this, [this] { m_window.roof().removeHighlight(); });
-    connect(&view, &MatrixView::focusLost, this, [this] { m_window.markLines().hideAll(); });
+    connect(view, &MatrixView::rightReleased, this,
+            [this] { m_parts.session.resetNameLabelColors(); });
+    connect(view, &MatrixView::focusLost, this, [this] { m_parts.markLines.hideAll(); });
 }
 
 void CellEditController::cursorMoved(int row, int column) {
-    HouseDocument& doc = m_window.document();
-    m_cursorRow = row;
-    m_cursorColumn = column;
-    doc.grid.setCursor(row, column);
-    m_window.toolbarRow()->cursorBox()->setText(QStringLiteral("%1/%2").arg(row).arg(column));
-    m_namesFromLabels = !isCompetitorNameCell(doc.shape, row, column);
-    m_window.placeMarkLines(row, column);
-    doc.grid.setFocusTextColor(
-        focusTextColorFor(doc, row, column, m_window.theme(), doc.grid.focusTextColor()));
-    showHint();
+    m_parts.session.setCursor(row, column, m_parts.presentation.theme());
+    m_parts.markLines.place(row, column);
+    // A tip shown while a mouse button is down is hidden by its release: show it afterwards.
+    m_hintPending = QApplication::mouseButtons() & Qt::LeftButton;
+    if (!m_hintPending) showHint();
 }
 
 void CellEditController::showHint() {
-    const auto hint = cellHint(m_window.document().shape, m_cursorRow, m_cursorColumn);
+    const DocumentSession& session = m_parts.session;
+    const auto hint = cellHint(session.shape(), session.cursorRow(), session.cursorColumn());
     if (!hint) {
         QToolTip::hideText();
         return;
     }
-    const QModelIndex index = m_view.model()->index(m_cursorRow, m_cursorColumn);
-    const QRect cell = m_view.visualRect(index);
+    MatrixView& view = m_parts.view;
+    const QRect cell =
+        view.visualRect(view.model()->index(session.cursorRow(), session.cursorColumn()));
     // Qt places a tip a little below the point it is given; aim above the cell's right edge so
     // that the tip never covers the cells the user is likely to click next.
-    const QPoint anchor = cell.topRight() + QPoint(0, -2 * m_view.fontMetrics().height() - 12);
-    QToolTip::showText(m_view.viewport()->mapToGlobal(anchor),
-                       toQString(hint->pick(m_window.isEnglish())), m_view.viewport());
+    const QPoint anchor = cell.topRight() + QPoint(0, -2 * view.fontMetrics().height() - 12);
+    QToolTip::showText(view.viewport()->mapToGlobal(anchor),
+                       toQString(hint->pick(m_parts.presentation.isEnglish())), view.viewport());
 }
 
-void CellEditController::editBegan(int row, int column) {
-    m_cursorRow = m_editRow = row;
-    m_cursorColumn = m_editColumn = column;
-    m_startingText = m_window.document().grid.text(row, column);
-    m_window.undoHistory().takeStartingContent(m_window.document().grid, row, column);
-}
+void CellEditController::editBegan(int row, int column) { m_parts.session.beginEdit(row, column); }
 
 void CellEditController::editEnded(int row, int column) {
-    // The edit may have been ended by moving to another cell: what counts is the edited cell.
-    if (row != m_editRow || column != m_editColumn) return;
-    m_editRow = m_editColumn = -1;
-    if (m_window.document().grid.text(row, column) == m_startingText) return;
+    if (m_parts.session.grid().text(row, column) == m_parts.session.startingText()) return;
     finishEdit(row, column);
 }
 
 void CellEditController::finishEdit(int row, int column) {
-    m_window.startTiming();
-    m_window.undoHistory().recordChange(m_window.document().grid, row, column);
-    m_window.syncUndoItems();
-    m_window.undoCommands().mirrorToolbar();
-    m_window.showBusy();
-    m_window.calculation().clearMarks();
-    m_window.calculation().recalculate(!m_namesFromLabels, m_startingText);
-    m_window.markModified();
-    m_window.timingReport(texts::timeCalculation);
-    m_window.hideBusy();
+    DocumentSession& session = m_parts.session;
+    OperationStatus& status = m_parts.status;
+    status.startTiming();
+    session.recordEdit(row, column);
+    m_parts.undo.mirrorToolbar();
+    status.showBusy();
+    m_parts.calculation.clearMarks();
+    m_parts.calculation.recalculate();
+    session.markModified();
+    status.timingReport(texts::timeCalculation);
+    status.hideBusy();
     // The colours under the cursor may have changed.
-    const QModelIndex cursor = m_view.currentIndex();
-    if (cursor.isValid()) cursorMoved(cursor.row(), cursor.column());
+    session.setCursor(session.cursorRow(), session.cursorColumn(), m_parts.presentation.theme());
 }
 
 void CellEditController::deletePressed() {
-    const QModelIndex current = m_view.currentIndex();
+    const QModelIndex current = m_parts.view.currentIndex();
     if (!current.isValid()) return;
-    m_cursorRow = current.row();
-    m_cursorColumn = current.column();
-    m_window.undoHistory().takeStartingContent(m_window.document().grid, m_cursorRow,
-                                               m_cursorColumn);
-    const DeleteOutcome outcome = applyDeleteKey(m_window.document(), m_cursorRow, m_cursorColumn);
+    DocumentSession& session = m_parts.session;
+    session.setCursor(current.row(), current.column(), m_parts.presentation.theme());
+    const DeleteOutcome outcome = session.deleteKey(current.row(), current.column());
     if (outcome.effect == DeleteEffect::None) return;
-    m_window.markModified();
-    m_window.calculation().clearMarks();
-    if (outcome.effect == DeleteEffect::EditEnded) {
-        m_startingText = outcome.startingText;
-        m_editRow = m_cursorRow;
-        m_editColumn = m_cursorColumn;
-        editEnded(m_cursorRow, m_cursorColumn);
-    }
+    session.markModified();
+    m_parts.calculation.clearMarks();
+    if (outcome.effect == DeleteEffect::EditEnded) editEnded(current.row(), current.column());
 }
 
 }  // namespace kuv

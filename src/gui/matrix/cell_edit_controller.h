@@ -1,43 +1,49 @@
 #pragma once
 
 #include <QObject>
-#include <string>
+
+class QMenu;
 
 namespace kuv {
 
-class MainWindow;
+class CalculationCommands;
+class DocumentSession;
+class MarkLineOverlay;
 class MatrixView;
+class OperationStatus;
+class Presentation;
+class UndoCommands;
 
-// Everything around one cell: the hint and cursor box when the cursor moves, the starting text
-// when an edit begins, the recalculation when it ends with a change, and the Delete key.
+// Everything around one cell: the hint and the focused cell's colour when the cursor moves, the
+// starting text when an edit begins, the follow-up when it ends with a change, and the Delete key.
 class CellEditController : public QObject {
     Q_OBJECT
 public:
-    CellEditController(MainWindow& window, MatrixView& view);
-
-    int cursorRow() const { return m_cursorRow; }
-    int cursorColumn() const { return m_cursorColumn; }
-    // True unless the cursor stands on a competitor name cell.
-    bool namesFromLabels() const { return m_namesFromLabels; }
-    const std::string& startingText() const { return m_startingText; }
+    struct Parts {
+        DocumentSession& session;
+        MatrixView& view;
+        const Presentation& presentation;
+        OperationStatus& status;
+        CalculationCommands& calculation;
+        UndoCommands& undo;
+        MarkLineOverlay& markLines;
+        QMenu* editMenu;  // the pop-up of the right button
+    };
+    CellEditController(const Parts& parts, QObject* parent);
 
     void cursorMoved(int row, int column);
     void editBegan(int row, int column);
+    // The end of an edit of (row, column), however it ended.
     void editEnded(int row, int column);
     void deletePressed();
 
 private:
+    // Undo record, recalculation, modified mark and timing report of a changed cell.
     void finishEdit(int row, int column);
     void showHint();
 
-    MainWindow& m_window;
-    MatrixView& m_view;
-    int m_cursorRow = 0;
-    int m_cursorColumn = 0;
-    int m_editRow = -1;  // the cell whose edit is open
-    int m_editColumn = -1;
-    std::string m_startingText;
-    bool m_namesFromLabels = true;
+    Parts m_parts;
+    bool m_hintPending = false;  // the hint of a clicked cell waits for the button's release
 };
 
 }  // namespace kuv

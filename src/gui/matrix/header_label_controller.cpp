@@ -1,26 +1,27 @@
 #include "gui/matrix/header_label_controller.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QToolTip>
 
 #include "core/matrix/header_labels.h"
-#include "core/platform/dialogs.h"
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
+#include "gui/io/document_session.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/roof/roof_controller.h"
-#include "gui/window/main_window.h"
+#include "gui/platform/user_dialogs.h"
+#include "gui/presentation/presentation.h"
 
 namespace kuv {
 
-HeaderLabelController::HeaderLabelController(MainWindow& window)
-    : QObject(&window), m_window(window) {
+HeaderLabelController::HeaderLabelController(const Parts& parts, QObject* parent)
+    : QObject(parent), m_parts(parts) {
     for (int n = 1; n <= headerLabelCount; ++n) {
-        HeaderLabel* label = window.headerLabel(n);
+        HeaderLabel* label = parts.headerLabel(n);
         connect(label, &HeaderLabel::doubleClicked, this, &HeaderLabelController::rename);
         connect(label, &HeaderLabel::leftPressed, this, &HeaderLabelController::selectGroup);
         connect(label, &HeaderLabel::rightPressed, this, &HeaderLabelController::openEditMenu);
@@ -29,60 +30,62 @@ HeaderLabelController::HeaderLabelController(MainWindow& window)
 }
 
 void HeaderLabelController::rename(int label) {
-    HouseDocument& doc = m_window.document();
+    DocumentSession& session = m_parts.session;
+    session.commitPendingEdit();
+    const HouseDocument& doc = session.document();
     if (!isNameLabel(doc.shape, label)) return;
-    HeaderLabel* widget = m_window.headerLabel(label);
-    const bool en = m_window.isEnglish();
+    HeaderLabel* widget = m_parts.headerLabel(label);
     // The label shows the background while its name is being typed.
-    widget->setColors(toQColor(m_window.theme().backgroundColor),
+    widget->setColors(toQColor(m_parts.presentation.theme().backgroundColor),
                       toQColor(doc.headerTextColors[static_cast<size_t>(label)]));
-    const auto typed = m_window.dialogs().inputText(
-        {std::string(texts::inputCaption.pick(en)), {},
-         doc.headerCaptions[static_cast<size_t>(label)], en});
-    if (typed) {
-        const bool changed = renameHeaderLabel(doc, label, *typed);
-        if (label <= 21) m_window.roof().closeOverview();  // it lists the names
-        if (changed) {
-            m_window.markModified();
-            m_window.calculation().clearMarks();
-        }
+    const auto typed =
+        m_parts.dialogs.inputText(texts::inputCaption, doc.headerCaptions[static_cast<size_t>(label)]);
+    if (typed && session.renameLabel(label, *typed)) {
+        session.markModified();
+        m_parts.calculation.clearMarks();
     }
-    m_window.refreshHeaderLabels();
+    // Back to the label's own colours, whatever was typed.
+    widget->setColors(Qt::white, toQColor(doc.headerTextColors[static_cast<size_t>(label)]));
+    // A tip still showing names the old caption.
+    if (QToolTip::isVisible()) showTip(label);
 }
 
 void HeaderLabelController::selectGroup(int label) {
     if (label > 29) return;
-    MarkLineOverlay& lines = m_window.markLines();
+    m_parts.session.commitPendingEdit();
+    MarkLineOverlay& lines = m_parts.markLines;
     lines.hideRow();
-    m_window.matrixView()->setFocus();
-    if (!m_window.menuAction(MenuCommand::MarkEntireColumn)->isChecked()) {
+    m_parts.view.setFocus();
+    if (!m_parts.markEntireColumn->isChecked()) {
         lines.hideColumn();
         return;
     }
-    const HouseDocument& doc = m_window.document();
-    m_window.setGridCursor(1, headerCursorColumn(doc.shape, label), false);
+    const HouseDocument& doc = m_parts.session.document();
+    lines.holdWhile([&] { m_parts.view.setCursorCell(1, headerCursorColumn(doc.shape, label)); });
     MarkLines marks = lines.lines();
     marks.rowShown = false;
-    marks.column = columnMarkAround(doc, headerGroupFirstColumn(doc.shape, label),
-                                    m_window.overlayLayout().grid.y);
+    marks.column = columnMarkAround(doc, headerGroupFirstColumn(doc.shape, label), lines.gridTop());
     marks.columnShown = true;
     lines.apply(marks);
 }
 
 void HeaderLabelController::openEditMenu(int label, const QPoint& globalPos) {
-    const HouseDocument& doc = m_window.document();
+    const HouseDocument& doc = m_parts.session.document();
     if (!isNameLabel(doc.shape, label)) return;
+    m_parts.session.commitPendingEdit();
     // The command chosen applies to this label's requirement.
-    m_window.setGridCursor(1, headerCursorColumn(doc.shape, label), false);
-    m_window.menu(MenuCommand::EditMenu)->popup(globalPos);
+    m_parts.markLines.holdWhile(
+        [&] { m_parts.view.setCursorCell(1, headerCursorColumn(doc.shape, label)); });
+    m_parts.editMenu->popup(globalPos);
 }
 
 void HeaderLabelController::showTip(int label) {
-    const std::string tip = headerLabelTip(m_window.document(), label, m_window.isEnglish());
+    const std::string tip =
+        headerLabelTip(m_parts.session.document(), label, m_parts.presentation.isEnglish());
     if (tip.empty())
         QToolTip::hideText();
     else
-        QToolTip::showText(QCursor::pos(), toQString(tip), m_window.headerLabel(label));
+        QToolTip::showText(QCursor::pos(), toQString(tip), m_parts.headerLabel(label));
 }
 
 }  // namespace kuv

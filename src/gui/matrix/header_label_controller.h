@@ -1,17 +1,38 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
+
+class QAction;
+class QMenu;
 
 namespace kuv {
 
-class MainWindow;
+class CalculationCommands;
+class DocumentSession;
+class HeaderLabel;
+class MarkLineOverlay;
+class MatrixView;
+class Presentation;
+class UserDialogs;
 
 // What the header labels do: name a requirement on a double click, select its column group on a
 // left click, offer the Edit menu on a right click, and show a tip on hovering.
 class HeaderLabelController : public QObject {
     Q_OBJECT
 public:
-    explicit HeaderLabelController(MainWindow& window);
+    struct Parts {
+        DocumentSession& session;
+        const Presentation& presentation;
+        const UserDialogs& dialogs;
+        CalculationCommands& calculation;
+        MarkLineOverlay& markLines;
+        MatrixView& view;
+        std::function<HeaderLabel*(int)> headerLabel;
+        QMenu* editMenu;
+        QAction* markEntireColumn;
+    };
+    HeaderLabelController(const Parts& parts, QObject* parent);
 
     void rename(int label);
     void selectGroup(int label);
@@ -19,7 +40,7 @@ public:
     void showTip(int label);
 
 private:
-    MainWindow& m_window;
+    Parts m_parts;
 };
 
 }  // namespace kuv

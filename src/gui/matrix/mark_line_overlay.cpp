@@ -1,15 +1,35 @@
 #include "gui/matrix/mark_line_overlay.h"
 
+#include <QAction>
+
+#include "gui/io/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/window/line_widget.h"
 
 namespace kuv {
 
-MarkLineOverlay::MarkLineOverlay(QWidget* parent) {
+MarkLineOverlay::MarkLineOverlay(QWidget* canvas, const DocumentSession& session,
+                                 QAction* wholeRow, QAction* wholeColumn)
+    : QObject(canvas), m_session(session), m_wholeRow(wholeRow), m_wholeColumn(wholeColumn) {
     for (auto& w : m_widgets) {
-        w = new LineWidget(parent);
+        w = new LineWidget(canvas);
         w->hide();
     }
+    wholeRow->setEnabled(true);
+    wholeColumn->setEnabled(true);
+    // Unticking an item hides its lines; ticking shows nothing until the cursor moves.
+    connect(wholeRow, &QAction::toggled, this, [this](bool checked) {
+        if (!checked) hideRow();
+    });
+    connect(wholeColumn, &QAction::toggled, this, [this](bool checked) {
+        if (!checked) hideColumn();
+    });
+}
+
+void MarkLineOverlay::place(int row, int column) {
+    if (m_held) return;
+    const MarkOptions options{m_wholeRow->isChecked(), m_wholeColumn->isChecked()};
+    apply(placeMarkLines(m_session.document(), row, column, options, m_gridTop, m_lines));
 }
 
 void MarkLineOverlay::apply(const MarkLines& lines) {

@@ -2,17 +2,22 @@
 
 #include <QMetaObject>
 
+#include "gui/io/document_session.h"
 #include "gui/platform/qt_convert.h"
 
 namespace kuv {
 
-MatrixGridModel::MatrixGridModel(MatrixGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(grid), m_rows(grid.rowCount()),
-      m_columns(grid.columnCount()) {
-    m_grid.setObserver(this);
+MatrixGridModel::MatrixGridModel(DocumentSession& session, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_session(session),
+      m_rows(session.grid().rowCount()),
+      m_columns(session.grid().columnCount()) {
+    connect(&session, &DocumentSession::gridCellsChanged, this, &MatrixGridModel::cellsChanged);
+    connect(&session, &DocumentSession::gridStructureChanged, this,
+            &MatrixGridModel::structureChanged);
 }
 
-MatrixGridModel::~MatrixGridModel() { m_grid.setObserver(nullptr); }
+const MatrixGrid& MatrixGridModel::grid() const { return m_session.grid(); }
 
 int MatrixGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
@@ -23,8 +28,8 @@ int MatrixGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QFont MatrixGridModel::cellFont(int row, int column) const {
-    const CellFormat& f = m_grid.format(row, column);
-    const int size = m_grid.fontSize(row, column);
+    const CellFormat& f = grid().format(row, column);
+    const int size = grid().fontSize(row, column);
     const QString key = toQString(f.fontFace) + QLatin1Char('/') + QString::number(size) +
                         (f.bold ? QLatin1Char('b') : QLatin1Char('n'));
     auto it = m_fonts.constFind(key);
@@ -42,12 +47,12 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
     const int r = index.row(), c = index.column();
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return toDisplayText(m_grid.text(r, c));
-        case Qt::BackgroundRole: return toQColor(m_grid.format(r, c).background);
-        case Qt::ForegroundRole: return toQColor(m_grid.format(r, c).textColor);
+        case Qt::EditRole: return toDisplayText(grid().text(r, c));
+        case Qt::BackgroundRole: return toQColor(grid().format(r, c).background);
+        case Qt::ForegroundRole: return toQColor(grid().format(r, c).textColor);
         case Qt::FontRole: return cellFont(r, c);
         case Qt::TextAlignmentRole:
-            return m_grid.format(r, c).centered ? int(Qt::AlignCenter)
+            return grid().format(r, c).centered ? int(Qt::AlignCenter)
                                                 : int(Qt::AlignLeft | Qt::AlignVCenter);
         default: return {};
     }
@@ -56,15 +61,13 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags MatrixGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!m_grid.isReadOnly(index.row(), index.column())) f |= Qt::ItemIsEditable;
+    if (!grid().isReadOnly(index.row(), index.column())) f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool MatrixGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole) return false;
-    if (m_grid.isReadOnly(index.row(), index.column())) return false;
-    m_grid.setText(index.row(), index.column(), toStdString(value.toString()));
-    return true;
+    return m_session.setCellText(index.row(), index.column(), toStdString(value.toString()));
 }
 
 void MatrixGridModel::cellsChanged(const CellRange& range) {
@@ -82,8 +85,8 @@ void MatrixGridModel::structureChanged() {
 
 void MatrixGridModel::syncStructure() {
     beginResetModel();
-    m_rows = m_grid.rowCount();
-    m_columns = m_grid.columnCount();
+    m_rows = grid().rowCount();
+    m_columns = grid().columnCount();
     m_syncPending = false;
     endResetModel();
     emit structureSynced();

@@ -8,13 +8,15 @@
 
 namespace kuv {
 
-// Shows a MatrixGrid to a QTableView. The grid stays the only holder of the cells; the model
-// translates its cells, formats and merges into Qt's roles.
-class MatrixGridModel : public QAbstractTableModel, public GridObserver {
+class DocumentSession;
+
+// Shows the session's grid to a QTableView. The grid stays the only holder of the cells; the
+// model translates its cells, formats and merges into Qt's roles, and typed texts go back through
+// the session.
+class MatrixGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit MatrixGridModel(MatrixGrid& grid, QObject* parent = nullptr);
-    ~MatrixGridModel() override;
+    explicit MatrixGridModel(DocumentSession& session, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,8 +24,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    MatrixGrid& grid() { return m_grid; }
-    const MatrixGrid& grid() const { return m_grid; }
+    const MatrixGrid& grid() const;
     QFont cellFont(int row, int column) const;
 
     // Brings the view in step with the grid's shape, sizes and merges now.
@@ -33,10 +34,10 @@ signals:
     void structureSynced();
 
 private:
-    void cellsChanged(const CellRange& range) override;
-    void structureChanged() override;
+    void cellsChanged(const CellRange& range);
+    void structureChanged();
 
-    MatrixGrid& m_grid;
+    DocumentSession& m_session;
     int m_rows = 0;
     int m_columns = 0;
     bool m_syncPending = false;

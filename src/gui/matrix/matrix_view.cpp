@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -109,12 +108,48 @@ bool MatrixView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 }
 
 void MatrixView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, hint);
     const int row = m_editRow, column = m_editColumn;
     m_editRow = m_editColumn = -1;
-    if (row < 0) return;
-    // Report once the editor is gone, so that the follow-up may show messages and change cells.
-    QTimer::singleShot(0, this, [this, row, column] { emit editEnded(row, column); });
+    // Tab and Shift+Tab would open the next editor inside the base class, before the end of this
+    // edit could be reported: close first, report, then move on.
+    const bool moveOn = hint == QAbstractItemDelegate::EditNextItem ||
+                        hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, moveOn ? QAbstractItemDelegate::NoHint : hint);
+    if (row >= 0) emit editEnded(row, column);
+    if (!moveOn || !isEnabled()) return;
+    const QModelIndex next =
+        moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
+                   Qt::NoModifier);
+    if (!next.isValid()) return;
+    const QPersistentModelIndex target(next);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    if (target.isValid() && (model()->flags(target) & Qt::ItemIsEditable)) edit(target);
+}
+
+void MatrixView::commitPendingEdit() {
+    if (m_editRow < 0) return;
+    QWidget* editor = indexWidget(model()->index(m_editRow, m_editColumn));
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void MatrixView::setCursorCell(int row, int column) {
+    setCurrentIndex(model()->index(row, column));
+}
+
+QModelIndex MatrixView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex index = QTableView::moveCursor(action, modifiers);
+    if (!index.isValid() || !isColumnHidden(index.column())) return index;
+    // A merged cell is entered at its top left, which may be a hidden column (the requirement
+    // names are merged over three columns, the middle one visible): the cursor belongs on the
+    // visible column, where typing shows and Delete works.
+    const std::optional<CellRange> merge =
+        m_model->grid().mergeAt(index.row(), index.column());
+    if (!merge) return index;
+    for (int c = merge->col0; c <= merge->col1; ++c)
+        if (!isColumnHidden(c)) return model()->index(merge->row0, c);
+    return index;
 }
 
 void MatrixView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -139,6 +174,7 @@ void MatrixView::mousePressEvent(QMouseEvent* event) {
 void MatrixView::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton) emit rightReleased();
+    if (event->button() == Qt::LeftButton) emit leftReleased();
 }
 
 void MatrixView::mouseMoveEvent(QMouseEvent* event) {

@@ -18,20 +18,27 @@ public:
 
     // Applies the grid's merges, row heights and column widths.
     void applyStructure();
+    // Commits and closes an open cell editor; the end of its edit is reported before this returns.
+    void commitPendingEdit();
+    bool isEditing() const { return m_editRow >= 0; }
+    void setCursorCell(int row, int column);
 
 signals:
     void cursorMoved(int row, int column);
     void editBegan(int row, int column);
-    void editEnded(int row, int column);  // after the editor has closed
+    // After the editor has closed, however the edit ended, and before the cursor moves on.
+    void editEnded(int row, int column);
     void deletePressed();
     void rightPressed(const QPoint& globalPos);
     void rightReleased();
+    void leftReleased();
     void mouseMoved();
     void focusLost();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,15 +1,16 @@
 #include "gui/matrix/shape_commands_controller.h"
 
-#include <QAction>
+#include <algorithm>
 
-#include "core/matrix/undo_history.h"
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
-#include "gui/matrix/cell_edit_controller.h"
+#include "gui/io/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_view.h"
-#include "gui/roof/roof_controller.h"
-#include "gui/window/main_window.h"
+#include "gui/platform/user_dialogs.h"
+#include "gui/presentation/presentation.h"
+#include "gui/window/menu_bar_builder.h"
+#include "gui/window/operation_status.h"
 
 namespace kuv {
 
@@ -29,8 +30,9 @@ const TextPair& timingText(ShapeCommand command) {
 
 }  // namespace
 
-ShapeCommandsController::ShapeCommandsController(MainWindow& window)
-    : QObject(&window), m_window(window) {
+ShapeCommandsController::ShapeCommandsController(const Parts& parts, MenuActions& menus,
+                                                 QObject* parent)
+    : QObject(parent), m_parts(parts) {
     const std::pair<MenuCommand, ShapeCommand> items[] = {
         {MenuCommand::InsertRow, ShapeCommand::InsertRow},
         {MenuCommand::InsertColumn, ShapeCommand::InsertColumn},
@@ -39,53 +41,48 @@ ShapeCommandsController::ShapeCommandsController(MainWindow& window)
         {MenuCommand::DeleteRow, ShapeCommand::DeleteRow},
         {MenuCommand::DeleteColumn, ShapeCommand::DeleteColumn}};
     for (const auto& [item, command] : items)
-        window.bindCommand(item, this, [this, command = command] { run(command); });
+        menus.bind(item, this, [this, command = command] { run(command); });
 }
 
 bool ShapeCommandsController::run(ShapeCommand command) {
-    HouseDocument& doc = m_window.document();
-    UndoHistory& undo = m_window.undoHistory();
-    undo.disableBoth();
-    m_window.syncUndoItems();
-    if (command != ShapeCommand::InsertRow) m_window.startTiming();
-    m_window.markLines().hideAll();
-    const QModelIndex cursor = m_window.matrixView()->currentIndex();
+    DocumentSession& session = m_parts.session;
+    OperationStatus& status = m_parts.status;
+    // What was just typed belongs to the requirement it was typed for, before anything moves.
+    session.commitPendingEdit();
+    session.disableUndo();
+    if (command != ShapeCommand::InsertRow) status.startTiming();
+    m_parts.markLines.hideAll();
+    const QModelIndex cursor = m_parts.view.currentIndex();
     const int row = cursor.row(), column = cursor.column();
 
-    if (const auto refusal = refusalOf(doc, command, row, column)) {
-        m_window.showError(*refusal);
+    if (const auto refusal = refusalOf(session.document(), command, row, column)) {
+        m_parts.dialogs.error(*refusal);
         return false;
     }
-    if (command == ShapeCommand::InsertRow) m_window.startTiming();
-    undo.clear();
-    m_window.syncUndoItems();
-    m_window.showBusy();
-    if (command == ShapeCommand::ClearColumn) m_window.roof().closeOverview();
+    if (command == ShapeCommand::InsertRow) status.startTiming();
+    session.clearHistory();
+    status.showBusy();
 
-    runShapeCommand(doc, command, row, column,
-                    {m_window.theme(), m_window.isEnglish(),
-                     gridHeight(m_window.screenMetrics(), doc.roofHeight)});
-    m_window.applyDocumentLayout();
-
-    const CellEditController& editor = m_window.cellEditor();
-    const auto recalculate = [&] {
-        m_window.calculation().recalculate(!editor.namesFromLabels(), editor.startingText());
-    };
+    const bool en = m_parts.presentation.isEnglish();
+    session.runShapeCommand(
+        command, row, column,
+        {m_parts.presentation.theme(), en,
+         gridHeight(m_parts.metrics, session.document().roofHeight)});
     if (command == ShapeCommand::ClearRow || command == ShapeCommand::ClearColumn) {
-        recalculate();
-        m_window.calculation().clearMarks();
+        m_parts.calculation.recalculate();
+        m_parts.calculation.clearMarks();
     } else {
-        m_window.calculation().clearMarks();
-        recalculate();
+        m_parts.calculation.clearMarks();
+        m_parts.calculation.recalculate();
     }
-    m_window.markModified();
-    m_window.hideBusy();
-    m_window.timingReport(timingText(command));
-    if (command == ShapeCommand::InsertColumn || command == ShapeCommand::DeleteColumn)
-        m_window.roof().closeOverview();
+    session.markModified();
+    status.hideBusy();
+    status.timingReport(timingText(command));
     // The cursor stays where it was, as far as the new shape has that cell.
-    m_window.setGridCursor(std::min(row, doc.grid.rowCount() - 1),
-                           std::min(column, doc.grid.columnCount() - 1), false);
+    m_parts.markLines.holdWhile([&] {
+        m_parts.view.setCursorCell(std::min(row, session.grid().rowCount() - 1),
+                                   std::min(column, session.grid().columnCount() - 1));
+    });
     return true;
 }
 

@@ -1,65 +1,75 @@
 #include "gui/matrix/undo_commands.h"
 
 #include <QAction>
+#include <QEvent>
 
-#include "core/matrix/header_labels.h"
-#include "core/matrix/undo_history.h"
 #include "gui/calc/calculation_commands.h"
-#include "gui/matrix/cell_edit_controller.h"
-#include "gui/window/main_window.h"
-#include "gui/window/toolbar_row.h"
+#include "gui/io/document_session.h"
+#include "gui/window/menu_bar_builder.h"
 
 namespace kuv {
 
-UndoCommands::UndoCommands(MainWindow& window) : QObject(&window), m_window(window) {
-    connect(window.menuAction(MenuCommand::Undo), &QAction::triggered, this,
-            &UndoCommands::undoFromMenu);
-    connect(window.menuAction(MenuCommand::Redo), &QAction::triggered, this,
-            &UndoCommands::redoFromMenu);
-    connect(window.toolbarRow()->undoAction(), &QAction::triggered, this,
-            &UndoCommands::undoFromToolbar);
-    connect(window.toolbarRow()->redoAction(), &QAction::triggered, this,
-            &UndoCommands::redoFromToolbar);
-    window.syncUndoItems();
+UndoCommands::UndoCommands(DocumentSession& session, CalculationCommands& calculation,
+                           MenuActions& menus, QAction* toolbarUndo, QAction* toolbarRedo,
+                           QObject* parent)
+    : QObject(parent),
+      m_session(session),
+      m_calculation(calculation),
+      m_menuUndo(menus.action(MenuCommand::Undo)),
+      m_menuRedo(menus.action(MenuCommand::Redo)),
+      m_toolbarUndo(toolbarUndo),
+      m_toolbarRedo(toolbarRedo) {
+    menus.connectCommand(m_menuUndo, this, [this] { undoFromMenu(); });
+    menus.connectCommand(m_menuRedo, this, [this] { redoFromMenu(); });
+    menus.connectCommand(toolbarUndo, this, [this] { undoFromToolbar(); });
+    menus.connectCommand(toolbarRedo, this, [this] { redoFromToolbar(); });
+    // The menu items carry the keys so that the menu shows them; a key press is told apart from
+    // a menu click by the shortcut event it arrives as.
+    m_menuUndo->installEventFilter(this);
+    m_menuRedo->installEventFilter(this);
+    connect(&session, &DocumentSession::undoStateChanged, this, &UndoCommands::syncMenuItems);
+    syncMenuItems();
 }
 
-void UndoCommands::afterStep() {
-    refreshNameLabelsFromCells(m_window.document());
-    m_window.refreshHeaderLabels();
-    m_window.syncUndoItems();
+bool UndoCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && (watched == m_menuUndo || watched == m_menuRedo)) {
+        auto* action = static_cast<QAction*>(watched);
+        if (action->isEnabled()) {
+            m_session.commitPendingEdit();
+            if (watched == m_menuUndo)
+                undoFromToolbar();
+            else
+                redoFromToolbar();
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
-void UndoCommands::undoFromMenu() {
-    m_window.undoHistory().undo(m_window.document().grid);
-    afterStep();
+void UndoCommands::syncMenuItems() {
+    m_menuUndo->setEnabled(m_session.undoHistory().undoEnabled());
+    m_menuRedo->setEnabled(m_session.undoHistory().redoEnabled());
 }
 
-void UndoCommands::redoFromMenu() {
-    m_window.undoHistory().redo(m_window.document().grid);
-    afterStep();
-}
+void UndoCommands::undoFromMenu() { m_session.undo(); }
+
+void UndoCommands::redoFromMenu() { m_session.redo(); }
 
 void UndoCommands::mirrorToolbar() {
-    ToolbarRow* bar = m_window.toolbarRow();
-    bar->undoAction()->setEnabled(m_window.menuAction(MenuCommand::Undo)->isEnabled());
-    bar->redoAction()->setEnabled(m_window.menuAction(MenuCommand::Redo)->isEnabled());
-}
-
-void UndoCommands::recalculate() {
-    const CellEditController& editor = m_window.cellEditor();
-    m_window.calculation().recalculate(!editor.namesFromLabels(), editor.startingText());
+    m_toolbarUndo->setEnabled(m_menuUndo->isEnabled());
+    m_toolbarRedo->setEnabled(m_menuRedo->isEnabled());
 }
 
 void UndoCommands::undoFromToolbar() {
     undoFromMenu();
     mirrorToolbar();
-    recalculate();
+    m_calculation.recalculate();
 }
 
 void UndoCommands::redoFromToolbar() {
     redoFromMenu();
     mirrorToolbar();
-    recalculate();
+    m_calculation.recalculate();
 }
 
 }  // namespace kuv

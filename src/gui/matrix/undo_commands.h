@@ -2,16 +2,22 @@
 
 #include <QObject>
 
+class QAction;
+
 namespace kuv {
 
-class MainWindow;
+class CalculationCommands;
+class DocumentSession;
+class MenuActions;
 
-// Undo and Redo from the Edit menu and from the toolbar. The menu commands only put the text
-// back; the toolbar buttons also recalculate.
+// Undo and Redo from the Edit menu, from the toolbar and from the keyboard. The menu commands
+// only put the text back; the toolbar buttons also recalculate, and so do the keys, so that a
+// keyboard user never reads weights that no longer match the cells.
 class UndoCommands : public QObject {
     Q_OBJECT
 public:
-    explicit UndoCommands(MainWindow& window);
+    UndoCommands(DocumentSession& session, CalculationCommands& calculation, MenuActions& menus,
+                 QAction* toolbarUndo, QAction* toolbarRedo, QObject* parent);
 
     void undoFromMenu();
     void redoFromMenu();
@@ -20,11 +26,18 @@ public:
     // The toolbar's Undo and Redo buttons take the state of the menu items.
     void mirrorToolbar();
 
-private:
-    void afterStep();
-    void recalculate();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    MainWindow& m_window;
+private:
+    void syncMenuItems();
+
+    DocumentSession& m_session;
+    CalculationCommands& m_calculation;
+    QAction* m_menuUndo;
+    QAction* m_menuRedo;
+    QAction* m_toolbarUndo;
+    QAction* m_toolbarRedo;
 };
 
 }  // namespace kuv

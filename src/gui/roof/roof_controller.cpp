@@ -2,90 +2,101 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QMenu>
 #include <QToolTip>
 
 #include "core/matrix/layout_geometry.h"
 #include "core/presentation/texts.h"
 #include "core/roof/correlation_overview.h"
+#include "gui/io/document_session.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/platform/qt_convert.h"
+#include "gui/platform/user_dialogs.h"
+#include "gui/presentation/presentation.h"
 #include "gui/roof/brush_cursors.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/correlation_overview_window.h"
 #include "gui/roof/roof_canvas.h"
-#include "gui/window/main_window.h"
+#include "gui/window/menu_bar_builder.h"
 
 namespace kuv {
 
-RoofController::RoofController(MainWindow& window, RoofCanvas& roof, BrushPanel& brushes)
-    : QObject(&window), m_window(window), m_roof(roof), m_brushes(brushes) {
-    connect(&brushes, &BrushPanel::brushClicked, this, &RoofController::brushClicked);
-    connect(&roof, &RoofCanvas::markerLeftPressed, this, &RoofController::markerLeftPressed);
-    connect(&roof, &RoofCanvas::markerHovered, this, &RoofController::markerHovered);
-    connect(&roof, &RoofCanvas::markerRightPressed, this, &RoofController::markerRightPressed);
-    connect(&roof, &RoofCanvas::rightReleased, this, &RoofController::rightReleased);
+RoofController::RoofController(const Parts& parts, MenuActions& menus, QObject* parent)
+    : QObject(parent), m_parts(parts), m_markCorrelation(menus.action(MenuCommand::MarkCorrelation)) {
+    DocumentSession* session = &parts.session;
+    connect(&parts.brushes, &BrushPanel::brushClicked, this, &RoofController::brushClicked);
+    connect(&parts.roof, &RoofCanvas::markerLeftPressed, this, &RoofController::markerLeftPressed);
+    connect(&parts.roof, &RoofCanvas::markerHovered, this, &RoofController::markerHovered);
+    connect(&parts.roof, &RoofCanvas::markerRightPressed, this,
+            &RoofController::markerRightPressed);
+    connect(&parts.roof, &RoofCanvas::rightReleased, this, &RoofController::rightReleased);
+    connect(session, &DocumentSession::brushesChanged, this, &RoofController::syncBrushes);
+    // The overview is a snapshot: whatever changes the correlations or the roof closes it.
+    connect(session, &DocumentSession::roofChanged, this, [this] {
+        m_parts.roof.update();
+        closeOverview();
+    });
+    connect(session, &DocumentSession::technicalNameChanged, this, &RoofController::closeOverview);
 
-    m_window.bindCommand(MenuCommand::ClearCorrelations, this, [this] { clearAll(); });
-    m_window.bindCommand(MenuCommand::PreviewCorrelations, this, [this] { showOverview(); });
-    m_window.bindCommand(MenuCommand::MarkCorrelation, this, [this](bool checked) {
-        if (checked) m_window.showInformation(texts::rightClickShows);
+    menus.bind(MenuCommand::ClearCorrelations, this, [this] { clearAll(); });
+    menus.bind(MenuCommand::PreviewCorrelations, this, [this] { showOverview(); });
+    menus.bind(MenuCommand::MarkCorrelation, this, [this](bool checked) {
+        if (checked) m_parts.dialogs.information(texts::rightClickShows);
     });
 }
 
-bool RoofController::markCorrelationOn() const {
-    return m_window.menuAction(MenuCommand::MarkCorrelation)->isChecked();
-}
+bool RoofController::markCorrelationOn() const { return m_markCorrelation->isChecked(); }
 
-void RoofController::syncBrushes() { m_brushes.setTicked(m_window.document().brushes); }
+void RoofController::syncBrushes() { m_parts.brushes.setTicked(m_parts.session.document().brushes); }
 
 void RoofController::brushClicked(Brush brush, bool ticked) {
-    setBrush(m_window.document(), brush, ticked);
-    syncBrushes();
+    m_parts.session.commitPendingEdit();
+    m_parts.session.setBrush(brush, ticked);
 }
 
 void RoofController::markerLeftPressed(int marker) {
-    m_window.markLines().hideAll();
-    HouseDocument& doc = m_window.document();
-    const auto brush = tickedBrush(doc);
+    DocumentSession& session = m_parts.session;
+    session.commitPendingEdit();
+    m_parts.markLines.hideAll();
+    const auto brush = tickedBrush(session.document());
     if (!brush) {
-        m_window.showError(texts::chooseBrushFirst);
+        m_parts.dialogs.error(texts::chooseBrushFirst);
         return;
     }
-    m_window.markModified();
-    applyBrush(doc, marker, *brush);
-    m_roof.update();
-    m_roof.setCursor(markerCursor(markerPointer(doc, marker)));
-    closeOverview();
+    session.markModified();
+    session.paintMarker(marker, *brush);
+    m_parts.roof.setCursor(markerCursor(markerPointer(session.document(), marker)));
 }
 
 void RoofController::markerHovered(int marker) {
-    const HouseDocument& doc = m_window.document();
-    m_roof.setCursor(markerCursor(marker ? markerPointer(doc, marker) : MarkerPointer::Normal));
+    const HouseDocument& doc = m_parts.session.document();
+    m_parts.roof.setCursor(
+        markerCursor(marker ? markerPointer(doc, marker) : MarkerPointer::Normal));
     if (marker == 0) return;
-    m_window.markLines().hideAll();
+    m_parts.markLines.hideAll();
     if (markerState(doc, marker) == Correlation::None) return;
     if (markCorrelationOn())
-        QToolTip::showText(QCursor::pos(), toQString(texts::rightClickToView.pick(m_window.isEnglish())),
-                           &m_roof);
+        QToolTip::showText(QCursor::pos(),
+                           toQString(texts::rightClickToView.pick(m_parts.presentation.isEnglish())),
+                           &m_parts.roof);
     else
         QToolTip::hideText();
 }
 
 void RoofController::markerRightPressed(int marker, const QPoint& globalPos) {
-    m_window.markLines().hideAll();
+    m_parts.markLines.hideAll();
     if (!markCorrelationOn()) return;
-    const HouseDocument& doc = m_window.document();
+    const HouseDocument& doc = m_parts.session.document();
     const Correlation state = markerState(doc, marker);
     if (state == Correlation::None) return;
     const auto [p, q] = markerPair(marker, doc.shape.M());
     const QColor color = toQColor(state == Correlation::Positive ? colors::positiveMarker
                                                                  : colors::negativeMarker);
-    m_window.headerLabel(p + 1)->setHighlight(color);
-    m_window.headerLabel(q + 1)->setHighlight(color);
-    QToolTip::showText(globalPos, toDisplayText(correlationTip(doc, marker, m_window.isEnglish())),
-                       &m_roof);
+    m_parts.headerLabel(p + 1)->setHighlight(color);
+    m_parts.headerLabel(q + 1)->setHighlight(color);
+    QToolTip::showText(globalPos,
+                       toDisplayText(correlationTip(doc, marker, m_parts.presentation.isEnglish())),
+                       &m_parts.roof);
     m_shownMarker = marker;
 }
 
@@ -98,33 +109,25 @@ void RoofController::rightReleased(int marker) {
 }
 
 void RoofController::removeHighlight() {
-    HouseDocument& doc = m_window.document();
-    for (int label = 2; label <= doc.shape.M() + 1; ++label) {
-        doc.headerTextColors[static_cast<size_t>(label)] = colors::black;
-        m_window.headerLabel(label)->clearHighlight();
-    }
-    m_window.refreshHeaderLabels();
+    for (int label = 2; label <= m_parts.session.shape().M() + 1; ++label)
+        m_parts.headerLabel(label)->clearHighlight();
+    m_parts.session.resetNameLabelColors();
 }
 
 void RoofController::clearAll() {
-    m_window.markLines().hideAll();
-    const bool en = m_window.isEnglish();
-    const MessageAnswer answer = m_window.dialogs().message(
-        {std::string(texts::captionWarning.pick(en)),
-         std::string(texts::confirmClearCorrelations.pick(en)), MessageButtons::YesNo,
-         MessageIcon::Warning, en});
-    if (answer != MessageAnswer::Yes) return;
-    clearCorrelations(m_window.document());
-    m_window.markModified();
-    m_roof.update();
-    closeOverview();
+    m_parts.markLines.hideAll();
+    if (m_parts.dialogs.ask(texts::confirmClearCorrelations, MessageButtons::YesNo) !=
+        MessageAnswer::Yes)
+        return;
+    m_parts.session.clearCorrelations();
+    m_parts.session.markModified();
 }
 
 void RoofController::showOverview() {
     closeOverview();
-    m_overview = new CorrelationOverviewWindow(
-        correlationOverview(m_window.document(), m_window.isEnglish()), m_window.theme(),
-        m_window.isEnglish(), &m_window);
+    const bool en = m_parts.presentation.isEnglish();
+    m_overview = new CorrelationOverviewWindow(correlationOverview(m_parts.session.document(), en),
+                                               m_parts.presentation.theme(), en, m_parts.owner);
     m_overview->show();
 }
 

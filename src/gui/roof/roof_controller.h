@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include "core/roof/correlation_editing.h"
 #include "gui/roof/correlation_overview_window.h"
@@ -9,15 +10,30 @@
 namespace kuv {
 
 class BrushPanel;
-class MainWindow;
+class DocumentSession;
+class HeaderLabel;
+class MarkLineOverlay;
+class MenuActions;
+class Presentation;
 class RoofCanvas;
+class UserDialogs;
 
 // Painting correlations with the brushes, showing which two requirements a correlation links,
 // clearing the roof, and the overview of all correlations.
 class RoofController : public QObject {
     Q_OBJECT
 public:
-    RoofController(MainWindow& window, RoofCanvas& roof, BrushPanel& brushes);
+    struct Parts {
+        DocumentSession& session;
+        const Presentation& presentation;
+        const UserDialogs& dialogs;
+        RoofCanvas& roof;
+        BrushPanel& brushes;
+        MarkLineOverlay& markLines;
+        std::function<HeaderLabel*(int)> headerLabel;
+        QWidget* owner;  // of the overview window
+    };
+    RoofController(const Parts& parts, MenuActions& menus, QObject* parent);
 
     void brushClicked(Brush brush, bool ticked);
     void markerLeftPressed(int marker);
@@ -30,15 +46,14 @@ public:
     void showOverview();
     void closeOverview();
     CorrelationOverviewWindow* overview() const { return m_overview; }
-    // Brings the brush boxes in step with the document (after a document was read).
+    // Brings the brush boxes in step with the document.
     void syncBrushes();
 
 private:
     bool markCorrelationOn() const;
 
-    MainWindow& m_window;
-    RoofCanvas& m_roof;
-    BrushPanel& m_brushes;
+    Parts m_parts;
+    QAction* m_markCorrelation;
     int m_shownMarker = 0;  // the marker whose tip a right click shows
     QPointer<CorrelationOverviewWindow> m_overview;
 };

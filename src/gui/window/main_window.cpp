@@ -9,32 +9,30 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "core/io/document_file.h"
 #include "core/io/settings_file.h"
-#include "core/matrix/matrix_layout.h"
-#include "core/window/autosave_interval.h"
 #include "core/platform/clock.h"
-#include "core/platform/dialogs.h"
 #include "core/presentation/font_sizes.h"
 #include "core/presentation/texts.h"
-#include "core/window/timing_report.h"
+#include "core/window/autosave_interval.h"
 #include "core/window/window_title.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/io/document_commands.h"
+#include "gui/io/document_session.h"
 #include "gui/matrix/cell_edit_controller.h"
 #include "gui/matrix/corner_canvas.h"
+#include "gui/matrix/header_label.h"
 #include "gui/matrix/header_label_controller.h"
 #include "gui/matrix/mark_line_overlay.h"
-#include "gui/matrix/shape_commands_controller.h"
-#include "gui/matrix/undo_commands.h"
-#include "gui/roof/brush_panel.h"
-#include "gui/roof/roof_controller.h"
-#include "gui/matrix/header_label.h"
 #include "gui/matrix/matrix_grid_model.h"
 #include "gui/matrix/matrix_view.h"
+#include "gui/matrix/shape_commands_controller.h"
+#include "gui/matrix/undo_commands.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/platform/qt_screen_metrics.h"
+#include "gui/presentation/presentation.h"
+#include "gui/roof/brush_panel.h"
 #include "gui/roof/roof_canvas.h"
+#include "gui/roof/roof_controller.h"
 #include "gui/window/line_widget.h"
 #include "gui/window/status_area.h"
 #include "gui/window/toolbar_row.h"
@@ -44,12 +42,12 @@ namespace kuv {
 MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetrics> metrics,
                        QWidget* parent)
     : QMainWindow(parent),
-      m_dialogs(services.dialogs),
+      m_session(services.session),
+      m_presentation(services.presentation),
       m_clock(services.clock),
-      m_settings(services.settings) {
-    m_document.shape = DocumentShape{15, 20, 0};
-    m_document.roofHeight = 160;
-    startTiming();
+      m_settings(services.settings),
+      m_dialogs(services.dialogs, services.presentation) {
+    const std::int64_t started = m_clock.tickMs();
     QApplication::clipboard()->clear();
 
     createWidgets();
@@ -58,30 +56,15 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
                         : readScreenMetrics(menuBar()->sizeHint().height(),
                                             statusBar()->sizeHint().height(),
                                             m_toolbarRow->toolbarHeight());
+    followSession();
     layoutDefaultDocument();
 
-    setWindowTitle(toQString(untitledTitle(m_isEnglish)));
     setStandingTexts();
-    enableBuiltCommands();
-    m_calculation = new CalculationCommands(*this);
-    m_cellEditor = new CellEditController(*this, *m_view);
-    m_documentCommands = new DocumentCommands(*this);
-    m_roofController = new RoofController(*this, *m_roof, *m_brushPanel);
-    m_labelController = new HeaderLabelController(*this);
-    m_undoCommands = new UndoCommands(*this);
-    m_shapeCommands = new ShapeCommandsController(*this);
-    for (MenuCommand item : {MenuCommand::MarkEntireRow, MenuCommand::MarkEntireColumn}) {
-        QAction* action = menuAction(item);
-        action->setEnabled(true);
-        connect(action, &QAction::toggled, this, [this, item](bool checked) {
-            // Unticking hides that mark; ticking shows nothing until the cursor moves.
-            if (checked) return;
-            if (item == MenuCommand::MarkEntireRow) m_markLines->hideRow();
-            else m_markLines->hideColumn();
-        });
-    }
-    m_statusArea->setField(0, toQString(texts::welcome.pick(m_isEnglish)));
-    timingReport(texts::timeBooting);
+    createControllers();
+    m_statusArea->setField(0, toQString(texts::welcome.pick(m_presentation.isEnglish())));
+    // The start-up report counts from the window's first line.
+    m_status->startTimingAt(started);
+    m_status->timingReport(texts::timeBooting);
 
     applyFontSize();
     applyTheme();
@@ -92,27 +75,42 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     clockTimer->start();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The session outlives the window: nothing may reach back into it.
+    m_session.setEditCommitter({});
+    m_session.disconnect(this);
+    // Widgets that lose the focus while they are destroyed still signal the controllers, which
+    // work on the overlays and menus: the widgets go first, while all of that still exists.
+    delete m_canvas;
+    m_canvas = nullptr;
+}
 
 void MainWindow::createWidgets() {
-    m_menus.build(menuBar(), m_isEnglish);
-    connect(m_menus.action(MenuCommand::Exit), &QAction::triggered, this, &QWidget::close);
+    m_menus.build(menuBar(), m_presentation.isEnglish());
+    m_menus.setBeforeCommand([this] { m_session.commitPendingEdit(); });
+    enableBuiltCommands();
 
     m_canvas = new QWidget(this);
     m_canvas->setAutoFillBackground(true);
     setCentralWidget(m_canvas);
 
-    m_model = new MatrixGridModel(m_document.grid, this);
+    m_model = new MatrixGridModel(m_session, this);
     m_view = new MatrixView(m_model, m_canvas);
-    m_roof = new RoofCanvas(m_document, m_canvas);
+    m_session.setEditCommitter([this] { m_view->commitPendingEdit(); });
+    m_roof = new RoofCanvas(m_session.document(), m_canvas);
     m_corner = new CornerCanvas(m_canvas);
     for (int n = 1; n <= headerLabelCount; ++n)
         m_headerLabels[static_cast<size_t>(n)] = new HeaderLabel(n, m_canvas);
     for (auto& line : m_frameLines) line = new LineWidget(m_canvas);
     m_brushPanel = new BrushPanel(m_canvas);
-    m_markLines = std::make_unique<MarkLineOverlay>(m_canvas);
+    m_markLines = new MarkLineOverlay(m_canvas, m_session, menuAction(MenuCommand::MarkEntireRow),
+                                      menuAction(MenuCommand::MarkEntireColumn));
     m_toolbarRow = new ToolbarRow(m_canvas);
     m_toolbarRow->move(0, 0);
+    for (QAction* a : {m_toolbarRow->newAction(), m_toolbarRow->openAction(),
+                       m_toolbarRow->saveAction(), m_toolbarRow->redoAction(),
+                       m_toolbarRow->undoAction()})
+        a->setEnabled(false);
     m_toolbarRow->intervalBox()->installEventFilter(this);
     connect(m_toolbarRow->intervalBox(), &QLineEdit::textChanged, this,
             &MainWindow::autosaveIntervalEdited);
@@ -124,42 +122,76 @@ void MainWindow::createWidgets() {
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_statusArea, 1);
     statusBar()->setAutoFillBackground(true);
+    m_status = std::make_unique<OperationStatus>(*this, *m_statusArea, m_clock, m_presentation);
+}
+
+void MainWindow::createControllers() {
+    DocumentSession& session = m_session;
+    const auto label = [this](int n) { return headerLabel(n); };
+    QMenu* editMenu = menu(MenuCommand::EditMenu);
+
+    m_calculation = new CalculationCommands(session, m_presentation, m_dialogs, m_menus, this);
+    m_undoCommands = new UndoCommands(session, *m_calculation, m_menus, m_toolbarRow->undoAction(),
+                                      m_toolbarRow->redoAction(), this);
+    m_cellEditor = new CellEditController({session, *m_view, m_presentation, *m_status,
+                                           *m_calculation, *m_undoCommands, *m_markLines,
+                                           editMenu},
+                                          this);
+    m_documentCommands = new DocumentCommands(
+        {session, m_presentation, m_dialogs, *m_status, *m_calculation, m_clock, m_metrics},
+        m_menus, m_toolbarRow->openAction(), m_toolbarRow->saveAction(), this);
+    m_roofController = new RoofController({session, m_presentation, m_dialogs, *m_roof,
+                                           *m_brushPanel, *m_markLines, label, this},
+                                          m_menus, this);
+    m_labelController = new HeaderLabelController(
+        {session, m_presentation, m_dialogs, *m_calculation, *m_markLines, *m_view, label,
+         editMenu, menuAction(MenuCommand::MarkEntireColumn)},
+        this);
+    m_shapeCommands = new ShapeCommandsController({session, m_presentation, m_dialogs, *m_status,
+                                                   *m_calculation, *m_markLines, *m_view,
+                                                   m_metrics},
+                                                  m_menus, this);
+    m_menus.bind(MenuCommand::Exit, this, [this] { close(); });
+    // Releasing the right button over the grid ends the highlight of the requirement names.
+    connect(m_view, &MatrixView::rightReleased, m_roofController, &RoofController::removeHighlight);
+    m_roofController->syncBrushes();
+}
+
+void MainWindow::followSession() {
+    DocumentSession* session = &m_session;
+    connect(session, &DocumentSession::documentReplaced, this, &MainWindow::applyDocumentLayout);
+    connect(session, &DocumentSession::layoutChanged, this, &MainWindow::applyDocumentLayout);
+    connect(session, &DocumentSession::labelsChanged, this, &MainWindow::refreshHeaderLabels);
+    connect(session, &DocumentSession::modifiedChanged, this, &MainWindow::refreshTitle);
+    connect(session, &DocumentSession::pathChanged, this, &MainWindow::refreshTitle);
+    connect(session, &DocumentSession::lastSaveChanged, this, &MainWindow::refreshLastSave);
+    connect(session, &DocumentSession::cursorMoved, this, [this](int row, int column) {
+        m_toolbarRow->cursorBox()->setText(QStringLiteral("%1/%2").arg(row).arg(column));
+    });
+    connect(session, &DocumentSession::documentReplaced, this, [this] {
+        // The grid view was reset with the model: the cursor goes where the document has it.
+        m_markLines->holdWhile(
+            [this] { m_view->setCursorCell(m_session.cursorRow(), m_session.cursorColumn()); });
+    });
 }
 
 void MainWindow::layoutDefaultDocument() {
     // The window covers the screen; the grid takes what the roof, caption, frame and status bar
     // leave, and the width unit is fixed from it for the rest of the run.
-    const int width = gridWidth(m_metrics);
-    const int height = gridHeight(m_metrics, m_document.roofHeight);
-    m_document.unitWidth = unitWidthFor(width);
-    m_document.rowHeight = maxRowHeightFor(height, defaultRows);
-
-    LayoutContext context{m_theme, m_isEnglish, m_fontSize};
-    m_layout = buildMatrixLayout(m_document, m_metrics, context);
-    m_document.grid.setWordWrap({1, 0, 1, 0}, true);
-    m_model->syncStructure();
-    applyOverlayLayout();
+    const int roofHeight = 160;
+    m_session.layoutEmpty(DocumentShape{15, 20, 0}, unitWidthFor(gridWidth(m_metrics)),
+                          maxRowHeightFor(gridHeight(m_metrics, roofHeight), defaultRows),
+                          roofHeight, m_metrics,
+                          {m_presentation.theme(), m_presentation.isEnglish(),
+                           m_presentation.fontSize()});
 }
 
 void MainWindow::applyDocumentLayout() {
-    m_layout = computeOverlayLayout(m_document.shape, m_metrics, m_document.unitWidth,
-                                    m_document.rowHeight, m_document.roofHeight);
+    const HouseDocument& doc = m_session.document();
+    m_layout = computeOverlayLayout(doc.shape, m_metrics, doc.unitWidth, doc.rowHeight,
+                                    doc.roofHeight);
     m_model->syncStructure();
     applyOverlayLayout();
-}
-
-FileResult MainWindow::loadDocument(const std::string& path) {
-    const FileResult result = loadDocumentFile(m_document, path, m_metrics,
-                                               LayoutContext{m_theme, m_isEnglish, m_fontSize});
-    if (result.ok()) {
-        // No record may be applied to a cell of another layout.
-        m_undo.clear();
-        syncUndoItems();
-        applyDocumentLayout();
-        m_roofController->syncBrushes();
-        m_roof->update();
-    }
-    return result;
 }
 
 void MainWindow::restoreSettings() {
@@ -168,31 +200,28 @@ void MainWindow::restoreSettings() {
     const std::string language = m_settings.value("Lan");
     if (language != "EN") m_settings.setValue("Lan", "CN");
     const std::string fonts = m_settings.value("Fonts");
-    if (const int size = fontSizeForSetting(fonts)) m_fontSize = size;
+    if (const int size = fontSizeForSetting(fonts)) m_presentation.setFontSize(size);
     // A preset, or no choice at all, is written back as the preset in force.
     if (fonts.empty() || (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5'))
         m_settings.setValue("Fonts", fonts.empty() ? "2" : fonts);
-    static constexpr std::pair<int, MenuCommand> presetItems[] = {
-        {7, MenuCommand::FontSmaller}, {8, MenuCommand::FontDefault}, {9, MenuCommand::FontLarger},
-        {11, MenuCommand::FontMuchLarger}, {13, MenuCommand::FontLargest}};
-    bool preset = false;
-    for (const auto& [size, item] : presetItems) {
-        menuAction(item)->setChecked(size == m_fontSize);
-        preset = preset || size == m_fontSize;
-    }
-    menuAction(MenuCommand::FontCustom)->setChecked(!preset);
+    const MenuCommand ticked = fontSizeMenuItem(m_presentation.fontSize());
+    for (MenuCommand item : {MenuCommand::FontSmaller, MenuCommand::FontDefault,
+                             MenuCommand::FontLarger, MenuCommand::FontMuchLarger,
+                             MenuCommand::FontLargest, MenuCommand::FontCustom})
+        menuAction(item)->setChecked(item == ticked);
     const LocalTime today = m_clock.now();
     const std::string date = compactDate(today.year, today.month, today.day);
     if (m_settings.value("Update") != date) m_settings.setValue("Update", date);
 }
 
 void MainWindow::applyOverlayLayout() {
+    const HouseDocument& doc = m_session.document();
     m_view->setGeometry(toQRect(m_layout.grid));
     m_roof->applyLayout(m_layout.roof, m_layout.lattice, m_layout.markers);
     m_corner->applyGeometry(m_layout.corner);
-    m_corner->setCaptions(toDisplayText(m_document.cornerTechnicalCaption),
-                          toDisplayText(m_document.cornerCustomerCaption),
-                          toDisplayText(m_document.cornerCorrelationCaption));
+    m_corner->setCaptions(toDisplayText(doc.cornerTechnicalCaption),
+                          toDisplayText(doc.cornerCustomerCaption),
+                          toDisplayText(doc.cornerCorrelationCaption));
     m_corner->raise();
     refreshHeaderLabels();
     const std::array<Line, 4> lines{m_layout.roofFrameLeft, m_layout.roofFrameRight,
@@ -201,25 +230,44 @@ void MainWindow::applyOverlayLayout() {
         m_frameLines[i]->setLine(lines[i]);
         m_frameLines[i]->raise();
     }
-    m_brushPanel->arrange(m_document.roofHeight, m_toolbarRow->height());
+    m_brushPanel->arrange(doc.roofHeight, m_toolbarRow->height());
     m_brushPanel->move(0, 0);
-    m_markLines->apply(initialMarkLines(m_document.unitWidth, m_document.rowHeight,
-                                        m_layout.grid.y));
+    m_markLines->setGridTop(m_layout.grid.y);
+    m_markLines->apply(initialMarkLines(doc.unitWidth, doc.rowHeight, m_layout.grid.y));
     m_markLines->raise();
     m_toolbarRow->raise();
 }
 
 void MainWindow::refreshHeaderLabels() {
+    const HouseDocument& doc = m_session.document();
     for (int n = 1; n <= headerLabelCount; ++n) {
         HeaderLabel* label = headerLabel(n);
         const auto& placement = m_layout.headerLabels[static_cast<size_t>(n)];
         label->setGeometry(toQRect(placement.rect));
-        label->setCaption(toQString(m_document.headerCaptions[static_cast<size_t>(n)]));
+        label->setCaption(toQString(doc.headerCaptions[static_cast<size_t>(n)]));
         if (n >= 2 && n <= 24)
-            label->setColors(Qt::white, toQColor(m_document.headerTextColors[static_cast<size_t>(n)]));
-        label->setVisible(m_document.headerShown[static_cast<size_t>(n)]);
+            label->setColors(Qt::white, toQColor(doc.headerTextColors[static_cast<size_t>(n)]));
+        label->setVisible(doc.headerShown[static_cast<size_t>(n)]);
         label->raise();
     }
+}
+
+void MainWindow::refreshTitle() {
+    setWindowTitle(toQString(kuv::windowTitle(m_session.documentPath(), m_presentation.isEnglish(),
+                                         m_session.isModified())));
+    // Save is offered exactly while there is something to save.
+    m_toolbarRow->saveAction()->setEnabled(m_session.isModified());
+}
+
+void MainWindow::refreshLastSave() {
+    const auto& last = m_session.lastSave();
+    if (!last) {
+        m_statusArea->setField(2, {});
+        return;
+    }
+    const TextPair& label = last->automatic ? texts::lastSaveAutosave : texts::lastSaveManual;
+    m_statusArea->setField(2, toQString(std::string(label.pick(m_presentation.isEnglish())) +
+                                        timeOfDayText(last->at)));
 }
 
 HeaderLabel* MainWindow::headerLabel(int number) const {
@@ -227,10 +275,13 @@ HeaderLabel* MainWindow::headerLabel(int number) const {
                                                      : nullptr;
 }
 
+int MainWindow::fontSize() const { return m_presentation.fontSize(); }
+
 void MainWindow::applyTheme() {
-    const QColor bg = toQColor(m_theme.backgroundColor);
-    const QColor line = toQColor(m_theme.lineColor);
-    const QColor text = toQColor(m_theme.textColor);
+    const ThemeColors& theme = m_presentation.theme();
+    const QColor bg = toQColor(theme.backgroundColor);
+    const QColor line = toQColor(theme.lineColor);
+    const QColor text = toQColor(theme.textColor);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bg);
@@ -254,25 +305,27 @@ void MainWindow::applyTheme() {
     }
     for (LineWidget* l : m_frameLines) l->setColor(line);
     m_brushPanel->setColors(bg, text);
-    m_markLines->setStyle(toQColor(m_theme.markLineColor), m_theme.markLineStyle);
+    m_markLines->setStyle(toQColor(theme.markLineColor), theme.markLineStyle);
 }
 
 void MainWindow::applyFontSize() {
-    QFont labelFont(toQString(texts::fontFace.pick(m_isEnglish)));
-    labelFont.setPointSize(m_fontSize);
+    const bool en = m_presentation.isEnglish();
+    QFont labelFont(toQString(texts::fontFace.pick(en)));
+    labelFont.setPointSize(m_presentation.fontSize());
     for (int n = 1; n <= headerLabelCount; ++n) headerLabel(n)->setFont(labelFont);
     m_corner->setCaptionFont(labelFont);
-    m_brushPanel->setFontSize(m_fontSize, m_isEnglish);
-    QFont statusFont(toQString(texts::fontFace.pick(m_isEnglish)));
+    m_brushPanel->setFontSize(m_presentation.fontSize(), en);
+    QFont statusFont(toQString(texts::fontFace.pick(en)));
     statusFont.setPointSize(9);
     m_statusArea->setFont(statusFont);
     m_toolbarRow->autosaveCaption()->setFont(statusFont);
-    m_toolbarRow->setTexts(m_isEnglish);
+    m_toolbarRow->setTexts(en);
 }
 
 void MainWindow::setStandingTexts() {
-    m_toolbarRow->setTexts(m_isEnglish);
-    m_menus.setLanguage(m_isEnglish);
+    m_toolbarRow->setTexts(m_presentation.isEnglish());
+    m_menus.setLanguage(m_presentation.isEnglish());
+    refreshTitle();
 }
 
 void MainWindow::enableBuiltCommands() {
@@ -286,38 +339,6 @@ void MainWindow::enableBuiltCommands() {
         }
     };
     disableLeaves(mainMenuTable());
-    menuAction(MenuCommand::Exit)->setEnabled(true);
-
-    for (QAction* a : {m_toolbarRow->newAction(), m_toolbarRow->openAction(),
-                       m_toolbarRow->saveAction(), m_toolbarRow->redoAction(),
-                       m_toolbarRow->undoAction()})
-        a->setEnabled(false);
-}
-
-void MainWindow::showError(const TextPair& message) {
-    m_dialogs.message({std::string(texts::captionMessage.pick(m_isEnglish)),
-                       std::string(message.pick(m_isEnglish)), MessageButtons::Ok,
-                       MessageIcon::Error, m_isEnglish});
-}
-
-void MainWindow::showFileError(const TextPair& message, const std::string& path,
-                               const std::string& reason) {
-    std::string text = std::string(message.pick(m_isEnglish)) + path;
-    if (!reason.empty()) text += std::string(texts::failureReason.pick(m_isEnglish)) + reason;
-    m_dialogs.message({std::string(texts::captionMessage.pick(m_isEnglish)), text,
-                       MessageButtons::Ok, MessageIcon::Error, m_isEnglish});
-}
-
-void MainWindow::showInformation(const TextPair& message) {
-    m_dialogs.message({std::string(texts::captionMessage.pick(m_isEnglish)),
-                       std::string(message.pick(m_isEnglish)), MessageButtons::Ok,
-                       MessageIcon::Information, m_isEnglish});
-}
-
-MessageAnswer MainWindow::askSaveChanges() {
-    return m_dialogs.message({std::string(texts::captionWarning.pick(m_isEnglish)),
-                              std::string(texts::saveChanges.pick(m_isEnglish)),
-                              MessageButtons::YesNoCancel, MessageIcon::Warning, m_isEnglish});
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -330,60 +351,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::autosaveIntervalEdited(const QString& text) {
     const AutosaveInterval interval = parseAutosaveInterval(toStdString(text));
     m_documentCommands->setAutosavePeriod(interval.periodMs);
-    if (interval.rejected) showError(texts::rejectAutosaveInterval);
+    if (interval.rejected) m_dialogs.error(texts::rejectAutosaveInterval);
 }
 
 int MainWindow::autosavePeriodMs() const {
     return m_documentCommands->isAutosaveRunning() ? m_documentCommands->autosavePeriodMs() : 0;
 }
 
-void MainWindow::markModified() {
-    const std::string title = toStdString(windowTitle());
-    if (!isModifiedTitle(title)) setWindowTitle(toQString(withModifiedMark(title)));
-    m_toolbarRow->saveAction()->setEnabled(true);
-}
-
-bool MainWindow::isModified() const { return isModifiedTitle(toStdString(windowTitle())); }
-
-void MainWindow::showBusy() {
-    m_statusArea->showBusy(toQString(texts::loading.pick(m_isEnglish)));
-    setEnabled(false);
-}
-
-void MainWindow::hideBusy() {
-    m_statusArea->hideBusy();
-    setEnabled(true);
-}
-
-bool MainWindow::isBusy() const { return m_statusArea->isBusy(); }
-
-void MainWindow::startTiming() { m_timingStart = m_clock.tickMs(); }
-
-void MainWindow::timingReport(const TextPair& prefix) {
-    m_statusArea->setField(
-        1, toQString(timingReportText(prefix, m_clock.tickMs() - m_timingStart, m_isEnglish)));
-}
-
 void MainWindow::tickClock() { m_statusArea->setField(3, toQString(clockText(m_clock.now()))); }
-
-void MainWindow::syncUndoItems() {
-    menuAction(MenuCommand::Undo)->setEnabled(m_undo.undoEnabled());
-    menuAction(MenuCommand::Redo)->setEnabled(m_undo.redoEnabled());
-}
-
-void MainWindow::setGridCursor(int row, int column, bool placeMarks) {
-    m_placeMarks = placeMarks;
-    m_view->setCurrentIndex(m_model->index(row, column));
-    m_placeMarks = true;
-}
-
-void MainWindow::placeMarkLines(int row, int column) {
-    if (!m_placeMarks) return;
-    const MarkOptions options{menuAction(MenuCommand::MarkEntireRow)->isChecked(),
-                              menuAction(MenuCommand::MarkEntireColumn)->isChecked()};
-    m_markLines->apply(kuv::placeMarkLines(m_document, row, column, options, m_layout.grid.y,
-                                           m_markLines->lines()));
-}
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) m_roofController->removeHighlight();
@@ -398,20 +373,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::confirmExit() {
-    const bool en = m_isEnglish;
-    MessageRequest question{std::string(texts::captionWarning.pick(en)), {},
-                            MessageButtons::OkCancel, MessageIcon::Warning, en};
-    if (!isModified()) {
-        question.text = texts::confirmExit.pick(en);
-        const bool quit = m_dialogs.message(question) == MessageAnswer::Ok;
+    // What was just typed counts as a change to save.
+    m_session.commitPendingEdit();
+    if (!m_session.isModified()) {
+        const bool quit = m_dialogs.ask(texts::confirmExit, MessageButtons::OkCancel) ==
+                          MessageAnswer::Ok;
         if (!quit) setEnabled(true);
         return quit;
     }
-    switch (askSaveChanges()) {
+    switch (m_dialogs.askSaveChanges()) {
         case MessageAnswer::No: return true;
         case MessageAnswer::Yes:
             // A document that could not be written keeps the program open: nothing is lost.
-            if (m_saveForExit && m_saveForExit()) {
+            if (m_documentCommands->save()) {
                 QApplication::processEvents();
                 return true;
             }

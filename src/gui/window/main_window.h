@@ -3,51 +3,53 @@
 #include <QAction>
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "core/matrix/house_document.h"
 #include "core/matrix/layout_geometry.h"
-#include "core/matrix/undo_history.h"
-#include "core/platform/dialogs.h"
-#include "core/presentation/text_pair.h"
-#include "core/presentation/theme.h"
+#include "gui/platform/user_dialogs.h"
 #include "gui/window/menu_bar_builder.h"
+#include "gui/window/operation_status.h"
 
 namespace kuv {
 
 class BrushPanel;
 class CalculationCommands;
-class HeaderLabelController;
-class MarkLineOverlay;
-class RoofController;
-class ShapeCommandsController;
-class UndoCommands;
-class DocumentCommands;
-class SettingsFile;
-struct FileResult;
 class CellEditController;
 class Clock;
 class CornerCanvas;
 class Dialogs;
+class DocumentCommands;
+class DocumentSession;
 class HeaderLabel;
+class HeaderLabelController;
 class LineWidget;
+class MarkLineOverlay;
 class MatrixGridModel;
 class MatrixView;
+class Presentation;
 class RoofCanvas;
+class RoofController;
+class SettingsFile;
+class ShapeCommandsController;
 class StatusArea;
 class ToolbarRow;
+class UndoCommands;
 
-// What the window needs of its surroundings; tests substitute scripted ones.
+// What the window needs of its surroundings. The session and the presentation outlive it; tests
+// substitute scripted dialogs and a fixed clock.
 struct WindowServices {
     Dialogs& dialogs;
     const Clock& clock;
     SettingsFile& settings;
+    DocumentSession& session;
+    Presentation& presentation;
 };
 
 // The one main window: the roof and toolbar row on top, the grid below, the status bar at the
-// bottom. It draws the document it owns and turns the user's commands into core operations.
+// bottom. It builds and places the widgets that show the session's document, and hands the
+// user's commands to the controllers; it holds no document state of its own.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -57,43 +59,13 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    HouseDocument& document() { return m_document; }
+    DocumentSession& session() const { return m_session; }
     const ScreenMetrics& screenMetrics() const { return m_metrics; }
     const OverlayLayout& overlayLayout() const { return m_layout; }
-    bool isEnglish() const { return m_isEnglish; }
-    const ThemeColors& theme() const { return m_theme; }
-    int fontSize() const { return m_fontSize; }
+    int fontSize() const;
 
-    // Appends the modified mark to the title and enables the Save button.
-    void markModified();
-    bool isModified() const;
-
-    // Long work: the window takes no input and the status bar animates until hideBusy.
-    void showBusy();
-    void hideBusy();
-    bool isBusy() const;
-
-    // Notes when a timed operation began, and reports its duration in the status bar.
-    void startTiming();
-    void timingReport(const TextPair& prefix);
-
-    Dialogs& dialogs() const { return m_dialogs; }
-    const Clock& clock() const { return m_clock; }
-    SettingsFile& settings() const { return m_settings; }
-
-    // An error box with the stop icon, in the interface language.
-    void showError(const TextPair& message);
-    // An error about a file: the message, the file and the system's reason.
-    void showFileError(const TextPair& message, const std::string& path,
-                       const std::string& reason);
-    void showInformation(const TextPair& message);
-    // "Do you want to save the changes?" with Yes, No and Cancel.
-    MessageAnswer askSaveChanges();
-
-    // Reads a document file into the window; the document stays as it was when that fails.
-    FileResult loadDocument(const std::string& path);
-    // Captions, visibility and text colours of the header labels from the document.
-    void refreshHeaderLabels();
+    OperationStatus& operationStatus() const { return *m_status; }
+    const UserDialogs& dialogs() const { return m_dialogs; }
 
     CalculationCommands& calculation() const { return *m_calculation; }
     CellEditController& cellEditor() const { return *m_cellEditor; }
@@ -101,34 +73,13 @@ public:
     RoofController& roof() const { return *m_roofController; }
     MarkLineOverlay& markLines() const { return *m_markLines; }
     BrushPanel* brushPanel() const { return m_brushPanel; }
-
-    UndoHistory& undoHistory() { return m_undo; }
     UndoCommands& undoCommands() const { return *m_undoCommands; }
     ShapeCommandsController& shapeCommands() const { return *m_shapeCommands; }
-    // The Undo and Redo menu items follow the history's enabled state.
-    void syncUndoItems();
-    // Re-places the grid view and every overlay after the document's shape or sizes changed.
-    void applyDocumentLayout();
 
-    // Moves the grid cursor; without `placeMarks` the mark lines stay as they are.
-    void setGridCursor(int row, int column, bool placeMarks);
-    // Outlines the cursor's row and column group as the View menu's two items allow.
-    void placeMarkLines(int row, int column);
     // The autosave period the interval box asks for; 0 while autosave is stopped.
     int autosavePeriodMs() const;
 
-    // Saves the document for the exit question's Yes; returns whether it was written.
-    void setSaveForExit(std::function<bool()> save) { m_saveForExit = std::move(save); }
-
     QAction* menuAction(MenuCommand id) const { return m_menus.action(id); }
-    // Enables a menu command, now that it has a handler, and connects the handler.
-    template <typename Handler>
-    QAction* bindCommand(MenuCommand id, QObject* receiver, Handler handler) {
-        QAction* action = menuAction(id);
-        action->setEnabled(true);
-        connect(action, &QAction::triggered, receiver, std::move(handler));
-        return action;
-    }
     QMenu* menu(MenuCommand id) const { return m_menus.menu(id); }
     StatusArea* statusArea() const { return m_statusArea; }
     ToolbarRow* toolbarRow() const { return m_toolbarRow; }
@@ -144,9 +95,17 @@ protected:
 
 private:
     void createWidgets();
+    void createControllers();
+    void followSession();
     void layoutDefaultDocument();
     void restoreSettings();
+    // Re-places the grid view and every overlay for the document's shape and sizes.
+    void applyDocumentLayout();
     void applyOverlayLayout();
+    // Captions, visibility and text colours of the header labels from the document.
+    void refreshHeaderLabels();
+    void refreshTitle();
+    void refreshLastSave();
     void applyTheme();
     void autosaveIntervalEdited(const QString& text);
     void applyFontSize();
@@ -155,28 +114,13 @@ private:
     void tickClock();
     bool confirmExit();
 
-    Dialogs& m_dialogs;
+    DocumentSession& m_session;
+    Presentation& m_presentation;
     const Clock& m_clock;
     SettingsFile& m_settings;
+    UserDialogs m_dialogs;
     ScreenMetrics m_metrics;
-    HouseDocument m_document;
     OverlayLayout m_layout;
-    ThemeColors m_theme = greyTheme();
-    bool m_isEnglish = false;
-    int m_fontSize = 8;
-    std::int64_t m_timingStart = 0;
-    std::function<bool()> m_saveForExit;
-    CalculationCommands* m_calculation = nullptr;
-    CellEditController* m_cellEditor = nullptr;
-    DocumentCommands* m_documentCommands = nullptr;
-    RoofController* m_roofController = nullptr;
-    HeaderLabelController* m_labelController = nullptr;
-    BrushPanel* m_brushPanel = nullptr;
-    std::unique_ptr<MarkLineOverlay> m_markLines;
-    bool m_placeMarks = true;
-    UndoHistory m_undo;
-    UndoCommands* m_undoCommands = nullptr;
-    ShapeCommandsController* m_shapeCommands = nullptr;
 
     MenuActions m_menus;
     QWidget* m_canvas = nullptr;
@@ -187,7 +131,18 @@ private:
     MatrixView* m_view = nullptr;
     std::array<HeaderLabel*, headerLabelCount + 1> m_headerLabels{};
     std::array<LineWidget*, 4> m_frameLines{};  // roof left and right, grid top and left
+    BrushPanel* m_brushPanel = nullptr;
+    MarkLineOverlay* m_markLines = nullptr;
     StatusArea* m_statusArea = nullptr;
+    std::unique_ptr<OperationStatus> m_status;
+
+    CalculationCommands* m_calculation = nullptr;
+    UndoCommands* m_undoCommands = nullptr;
+    CellEditController* m_cellEditor = nullptr;
+    DocumentCommands* m_documentCommands = nullptr;
+    RoofController* m_roofController = nullptr;
+    HeaderLabelController* m_labelController = nullptr;
+    ShapeCommandsController* m_shapeCommands = nullptr;
 };
 
 }  // namespace kuv

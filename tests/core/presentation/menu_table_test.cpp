@@ -52,5 +52,13 @@ TEST(MenuTable, SeparatorsAndTicksAtStart) {
     }
 }
 
+TEST(MenuTable, FontSizeTickGoesToItsPresetOrToCustom) {
+    const std::pair<int, C> cases[] = {{7, C::FontSmaller},    {8, C::FontDefault},
+                                       {9, C::FontLarger},     {11, C::FontMuchLarger},
+                                       {13, C::FontLargest},   {10, C::FontCustom},
+                                       {14, C::FontCustom},    {25, C::FontCustom}};
+    for (const auto& [points, item] : cases) EXPECT_EQ(fontSizeMenuItem(points), item) << points;
+}
+
 }  // namespace
 }  // namespace kuv

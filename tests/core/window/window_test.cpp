@@ -46,19 +46,13 @@ TEST(WindowTitle, UntitledAndNamedTitles) {
     EXPECT_EQ(documentTitle("/home/li/body.kuv", true), "Kuvalan (KUV  v5.5) - /home/li/body.kuv");
 }
 
-TEST(WindowTitle, ModifiedMarkIsAddedOnce) {
-    const std::string title = documentTitle("/tmp/a.kuv", false);
-    EXPECT_FALSE(isModifiedTitle(title));
-
-    const std::string marked = withModifiedMark(title);
-    EXPECT_EQ(marked, title + "*");
-    EXPECT_TRUE(isModifiedTitle(marked));
-    EXPECT_EQ(withModifiedMark(marked), marked);
-
-    EXPECT_FALSE(isModifiedTitle(""));
-    EXPECT_EQ(withModifiedMark(""), "*");
-    // Only the last character counts.
-    EXPECT_FALSE(isModifiedTitle(documentTitle("/tmp/*.kuv", true)));
+TEST(WindowTitle, ModifiedStateAddsOneStarAndIsNeverReadFromThePath) {
+    EXPECT_EQ(windowTitle("", false, false), untitledTitle(false));
+    EXPECT_EQ(windowTitle("", true, true), untitledTitle(true) + "*");
+    EXPECT_EQ(windowTitle("/tmp/a.kuv", false, true), documentTitle("/tmp/a.kuv", false) + "*");
+    // A name ending in "*" is just a name.
+    EXPECT_EQ(windowTitle("/tmp/draft*", true, false), documentTitle("/tmp/draft*", true));
+    EXPECT_EQ(windowTitle("/tmp/draft*", true, true), documentTitle("/tmp/draft*", true) + "*");
 }
 
 // ---- status bar
@@ -81,15 +75,18 @@ TEST(StatusBar, BusyBarWidensBy20AndStartsOverPast204) {
     EXPECT_EQ(nextBusyBarWidth(204), 20);
 }
 
-TEST(StatusBar, ClockTextHasNoLeadingZerosInTheDate) {
+TEST(StatusBar, ClockTextHasNoLeadingZerosInTheDateAndTwoDigitsInTheTime) {
     struct Case {
         LocalTime time;
-        const char* expected;
+        const char* clock;
+        const char* timeOfDay;
     };
-    for (const Case& c : {Case{{2021, 12, 5, 8, 3, 9}, "2021/12/5  08:03:09"},
-                          Case{{2020, 1, 1, 0, 0, 0}, "2020/1/1  00:00:00"},
-                          Case{{2024, 11, 30, 23, 59, 59}, "2024/11/30  23:59:59"}})
-        EXPECT_EQ(clockText(c.time), c.expected);
+    for (const Case& c : {Case{{2021, 12, 5, 8, 3, 9}, "2021/12/5  08:03:09", "08:03:09"},
+                          Case{{2020, 1, 1, 0, 0, 0}, "2020/1/1  00:00:00", "00:00:00"},
+                          Case{{2024, 11, 30, 23, 59, 59}, "2024/11/30  23:59:59", "23:59:59"}}) {
+        EXPECT_EQ(clockText(c.time), c.clock);
+        EXPECT_EQ(timeOfDayText(c.time), c.timeOfDay);
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(DocumentCommandsTest, SaveOnAnUntitledDocumentAsksWhereLikeSaveAs) {
     const std::string path = tempPath("first.kuv");
-    window->markModified();
+    session.markModified();
     dialogs.files = {path};
     EXPECT_TRUE(commands().save());
 
@@ -49,8 +49,8 @@ TEST_F(DocumentCommandsTest, SaveOnAnUntitledDocumentAsksWhereLikeSaveAs) {
 
 TEST_F(DocumentCommandsTest, OpenReadsTheFileEmptiesLastSaveAndDisablesSave) {
     const std::string path = savedDocument("open.kuv");
-    grid().setText(7, 18, "");
-    window->markModified();
+    session.setCellText(7, 18, "");
+    session.markModified();
     dialogs.answers = {MessageAnswer::No};  // do not save the changes
     dialogs.files = {path};
     ASSERT_TRUE(commands().open());
@@ -65,16 +65,16 @@ TEST_F(DocumentCommandsTest, OpenReadsTheFileEmptiesLastSaveAndDisablesSave) {
 }
 
 TEST_F(DocumentCommandsTest, CancelInTheSaveQuestionKeepsTheDocument) {
-    window->markModified();
+    session.markModified();
     dialogs.answers = {MessageAnswer::Cancel};
     EXPECT_FALSE(commands().open());
     EXPECT_TRUE(dialogs.fileDialogs.empty());
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
 }
 
 TEST_F(DocumentCommandsTest, AutosaveOfATitledDocumentRemovesTheMark) {
     const std::string path = savedDocument("auto.kuv");
-    window->markModified();
+    session.markModified();
     commands().autosave();
     EXPECT_EQ(window->windowTitle(), title(path));
     EXPECT_EQ(window->statusArea()->field(2), QStringLiteral("最近保存（自动）：08:03:09"));
@@ -90,7 +90,7 @@ TEST_F(DocumentCommandsTest, IntervalBoxDrivesTheAutosaveTimer) {
 
 TEST_F(DocumentCommandsTest, FailedSaveSaysWhyAndKeepsTheModifiedState) {
     const std::string path = tempPath("missing-folder/doc.kuv");
-    window->markModified();
+    session.markModified();
     dialogs.files = {path};
     EXPECT_FALSE(commands().saveAs());
 
@@ -98,7 +98,7 @@ TEST_F(DocumentCommandsTest, FailedSaveSaysWhyAndKeepsTheModifiedState) {
     EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Error);
     EXPECT_NE(dialogs.asked[0].text.find(path), std::string::npos);
     EXPECT_NE(dialogs.asked[0].text.find("文件未能保存"), std::string::npos);
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
     EXPECT_TRUE(window->toolbarRow()->saveAction()->isEnabled());
     EXPECT_TRUE(commands().documentPath().empty());
 }
@@ -117,7 +117,7 @@ TEST_F(DocumentCommandsTest, RefusedShapeLeavesTheOpenDocumentAlone) {
 
     EXPECT_EQ(grid().rowCount(), 28);
     EXPECT_EQ(grid().text(7, 18), "6.0");
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
     EXPECT_TRUE(commands().documentPath().empty());
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[1].icon, MessageIcon::Error);
@@ -125,7 +125,7 @@ TEST_F(DocumentCommandsTest, RefusedShapeLeavesTheOpenDocumentAlone) {
 }
 
 TEST_F(DocumentCommandsTest, ExitWithYesOnAnUntitledDocumentAsksWhereAndStaysWhenCancelled) {
-    window->markModified();
+    session.markModified();
     dialogs.answers = {MessageAnswer::Yes};
     window->close();
     EXPECT_EQ(dialogs.fileDialogs.size(), 1u);

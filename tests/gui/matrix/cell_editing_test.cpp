@@ -30,7 +30,7 @@ TEST_F(CellEditingTest, RefusedScoreIsExplainedRestoredAndLeavesResults) {
     EXPECT_EQ(grid().text(kFirstCustomer, kAbsoluteWeight), "0");
     EXPECT_EQ(grid().text(kAbsoluteImportanceRow, kFirstTechnical), "0");
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_FALSE(window->isBusy());
+    EXPECT_FALSE(window->operationStatus().isBusy());
 }
 
 TEST_F(CellEditingTest, AcceptedScoreIsPaintedAsASolidBlockAndRecalculates) {
@@ -45,7 +45,7 @@ TEST_F(CellEditingTest, AcceptedScoreIsPaintedAsASolidBlockAndRecalculates) {
     EXPECT_EQ(shown.value<QColor>(), QColor(0xFF, 0, 0));
     EXPECT_EQ(grid().text(kFirstCustomer, 18), "5.0");
     EXPECT_EQ(grid().text(kAbsoluteImportanceRow, kFirstTechnical), "45.0");
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
     EXPECT_EQ(window->statusArea()->field(1), QStringLiteral("耗时（计算）：1.25秒"));
     // The focused score shows in white on its block.
     EXPECT_EQ(grid().focusTextColor(), colors::white);
@@ -72,13 +72,13 @@ TEST_F(CellEditingTest, EditEndedByMovingToAnotherCellStillCounts) {
     for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
 
     EXPECT_EQ(grid().text(kFirstCustomer, 18), "7.0");
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
     EXPECT_TRUE(window->menuAction(MenuCommand::Undo)->isEnabled());
 }
 
 TEST_F(CellEditingTest, UnchangedEditTriggersNothing) {
     typeInto(kFirstCustomer, kSalesPoint, "1.0");
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(session.isModified());
     EXPECT_EQ(grid().text(kFirstCustomer, kAbsoluteWeight), "0");
     EXPECT_TRUE(window->statusArea()->field(1).startsWith(QStringLiteral("耗时（启动）：")));
 }
@@ -138,7 +138,7 @@ TEST_F(CellEditingTest, MarkingWithoutDataSaysSoAndStaysUnticked) {
 }
 
 TEST_F(CellEditingTest, MarkingTicksTogglesAndAnyEditClearsIt) {
-    grid().setText(kFirstCustomer, 0, "light");
+    session.setCellText(kFirstCustomer, 0, "light");
     typeInto(kFirstCustomer, 18, "5");
     typeInto(kFirstCustomer, 3 * 20 + 3 * 3 + 18, "3");  // own company
     typeInto(kFirstCustomer, 3 * 20 + 3 * 4 + 18, "4");  // target

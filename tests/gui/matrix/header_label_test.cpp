@@ -20,7 +20,7 @@ TEST_F(HeaderLabelTest, DoubleClickNamesATechnicalRequirement) {
     EXPECT_EQ(dialogs.inputs[0].initialText, "");
     EXPECT_EQ(window->headerLabel(2)->caption(), QStringLiteral("Weight"));
     EXPECT_EQ(grid().text(1, 21), "Weight");
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
 }
 
 TEST_F(HeaderLabelTest, RenamingACompetitorReachesTheRatingRowsAndTheSameTextChangesNothing) {
@@ -29,10 +29,10 @@ TEST_F(HeaderLabelTest, RenamingACompetitorReachesTheRatingRowsAndTheSameTextCha
     EXPECT_EQ(grid().text(1, 81), "Acme");
     EXPECT_EQ(grid().text(24, 0), "Acme");
 
-    window->setWindowTitle(QStringLiteral("saved"));
+    markSaved();
     dialogs.typed = {"Acme"};
     emit window->headerLabel(22)->doubleClicked(22);
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(session.isModified());
     EXPECT_EQ(dialogs.inputs.back().initialText, "Acme");
 }
 
@@ -40,7 +40,7 @@ TEST_F(HeaderLabelTest, CancelLeavesTheNameAndTheTitle) {
     dialogs.typed = {std::nullopt};
     emit window->headerLabel(5)->doubleClicked(5);
     EXPECT_TRUE(window->headerLabel(5)->caption().isEmpty());
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(session.isModified());
 }
 
 TEST_F(HeaderLabelTest, LeftClickOutlinesTheWholeColumnGroupWhenTheItemIsTicked) {

@@ -105,25 +105,25 @@ TEST_F(ShapeAndUndoTest, ColumnCommandsMoveNamesAndKeepCorrelationsOnTheirRequir
     dialogs.typed = {"first", "second"};
     emit window->headerLabel(2)->doubleClicked(2);
     emit window->headerLabel(3)->doubleClicked(3);
-    window->document().markers[0] = Correlation::Positive;  // (1, 2)
+    session.paintMarker(1, Brush::Positive);  // (1, 2)
 
     at(7, 24);  // technical requirement 2
     ASSERT_TRUE(window->shapeCommands().run(ShapeCommand::DeleteColumn));
-    EXPECT_EQ(window->document().shape.M(), 19);
+    EXPECT_EQ(session.document().shape.M(), 19);
     EXPECT_EQ(window->roofCanvas()->markerCount(), 171);
     EXPECT_EQ(window->headerLabel(2)->caption(), QStringLiteral("first"));
     EXPECT_TRUE(window->headerLabel(3)->caption().isEmpty());
     EXPECT_FALSE(window->headerLabel(21)->isVisible());
-    EXPECT_EQ(window->document().markers[0], Correlation::None);  // its partner is gone
+    EXPECT_EQ(session.document().markers[0], Correlation::None);  // its partner is gone
 
-    window->document().markers[0] = Correlation::Negative;  // (1, 2) again
+    session.paintMarker(1, Brush::Negative);  // (1, 2) again
     at(7, 24);
     ASSERT_TRUE(window->shapeCommands().run(ShapeCommand::InsertColumn));
-    EXPECT_EQ(window->document().shape.M(), 20);
+    EXPECT_EQ(session.document().shape.M(), 20);
     EXPECT_EQ(window->roofCanvas()->markerCount(), 190);
     EXPECT_TRUE(window->headerLabel(3)->caption().isEmpty());  // the new requirement 2
-    EXPECT_EQ(window->document().markers[19], Correlation::Negative);  // now (1, 3)
-    EXPECT_EQ(window->document().markers[0], Correlation::None);
+    EXPECT_EQ(session.document().markers[19], Correlation::Negative);  // now (1, 3)
+    EXPECT_EQ(session.document().markers[0], Correlation::None);
     EXPECT_TRUE(window->statusArea()->field(1).startsWith(QStringLiteral("耗时（插入一列）：")));
 }
 

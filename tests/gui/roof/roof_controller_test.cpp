@@ -13,7 +13,7 @@ namespace {
 class RoofControllerTest : public testing::MainWindowFixture {
 protected:
     RoofController& roof() { return window->roof(); }
-    Correlation marker(int n) { return window->document().markers.at(static_cast<size_t>(n - 1)); }
+    Correlation marker(int n) { return session.document().markers.at(static_cast<size_t>(n - 1)); }
     void paint(Brush brush, int n) {
         window->brushPanel()->box(brush)->click();
         roof().markerLeftPressed(n);
@@ -26,8 +26,8 @@ TEST_F(RoofControllerTest, BrushesPaintTheMarkerTheyAreTickedFor) {
     paint(Brush::Negative, 1);
     EXPECT_EQ(marker(1), Correlation::Negative);
     EXPECT_FALSE(window->brushPanel()->box(Brush::Positive)->isChecked());
-    EXPECT_EQ(window->document().brushes, (std::array<bool, 3>{false, true, false}));
-    EXPECT_TRUE(window->isModified());
+    EXPECT_EQ(session.document().brushes, (std::array<bool, 3>{false, true, false}));
+    EXPECT_TRUE(session.isModified());
     // The ticked brush's legend is one point larger.
     EXPECT_EQ(window->brushPanel()->legend(Brush::Negative)->font().pointSize(),
               window->fontSize() + 1);
@@ -36,7 +36,7 @@ TEST_F(RoofControllerTest, BrushesPaintTheMarkerTheyAreTickedFor) {
 TEST_F(RoofControllerTest, ClearBrushOnAnEmptyMarkerStillMarksModified) {
     paint(Brush::Clear, 5);
     EXPECT_EQ(marker(5), Correlation::None);
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
 }
 
 TEST_F(RoofControllerTest, WithoutABrushTheClickExplainsAndPaintsNothing) {
@@ -44,7 +44,7 @@ TEST_F(RoofControllerTest, WithoutABrushTheClickExplainsAndPaintsNothing) {
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].text, "请首先选择左侧选择框！");
     EXPECT_EQ(marker(1), Correlation::None);
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(session.isModified());
 }
 
 TEST_F(RoofControllerTest, RightClickHighlightsBothRequirementsOnlyWhenTheItemIsTicked) {
@@ -73,18 +73,18 @@ TEST_F(RoofControllerTest, TickingMarkCorrelationAgainExplainsIt) {
 
 TEST_F(RoofControllerTest, ClearingAllAsksAndNoKeepsEverything) {
     paint(Brush::Negative, 3);
-    window->setWindowTitle(QStringLiteral("untouched"));
+    markSaved();
     dialogs.answers = {MessageAnswer::No};
     window->menuAction(MenuCommand::ClearCorrelations)->trigger();
     EXPECT_EQ(dialogs.asked.back().text, "确认清空全部相关性吗（屋顶部分）？");
     EXPECT_EQ(dialogs.asked.back().buttons, MessageButtons::YesNo);
     EXPECT_EQ(marker(3), Correlation::Negative);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("untouched"));
+    EXPECT_FALSE(session.isModified());
 
     dialogs.answers = {MessageAnswer::Yes};
     window->menuAction(MenuCommand::ClearCorrelations)->trigger();
     EXPECT_EQ(marker(3), Correlation::None);
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
 }
 
 TEST_F(RoofControllerTest, OverviewListsCorrelationsAndClosesWhenPainted) {
@@ -104,9 +104,9 @@ TEST_F(RoofControllerTest, OverviewListsCorrelationsAndClosesWhenPainted) {
 TEST_F(RoofControllerTest, ReadDocumentTicksTheSavedBrushAndPaintsTheRoof) {
     paint(Brush::Negative, 7);
     const std::string path = tempPath("roof.kuv");
-    ASSERT_TRUE(saveDocumentFile(window->document(), path).ok());
+    ASSERT_TRUE(saveDocumentFile(session.document(), path).ok());
     window->brushPanel()->box(Brush::Positive)->click();
-    window->document().markers.assign(window->document().markers.size(), Correlation::None);
+    session.clearCorrelations();
 
     ASSERT_TRUE(window->documentCommands().openPath(path));
     EXPECT_TRUE(window->brushPanel()->box(Brush::Negative)->isChecked());

@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "core/io/settings_file.h"
+#include "gui/io/document_session.h"
 #include "gui/matrix/matrix_view.h"
+#include "gui/presentation/presentation.h"
 #include "gui/window/main_window.h"
 #include "support/scripted_dialogs.h"
 
@@ -22,8 +24,8 @@ inline const ScreenMetrics kTestMetrics{1920, 1080, 23, 4, 4, 20, 26};
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>(WindowServices{dialogs, clock, settings},
-                                              kTestMetrics);
+        window = std::make_unique<MainWindow>(
+            WindowServices{dialogs, clock, settings, session, presentation}, kTestMetrics);
         window->show();
     }
 
@@ -33,7 +35,8 @@ protected:
     }
 
     MatrixView* view() const { return window->matrixView(); }
-    MatrixGrid& grid() const { return window->document().grid; }
+    const MatrixGrid& grid() const { return session.grid(); }
+    const HouseDocument& document() const { return session.document(); }
 
     // Types a text into a cell through the in-place editor and ends the edit with Return.
     void typeInto(int row, int column, const QString& text) {
@@ -50,6 +53,11 @@ protected:
         for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
     }
 
+    // Saves the document into the test's folder, so that it counts as unmodified.
+    void markSaved() {
+        ASSERT_TRUE(session.save(tempPath("saved.kuv"), false, clock.now()).ok());
+    }
+
     void pressDelete(int row, int column) {
         view()->setCurrentIndex(view()->model()->index(row, column));
         QTest::keyClick(view(), Qt::Key_Delete);
@@ -59,6 +67,9 @@ protected:
     ScriptedDialogs dialogs;
     SteppingClock clock{1250};
     SettingsFile settings{folder.filePath("config.ini").toStdString()};
+    // Like the program's, the session and the presentation outlive the window.
+    DocumentSession session;
+    Presentation presentation;
     std::unique_ptr<MainWindow> window;
 };
 

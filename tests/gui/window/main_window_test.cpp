@@ -24,12 +24,12 @@ using MainWindowTest = testing::MainWindowFixture;
 
 TEST_F(MainWindowTest, StartsWithTheDefaultHouseUntitledAndUnmodified) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan（KUV  v5.5）- 未命名.kuv"));
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(session.isModified());
     EXPECT_EQ(window->roofCanvas()->markerCount(), 190);
-    EXPECT_EQ(window->document().grid.rowCount(), 28);
-    EXPECT_EQ(window->document().grid.columnCount(), 104);
-    EXPECT_EQ(window->document().rowHeight, 30);  // floor(858 / 28)
-    EXPECT_EQ(window->document().unitWidth, 18);  // floor(1915 / 104)
+    EXPECT_EQ(session.document().grid.rowCount(), 28);
+    EXPECT_EQ(session.document().grid.columnCount(), 104);
+    EXPECT_EQ(session.document().rowHeight, 30);  // floor(858 / 28)
+    EXPECT_EQ(session.document().unitWidth, 18);  // floor(1915 / 104)
     EXPECT_FALSE(window->toolbarRow()->saveAction()->isEnabled());
 }
 
@@ -97,30 +97,32 @@ TEST_F(MainWindowTest, MenusArePresentAndOnlyBuiltCommandsEnabled) {
 
 TEST_F(MainWindowTest, StoredFontPresetIsRestoredAtStartUp) {
     settings.setValue("Fonts", "4");
-    MainWindow second({dialogs, clock, settings}, testing::kTestMetrics);
+    DocumentSession secondSession;
+    Presentation secondLook;
+    MainWindow second({dialogs, clock, settings, secondSession, secondLook}, testing::kTestMetrics);
     EXPECT_EQ(second.fontSize(), 11);
-    EXPECT_EQ(second.document().grid.fontSize(7, 0), 15);
-    EXPECT_EQ(second.document().grid.fontSize(0, 21), 22);  // direction marks: twice the base
+    EXPECT_EQ(secondSession.grid().fontSize(7, 0), 15);
+    EXPECT_EQ(secondSession.grid().fontSize(0, 21), 22);  // direction marks: twice the base
     EXPECT_TRUE(second.menuAction(MenuCommand::FontMuchLarger)->isChecked());
     EXPECT_FALSE(second.menuAction(MenuCommand::FontDefault)->isChecked());
     EXPECT_EQ(settings.value("Fonts"), "4");
 }
 
 TEST_F(MainWindowTest, MarkModifiedAppendsOneStarAndEnablesSave) {
-    window->markModified();
-    window->markModified();
+    session.markModified();
+    session.markModified();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan（KUV  v5.5）- 未命名.kuv*"));
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(session.isModified());
     EXPECT_TRUE(window->toolbarRow()->saveAction()->isEnabled());
 }
 
 TEST_F(MainWindowTest, BusyIndicatorDisablesTheWindowAndAnimates) {
-    window->showBusy();
-    EXPECT_TRUE(window->isBusy());
+    window->operationStatus().showBusy();
+    EXPECT_TRUE(window->operationStatus().isBusy());
     EXPECT_FALSE(window->isEnabled());
     EXPECT_EQ(window->statusArea()->busyBarWidth(), 20);
-    window->hideBusy();
-    EXPECT_FALSE(window->isBusy());
+    window->operationStatus().hideBusy();
+    EXPECT_FALSE(window->operationStatus().isBusy());
     EXPECT_TRUE(window->isEnabled());
 }
 
@@ -146,7 +148,7 @@ class ExitQuestionTest : public MainWindowTest, public ::testing::WithParamInter
 
 TEST_P(ExitQuestionTest, ExitAsksAndCancelKeepsTheProgramRunning) {
     const ExitCase& c = GetParam();
-    if (c.modified) window->markModified();
+    if (c.modified) session.markModified();
     dialogs.answers.push_back(c.answer);
     window->menuAction(MenuCommand::Exit)->trigger();
 
@@ -171,18 +173,23 @@ INSTANTIATE_TEST_SUITE_P(
     exitCaseName);
 
 TEST_F(MainWindowTest, YesToSavingQuitsOnlyWhenTheDocumentWasWritten) {
-    window->markModified();
-    bool written = false;
-    window->setSaveForExit([&] { return written; });
-
+    session.markModified();
+    // Untitled: Yes asks where to save; a cancelled dialog keeps the program open.
     dialogs.answers = {MessageAnswer::Yes};
     window->close();
     EXPECT_TRUE(window->isVisible());
-
-    written = true;
+    // A file that cannot be written keeps it open too.
     dialogs.answers = {MessageAnswer::Yes};
+    dialogs.files = {tempPath("no-such-folder/doc.kuv")};
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(session.isModified());
+
+    dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
+    dialogs.files = {tempPath("doc.kuv")};
     window->close();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(session.isModified());
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+#include "gui/io/document_session.h"
+
+#include "core/matrix/header_labels.h"
+
+namespace kuv {
+
+DocumentSession::DocumentSession(QObject* parent) : QObject(parent) {
+    m_document.grid.setObserver(this);
+}
+
+DocumentSession::~DocumentSession() { m_document.grid.setObserver(nullptr); }
+
+void DocumentSession::cellsChanged(const CellRange& range) { emit gridCellsChanged(range); }
+
+void DocumentSession::structureChanged() { emit gridStructureChanged(); }
+
+void DocumentSession::commitPendingEdit() {
+    // Committing runs the end of the edit, which may show a message; a command started from
+    // inside that message's event loop finds nothing left to commit.
+    if (!m_committer || m_committing) return;
+    m_committing = true;
+    m_committer();
+    m_committing = false;
+}
+
+void DocumentSession::setCursor(int row, int column, const ThemeColors& theme) {
+    MatrixGrid& grid = m_document.grid;
+    if (!grid.isValid(row, column)) return;
+    grid.setCursor(row, column);
+    grid.setFocusTextColor(focusTextColorFor(m_document, row, column, theme, grid.focusTextColor()));
+    emit cursorMoved(row, column);
+}
+
+bool DocumentSession::cursorOnNameCell() const {
+    return isCompetitorNameCell(m_document.shape, cursorRow(), cursorColumn());
+}
+
+void DocumentSession::setModified(bool modified) {
+    if (modified == m_modified) return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void DocumentSession::markModified() { setModified(true); }
+
+void DocumentSession::replaced() {
+    // No record may be applied to a cell of another layout, and no text of the old document may
+    // be put back into the new one.
+    m_undo.clear();
+    m_undo.resetStartingContent();
+    emit undoStateChanged();
+    emit documentReplaced();
+    emit labelsChanged();
+    emit roofChanged();
+    emit brushesChanged();
+    emit cursorMoved(cursorRow(), cursorColumn());
+}
+
+void DocumentSession::layoutEmpty(const DocumentShape& shape, int unitWidth, int rowHeight,
+                                  int roofHeight, const ScreenMetrics& metrics,
+                                  const LayoutContext& context) {
+    m_document.shape = shape;
+    m_document.unitWidth = unitWidth;
+    m_document.rowHeight = rowHeight;
+    m_document.roofHeight = roofHeight;
+    buildMatrixLayout(m_document, metrics, context);
+    m_document.grid.setWordWrap({1, 0, 1, 0}, true);
+    m_documentPath.clear();
+    emit pathChanged();
+    setModified(false);
+    replaced();
+}
+
+FileResult DocumentSession::open(const std::string& path, const ScreenMetrics& metrics,
+                                 const LayoutContext& context) {
+    const FileResult result = loadDocumentFile(m_document, path, metrics, context);
+    if (!result.ok()) return result;
+    m_documentPath = path;
+    m_openedPath = path;
+    m_lastSave.reset();
+    emit pathChanged();
+    emit lastSaveChanged();
+    setModified(false);
+    replaced();
+    return result;
+}
+
+FileResult DocumentSession::save(const std::string& path, bool automatic, const LocalTime& at) {
+    const FileResult result = saveDocumentFile(m_document, path);
+    if (!result.ok()) return result;
+    if (path != m_documentPath) {
+        m_documentPath = path;
+        emit pathChanged();
+    }
+    m_lastSave = LastSave{automatic, at};
+    emit lastSaveChanged();
+    setModified(false);
+    return result;
+}
+
+bool DocumentSession::setCellText(int row, int column, const std::string& text) {
+    MatrixGrid& grid = m_document.grid;
+    if (!grid.isValid(row, column) || grid.isReadOnly(row, column)) return false;
+    grid.setText(row, column, text);
+    return true;
+}
+
+void DocumentSession::beginEdit(int row, int column) {
+    m_undo.takeStartingContent(m_document.grid, row, column);
+}
+
+bool DocumentSession::recordEdit(int row, int column) {
+    const bool recorded = m_undo.recordChange(m_document.grid, row, column);
+    emit undoStateChanged();
+    return recorded;
+}
+
+DeleteOutcome DocumentSession::deleteKey(int row, int column) {
+    m_undo.takeStartingContent(m_document.grid, row, column);
+    const DeleteOutcome outcome = applyDeleteKey(m_document, row, column);
+    if (outcome.effect == DeleteEffect::HeaderCleared) emit labelsChanged();
+    return outcome;
+}
+
+RecalcOutcome DocumentSession::recalculate() {
+    const RecalcOutcome outcome =
+        kuv::recalculate(m_document, {cursorOnNameCell(), m_undo.startingContent()});
+    emit labelsChanged();  // names may have flowed between cells and labels
+    return outcome;
+}
+
+MarkedSides DocumentSession::markExtremes(MarkOrder order, Color themeTextColor) {
+    const MarkedSides sides = kuv::markExtremes(m_document, order, themeTextColor);
+    emit labelsChanged();
+    return sides;
+}
+
+void DocumentSession::clearMarks(Color themeTextColor) {
+    kuv::clearMarks(m_document, themeTextColor);
+    emit labelsChanged();
+}
+
+bool DocumentSession::undo() {
+    const bool stepped = m_undo.undo(m_document.grid).first >= 0;
+    refreshNameLabelsFromCells(m_document);
+    emit labelsChanged();
+    emit undoStateChanged();
+    return stepped;
+}
+
+bool DocumentSession::redo() {
+    const bool stepped = m_undo.redo(m_document.grid).first >= 0;
+    refreshNameLabelsFromCells(m_document);
+    emit labelsChanged();
+    emit undoStateChanged();
+    return stepped;
+}
+
+void DocumentSession::clearHistory() {
+    m_undo.clear();
+    emit undoStateChanged();
+}
+
+void DocumentSession::disableUndo() {
+    m_undo.disableBoth();
+    emit undoStateChanged();
+}
+
+void DocumentSession::runShapeCommand(ShapeCommand command, int row, int column,
+                                      const ShapeContext& context) {
+    kuv::runShapeCommand(m_document, command, row, column, context);
+    emit layoutChanged();
+    emit labelsChanged();
+    if (isColumnCommand(command)) emit roofChanged();
+}
+
+bool DocumentSession::renameLabel(int label, const std::string& text) {
+    const bool changed = renameHeaderLabel(m_document, label, text);
+    emit labelsChanged();
+    if (label <= 21) emit technicalNameChanged();
+    return changed;
+}
+
+void DocumentSession::resetNameLabelColors() {
+    for (int label = 2; label <= m_document.shape.M() + 1; ++label)
+        m_document.headerTextColors[static_cast<size_t>(label)] = colors::black;
+    emit labelsChanged();
+}
+
+void DocumentSession::setBrush(Brush brush, bool ticked) {
+    kuv::setBrush(m_document, brush, ticked);
+    emit brushesChanged();
+}
+
+void DocumentSession::paintMarker(int marker, Brush brush) {
+    applyBrush(m_document, marker, brush);
+    emit roofChanged();
+}
+
+void DocumentSession::clearCorrelations() {
+    kuv::clearCorrelations(m_document);
+    emit roofChanged();
+}
+
+}  // namespace kuv

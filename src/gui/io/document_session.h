@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/calc/extreme_marking.h"
+#include "core/calc/recalculation.h"
+#include "core/io/document_file.h"
+#include "core/matrix/cell_editing.h"
+#include "core/matrix/house_document.h"
+#include "core/matrix/matrix_layout.h"
+#include "core/matrix/shape_commands.h"
+#include "core/matrix/undo_history.h"
+#include "core/platform/clock.h"
+#include "core/roof/correlation_editing.h"
+
+namespace kuv {
+
+// When and how the document was last written, for the status bar.
+struct LastSave {
+    bool automatic = false;
+    LocalTime at;
+};
+
+// The one owner of the open document: the House itself, its undo history, the file it is saved
+// to and the one it was opened from, whether it has unsaved changes and when it was last saved.
+// It outlives every window. Its operations are the only way to change the document; each is a
+// thin call into the core followed by a signal saying what changed, so that every widget showing
+// that part follows.
+class DocumentSession : public QObject, private GridObserver {
+    Q_OBJECT
+public:
+    explicit DocumentSession(QObject* parent = nullptr);
+    ~DocumentSession() override;
+
+    const HouseDocument& document() const { return m_document; }
+    const DocumentShape& shape() const { return m_document.shape; }
+    const MatrixGrid& grid() const { return m_document.grid; }
+    const UndoHistory& undoHistory() const { return m_undo; }
+    const std::string& documentPath() const { return m_documentPath; }
+    const std::string& openedPath() const { return m_openedPath; }
+    bool isModified() const { return m_modified; }
+    const std::optional<LastSave>& lastSave() const { return m_lastSave; }
+
+    // ---- the edit in progress
+    // The grid view registers how an open cell editor is committed; every command that reads,
+    // saves, replaces or reshapes the document calls commitPendingEdit first, so that what was
+    // just typed is processed like any other ended edit before the command sees the document.
+    void setEditCommitter(std::function<void()> committer) { m_committer = std::move(committer); }
+    void commitPendingEdit();
+    // The text the cell had when its edit began (or Delete was about to clear it).
+    const std::string& startingText() const { return m_undo.startingContent(); }
+
+    // ---- the cursor, kept by the grid
+    int cursorRow() const { return m_document.grid.cursorRow(); }
+    int cursorColumn() const { return m_document.grid.cursorColumn(); }
+    // Moves the cursor and sets the colour of the focused cell's text for the cell's colours.
+    void setCursor(int row, int column, const ThemeColors& theme);
+    // While the cursor is on a competitor name cell the names flow from the cells to the labels.
+    bool cursorOnNameCell() const;
+
+    // ---- whole documents
+    // Lays out an empty document of `shape` with the given sizes; no file, no history.
+    void layoutEmpty(const DocumentShape& shape, int unitWidth, int rowHeight, int roofHeight,
+                     const ScreenMetrics& metrics, const LayoutContext& context);
+    // Reads the file; on success it becomes the document's file and the history is gone. On a
+    // failure nothing changes.
+    FileResult open(const std::string& path, const ScreenMetrics& metrics,
+                    const LayoutContext& context);
+    // Writes the document; on success `path` becomes its file and it counts as saved.
+    FileResult save(const std::string& path, bool automatic, const LocalTime& at);
+    void markModified();
+
+    // ---- cells
+    // Writes a typed text; false for a read-only cell.
+    bool setCellText(int row, int column, const std::string& text);
+    // The in-place editor opened on a cell.
+    void beginEdit(int row, int column);
+    // Records the change of an ended edit for undo; false when the bytes did not change.
+    bool recordEdit(int row, int column);
+    // The Delete key on a cell; the caller finishes what the outcome asks for.
+    DeleteOutcome deleteKey(int row, int column);
+    // Validates and recalculates, with the cursor's name-cell state and the last starting text.
+    RecalcOutcome recalculate();
+    MarkedSides markExtremes(MarkOrder order, Color themeTextColor);
+    void clearMarks(Color themeTextColor);
+
+    // ---- undo
+    bool undo();
+    bool redo();
+    void clearHistory();
+    // The first step of a row or column command: both commands off, the history kept.
+    void disableUndo();
+
+    // ---- rows, columns, labels and roof
+    void runShapeCommand(ShapeCommand command, int row, int column, const ShapeContext& context);
+    bool renameLabel(int label, const std::string& text);
+    // The technical requirement labels lose their highlight colour.
+    void resetNameLabelColors();
+    void setBrush(Brush brush, bool ticked);
+    void paintMarker(int marker, Brush brush);
+    void clearCorrelations();
+
+signals:
+    void gridCellsChanged(const kuv::CellRange& range);
+    void gridStructureChanged();  // rows, columns, sizes or merges
+    void labelsChanged();     // captions or colours of the header labels
+    void technicalNameChanged();  // a technical requirement was renamed through its label
+    void roofChanged();       // the correlations, or the roof rebuilt for another shape
+    void brushesChanged();
+    void layoutChanged();     // the shape changed: everything laid over the grid moves
+    void documentReplaced();  // a new or opened document
+    void cursorMoved(int row, int column);
+    void modifiedChanged(bool modified);
+    void pathChanged();
+    void lastSaveChanged();
+    void undoStateChanged();
+
+private:
+    void cellsChanged(const CellRange& range) override;
+    void structureChanged() override;
+    void setModified(bool modified);
+    void replaced();
+
+    HouseDocument m_document;
+    UndoHistory m_undo;
+    std::string m_documentPath;
+    std::string m_openedPath;
+    bool m_modified = false;
+    std::optional<LastSave> m_lastSave;
+    std::function<void()> m_committer;
+    bool m_committing = false;
+};
+
+}  // namespace kuv

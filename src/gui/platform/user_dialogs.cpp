@@ -1,0 +1,64 @@
+#include "gui/platform/user_dialogs.h"
+
+#include <QDir>
+
+#include "core/presentation/texts.h"
+#include "gui/platform/qt_convert.h"
+#include "gui/presentation/presentation.h"
+
+namespace kuv {
+
+bool UserDialogs::isEnglish() const { return m_presentation.isEnglish(); }
+
+void UserDialogs::error(const TextPair& message) const {
+    const bool en = isEnglish();
+    m_dialogs.message({std::string(texts::captionMessage.pick(en)),
+                       std::string(message.pick(en)), MessageButtons::Ok, MessageIcon::Error, en});
+}
+
+void UserDialogs::fileError(const TextPair& message, const std::string& path,
+                            const std::string& reason) const {
+    const bool en = isEnglish();
+    std::string text = std::string(message.pick(en)) + path;
+    if (!reason.empty()) text += std::string(texts::failureReason.pick(en)) + reason;
+    m_dialogs.message({std::string(texts::captionMessage.pick(en)), text, MessageButtons::Ok,
+                       MessageIcon::Error, en});
+}
+
+void UserDialogs::information(const TextPair& message) const {
+    const bool en = isEnglish();
+    m_dialogs.message({std::string(texts::captionMessage.pick(en)),
+                       std::string(message.pick(en)), MessageButtons::Ok,
+                       MessageIcon::Information, en});
+}
+
+MessageAnswer UserDialogs::askSaveChanges() const {
+    return ask(texts::saveChanges, MessageButtons::YesNoCancel);
+}
+
+MessageAnswer UserDialogs::ask(const TextPair& question, MessageButtons buttons) const {
+    const bool en = isEnglish();
+    return m_dialogs.message({std::string(texts::captionWarning.pick(en)),
+                              std::string(question.pick(en)), buttons, MessageIcon::Warning, en});
+}
+
+std::optional<std::string> UserDialogs::inputText(const TextPair& caption,
+                                                  const std::string& initialText) const {
+    const bool en = isEnglish();
+    return m_dialogs.inputText({std::string(caption.pick(en)), {}, initialText, en});
+}
+
+FileDialogRequest UserDialogs::fileRequest() const {
+    const bool en = isEnglish();
+    return {std::string(texts::fileFilter.pick(en)), toStdString(QDir::currentPath()), en};
+}
+
+std::optional<std::string> UserDialogs::openFileName() const {
+    return m_dialogs.openFileName(fileRequest());
+}
+
+std::optional<std::string> UserDialogs::saveFileName() const {
+    return m_dialogs.saveFileName(fileRequest());
+}
+
+}  // namespace kuv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/platform/dialogs.h"
+#include "core/presentation/text_pair.h"
+
+namespace kuv {
+
+class Presentation;
+
+// The program's messages, questions and file dialogs, each in the interface language of the
+// moment it is shown. The one place that knows their captions, icons and buttons.
+class UserDialogs {
+public:
+    UserDialogs(Dialogs& dialogs, const Presentation& presentation)
+        : m_dialogs(dialogs), m_presentation(presentation) {}
+
+    // An error box with the stop icon.
+    void error(const TextPair& message) const;
+    // An error about a file: the message, the file and the reason.
+    void fileError(const TextPair& message, const std::string& path,
+                   const std::string& reason) const;
+    void information(const TextPair& message) const;
+    // "Do you want to save the changes?" with Yes, No and Cancel.
+    MessageAnswer askSaveChanges() const;
+    // A warning question with the given buttons.
+    MessageAnswer ask(const TextPair& question, MessageButtons buttons) const;
+    std::optional<std::string> inputText(const TextPair& caption,
+                                         const std::string& initialText) const;
+    // The document file dialogs: the document filter, starting in the current folder.
+    std::optional<std::string> openFileName() const;
+    std::optional<std::string> saveFileName() const;
+
+private:
+    bool isEnglish() const;
+    FileDialogRequest fileRequest() const;
+
+    Dialogs& m_dialogs;
+    const Presentation& m_presentation;
+};
+
+}  // namespace kuv

@@ -1,0 +1,42 @@
+#include "gui/window/operation_status.h"
+
+#include <QApplication>
+
+#include "core/platform/clock.h"
+#include "core/presentation/texts.h"
+#include "core/window/timing_report.h"
+#include "gui/platform/qt_convert.h"
+#include "gui/presentation/presentation.h"
+#include "gui/window/status_area.h"
+
+namespace kuv {
+
+void OperationStatus::showBusy() {
+    // A disabled window drops its keyboard focus; remember where it was.
+    if (!m_status.isBusy()) {
+        QWidget* focus = QApplication::focusWidget();
+        m_focusBeforeBusy = focus && m_window.isAncestorOf(focus) ? focus : m_window.focusWidget();
+    }
+    m_status.showBusy(toQString(texts::loading.pick(m_presentation.isEnglish())));
+    m_window.setEnabled(false);
+}
+
+void OperationStatus::hideBusy() {
+    m_status.hideBusy();
+    m_window.setEnabled(true);
+    QWidget* focus = m_focusBeforeBusy;
+    m_focusBeforeBusy = nullptr;
+    if (focus && focus->isVisible() && focus->isEnabled() && !QApplication::focusWidget())
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+bool OperationStatus::isBusy() const { return m_status.isBusy(); }
+
+void OperationStatus::startTiming() { m_timingStart = m_clock.tickMs(); }
+
+void OperationStatus::timingReport(const TextPair& prefix) {
+    m_status.setField(1, toQString(timingReportText(prefix, m_clock.tickMs() - m_timingStart,
+                                                    m_presentation.isEnglish())));
+}
+
+}  // namespace kuv

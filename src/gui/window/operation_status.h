@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+#include "core/presentation/text_pair.h"
+
+namespace kuv {
+
+class Clock;
+class Presentation;
+class StatusArea;
+
+// What the user sees of a running operation: the busy indicator, during which the main window
+// takes no input, and the timing report in the status bar afterwards.
+class OperationStatus {
+public:
+    OperationStatus(QWidget& window, StatusArea& status, const Clock& clock,
+                    const Presentation& presentation)
+        : m_window(window), m_status(status), m_clock(clock), m_presentation(presentation) {}
+
+    void showBusy();
+    // Gives the keyboard focus back to where it was before the window was disabled.
+    void hideBusy();
+    bool isBusy() const;
+
+    // Notes when a timed operation began, and reports its duration in the status bar.
+    void startTiming();
+    void startTimingAt(std::int64_t tickMs) { m_timingStart = tickMs; }
+    void timingReport(const TextPair& prefix);
+
+private:
+    QWidget& m_window;
+    StatusArea& m_status;
+    const Clock& m_clock;
+    const Presentation& m_presentation;
+    std::int64_t m_timingStart = 0;
+    QPointer<QWidget> m_focusBeforeBusy;
+};
+
+}  // namespace kuv
