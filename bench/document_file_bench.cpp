@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "bench/filled_document.h"
@@ -39,5 +40,29 @@ void BM_WriteDocument_Filled15x20(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteDocument_Filled15x20)->Unit(benchmark::kMicrosecond);
+
+// Save over a file whose only section ends in many blank lines, as a file padded by hand or by
+// another tool may: every key the document adds goes in before those blank lines. Without the
+// disk: parse the old text, set every key, serialize and encode, as saving does between reading
+// and writing. The time should grow with the file, not with the file times the keys.
+void BM_SaveOverBlankLines(benchmark::State& state) {
+    const kuv::HouseDocument doc = filledDocument();
+    std::string old = "[Kuvalan(KUV)]\r\nC1=old\r\n";
+    for (int64_t i = 0; i < state.range(0); ++i) old += "\r\n";
+    for (auto _ : state) {
+        kuv::IniFile file = kuv::IniFile::parse(old);
+        kuv::writeDocument(doc, file);
+        const std::string bytes = kuv::utf8ToGb18030(file.serialize());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveOverBlankLines)
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Arg(200'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
                                            ? kuv::texts::shapeRefused
                                            : kuv::texts::openFailed;
         std::string text = std::string(message.pick(english)) + file;
-        if (!read.reason.empty())
-            text += std::string(kuv::texts::failureReason.pick(english)) + read.reason;
+        if (const std::string reason = kuv::fileFailureReason(read, english); !reason.empty())
+            text += std::string(kuv::texts::failureReason.pick(english)) + reason;
         std::string plain;  // a terminal wants bare line feeds
         for (char c : text)
             if (c != '\r') plain += c;

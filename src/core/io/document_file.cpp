@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/calc/number_text.h"
 #include "core/io/file_access.h"
@@ -262,36 +263,50 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
     return true;
 }
 
-IniFile loadIniFile(const std::string& path, std::string* reason) {
-    const std::optional<std::string> bytes = readFileBytes(path, reason);
+std::string fileFailureReason(const FileResult& result, bool isEnglish) {
+    if (!result.refusal.zh.empty()) return std::string(result.refusal.pick(isEnglish));
+    return result.reason;
+}
+
+IniFile loadIniFile(const std::string& path, FileFailure* failure) {
+    const std::optional<std::string> bytes = readFileBytes(path, failure);
     return bytes ? IniFile::parse(decodeFileText(*bytes)) : IniFile{};
 }
 
-bool saveIniFile(const IniFile& file, const std::string& path, std::string* reason) {
-    return writeFileAtomically(path, utf8ToGb18030(file.serialize()), reason);
+bool saveIniFile(const IniFile& file, const std::string& path, FileFailure* failure) {
+    return writeFileAtomically(path, utf8ToGb18030(file.serialize()), failure);
 }
+
+namespace {
+
+FileResult failedWith(FileStatus status, FileFailure failure) {
+    return {status, std::move(failure.reason), failure.refusal};
+}
+
+}  // namespace
 
 FileResult saveDocumentFile(const HouseDocument& doc, const std::string& path) {
     IniFile file;
     // Keys this program does not write (the memo, a larger earlier shape) must survive the save,
     // so an existing file that cannot be read is not overwritten.
     if (fileExists(path)) {
-        std::string reason;
-        const std::optional<std::string> bytes = readFileBytes(path, &reason);
-        if (!bytes) return {FileStatus::CannotRead, reason};
+        FileFailure failure;
+        const std::optional<std::string> bytes = readFileBytes(path, &failure);
+        if (!bytes) return failedWith(FileStatus::CannotRead, std::move(failure));
         file = IniFile::parse(decodeFileText(*bytes));
     }
     writeDocument(doc, file);
-    std::string reason;
-    if (!saveIniFile(file, path, &reason)) return {FileStatus::CannotWrite, reason};
+    FileFailure failure;
+    if (!saveIniFile(file, path, &failure))
+        return failedWith(FileStatus::CannotWrite, std::move(failure));
     return {};
 }
 
 FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,
                             const ScreenMetrics& metrics, const LayoutContext& context) {
-    std::string reason;
-    const std::optional<std::string> bytes = readFileBytes(path, &reason);
-    if (!bytes) return {FileStatus::CannotRead, reason};
+    FileFailure failure;
+    const std::optional<std::string> bytes = readFileBytes(path, &failure);
+    if (!bytes) return failedWith(FileStatus::CannotRead, std::move(failure));
     const IniFile file = IniFile::parse(decodeFileText(*bytes));
     if (!readDocument(doc, file, metrics, context)) return {FileStatus::ShapeRefused, {}};
     return {};

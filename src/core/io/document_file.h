@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/io/file_access.h"
 #include "core/io/ini_file.h"
 #include "core/matrix/house_document.h"
 #include "core/matrix/matrix_layout.h"
@@ -26,13 +27,21 @@ bool isAcceptableShape(const DocumentShape& shape);
 bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& metrics,
                   const LayoutContext& context);
 
+// CannotRead and CannotWrite say which step failed, whether the system failed it or the program
+// refused the file (not a regular file, too large); `refusal` tells the two apart.
 enum class FileStatus { Ok, CannotRead, CannotWrite, ShapeRefused };
 
 struct FileResult {
     FileStatus status = FileStatus::Ok;
-    std::string reason;  // the system's reason for CannotRead and CannotWrite
+    std::string reason;  // for CannotRead and CannotWrite: the system's reason, or the refusal in
+                         // English
+    TextPair refusal{};  // the program's own reason when it refused the file
     bool ok() const { return status == FileStatus::Ok; }
 };
+
+// The reason to show after a failed open or save: the program's refusal in the interface
+// language, otherwise the system's reason (empty when there is none, as for ShapeRefused).
+std::string fileFailureReason(const FileResult& result, bool isEnglish);
 
 // Saves into the file at `path`: reads what is there (keeping every key the document does not
 // write), sets the document's keys and replaces the file atomically in GB18030 with CRLF.
@@ -43,8 +52,8 @@ FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,
                             const ScreenMetrics& metrics, const LayoutContext& context);
 
 // Reads an INI file from disk, empty when it does not exist or cannot be read.
-IniFile loadIniFile(const std::string& path, std::string* reason = nullptr);
+IniFile loadIniFile(const std::string& path, FileFailure* failure = nullptr);
 // Writes an INI file atomically in GB18030 with CRLF line ends.
-bool saveIniFile(const IniFile& file, const std::string& path, std::string* reason);
+bool saveIniFile(const IniFile& file, const std::string& path, FileFailure* failure = nullptr);
 
 }  // namespace kuv

@@ -1,23 +1,64 @@
 #include "core/io/file_access.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <string_view>
+
+#include "core/presentation/texts.h"
 
 namespace kuv {
 
 namespace {
 
-void setReason(std::string* reason, int error) {
-    if (reason) *reason = std::strerror(error);
+static_assert(maxFileBytes == 64 << 20, "texts::fileTooLarge names the limit");
+
+// A temporary file younger than this may belong to a save still running in another process.
+constexpr time_t kStaleSeconds = 60;
+
+void setFailure(FileFailure* failure, int error) {
+    if (failure) *failure = {std::strerror(error), {}};
 }
+
+void setRefusal(FileFailure* failure, const TextPair& refusal) {
+    if (failure) *failure = {std::string(refusal.en), refusal};
+}
+
+std::nullopt_t failed(FileFailure* failure, int error) {
+    setFailure(failure, error);
+    return std::nullopt;
+}
+
+std::nullopt_t refused(FileFailure* failure, const TextPair& refusal) {
+    setRefusal(failure, refusal);
+    return std::nullopt;
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
 
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -76,31 +117,72 @@ void keepOwner(int fd, const struct stat& old) {
     if (fchown(fd, old.st_uid, old.st_gid) != 0) return;
 }
 
+// Whether a folder entry is a temporary file writeFileAtomically made for `name`: "." + name +
+// "." + the six letters and digits mkostemp fills in. Six lower-case letters are left alone, as
+// they are far more likely a word someone chose (".house.kuv.backup") than chance.
+bool isTemporaryOf(std::string_view entry, std::string_view name) {
+    if (entry.size() != name.size() + 8 || entry[0] != '.' ||
+        entry.substr(1, name.size()) != name || entry[name.size() + 1] != '.')
+        return false;
+    bool onlyLower = true;
+    for (const char c : entry.substr(name.size() + 2)) {
+        const bool lower = c >= 'a' && c <= 'z';
+        if (!lower && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) return false;
+        onlyLower = onlyLower && lower;
+    }
+    return !onlyLower;
+}
+
+// A save that was killed leaves its temporary file behind; the next save of the same file
+// removes it. Only regular files older than a minute, so that a save running in another process
+// keeps its own.
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const time_t staleBefore = std::time(nullptr) - kStaleSeconds;
+    while (const dirent* entry = readdir(dir)) {
+        if (!isTemporaryOf(entry->d_name, name)) continue;
+        struct stat st {};
+        if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_mtime < staleBefore)
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::string& path, std::string* reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        setReason(reason, errno);
-        return std::nullopt;
-    }
-    std::string bytes;
+std::optional<std::string> readFileBytes(const std::string& path, FileFailure* failure) {
+    // Checked before opening: opening a pipe waits for a writer, and opening a device may
+    // already do something.
     struct stat st {};
-    if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    if (stat(path.c_str(), &st) != 0) return failed(failure, errno);
+    if (!S_ISREG(st.st_mode)) return refused(failure, texts::notARegularFile);
+
+    // Non-blocking in case the path became a pipe meanwhile; fstat then refuses it.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.fd() < 0) return failed(failure, errno);
+    if (fstat(file.fd(), &st) != 0) return failed(failure, errno);
+    if (!S_ISREG(st.st_mode)) return refused(failure, texts::notARegularFile);
+    if (static_cast<std::uintmax_t>(st.st_size) > maxFileBytes)
+        return refused(failure, texts::fileTooLarge);
+    fcntl(file.fd(), F_SETFL, fcntl(file.fd(), F_GETFL) & ~O_NONBLOCK);
+
+    // The size is only a hint: a file that grows while it is read is refused at the limit.
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (bytes.size() > maxFileBytes) return refused(failure, texts::fileTooLarge);
+        const size_t wanted = std::min(sizeof buffer, maxFileBytes + 1 - bytes.size());
+        const ssize_t n = ::read(file.fd(), buffer, wanted);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;  // EISDIR for a folder
-            ::close(fd);
-            setReason(reason, error);
-            return std::nullopt;
+            return failed(failure, errno);
         }
         bytes.append(buffer, static_cast<size_t>(n));
     }
-    ::close(fd);
     return bytes;
 }
 
@@ -109,24 +191,30 @@ bool fileExists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
+bool writeFileAtomically(const std::string& path, const std::string& bytes, FileFailure* failure) {
     const std::string target = resolvedTarget(path);
     struct stat old {};
     const bool existed = stat(target.c_str(), &old) == 0;
+    // A folder, pipe or device in the way is not replaced by a document.
+    if (existed && !S_ISREG(old.st_mode)) {
+        setRefusal(failure, texts::notARegularFile);
+        return false;
+    }
     // The rename would replace a read-only file as well; a file the user protected stays as is.
-    if (existed && S_ISREG(old.st_mode) && access(target.c_str(), W_OK) != 0) {
-        setReason(reason, errno);
+    if (existed && access(target.c_str(), W_OK) != 0) {
+        setFailure(failure, errno);
         return false;
     }
 
     const std::string folder = folderOf(target);
     const size_t slash = target.rfind('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    removeStaleTemporaries(folder, name);
     // The temporary file shares the folder, so the rename never crosses file systems.
     std::string temp = folder + "/." + name + ".XXXXXX";
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        setReason(reason, errno);
+        setFailure(failure, errno);
         return false;
     }
 
@@ -144,7 +232,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        setReason(reason, error);
+        setFailure(failure, error);
         return false;
     }
     syncFolder(folder);

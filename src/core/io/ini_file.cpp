@@ -31,11 +31,11 @@ std::string_view sectionNameOf(std::string_view trimmedLine) {
     return trimmed(name);
 }
 
-// Length of the GB18030 character starting at `p` (of `left` bytes): one byte below 0x80, four
-// when the second byte is a digit, two otherwise.
+// Length of the GB18030 character starting at `p` (of `left` bytes): one byte up to 0x80 (the
+// euro sign), four when the second byte is a digit, two otherwise.
 size_t gb18030CharLength(const unsigned char* p, size_t left) {
     size_t len = 1;
-    if (p[0] >= 0x80 && left >= 2) len = (p[1] >= 0x30 && p[1] <= 0x39) ? 4 : 2;
+    if (p[0] > 0x80 && left >= 2) len = (p[1] >= 0x30 && p[1] <= 0x39) ? 4 : 2;
     return len <= left ? len : left;
 }
 
@@ -83,12 +83,20 @@ IniFile IniFile::parse(std::string_view text) {
         if (pos < text.size() && text[pos] == '\n' && (pos == end || text[pos - 1] == '\r')) ++pos;
 
         const std::string_view t = trimmed(raw);
-        if (!t.empty() && t.front() == '[') {
+        if (t.empty()) {
+            file.m_sections.back().blankTail.push_back(std::string(raw));
+            continue;
+        }
+        if (t.front() == '[') {
             file.m_sections.emplace_back();
             file.m_sectionIndex.try_emplace(lowerName(sectionNameOf(t)),
                                             file.m_sections.size() - 1);
         }
         Section& section = file.m_sections.back();
+        // Blank lines followed by more of the section belong to its lines.
+        for (std::string& blank : section.blankTail)
+            section.lines.push_back(Line{std::move(blank)});
+        section.blankTail.clear();
         section.lines.push_back(Line{std::string(raw)});
         indexLine(section, section.lines.size() - 1);
     }
@@ -137,22 +145,24 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
         s.lines[existing->second] = std::move(line);
         return;
     }
-    // A new key goes after the section's last non-blank line, so that blank lines separating it
-    // from the next section stay where they are. Only blank lines move, so no index changes.
-    size_t at = s.lines.size();
-    while (at > 1 && trimmed(s.lines[at - 1].text).empty()) --at;
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    s.keys.emplace(lowerName(key), at);
+    // A new key goes after the section's last non-blank line, before its blank tail, so that
+    // blank lines separating it from the next section stay where they are.
+    s.lines.push_back(std::move(line));
+    s.keys.emplace(lowerName(key), s.lines.size() - 1);
 }
 
 std::string IniFile::serialize() const {
     size_t size = 0;
-    for (const Section& s : m_sections)
+    for (const Section& s : m_sections) {
         for (const Line& line : s.lines) size += line.text.size() + 2;
+        for (const std::string& blank : s.blankTail) size += blank.size() + 2;
+    }
     std::string out;
     out.reserve(size);
-    for (const Section& s : m_sections)
+    for (const Section& s : m_sections) {
         for (const Line& line : s.lines) out.append(line.text).append("\r\n");
+        for (const std::string& blank : s.blankTail) out.append(blank).append("\r\n");
+    }
     return out;
 }
 

@@ -36,6 +36,9 @@ private:
     };
     struct Section {
         std::vector<Line> lines;  // the header line first, except for the lines before any section
+        // The blank lines after the last other line, kept apart so that adding a key before them
+        // is an append, however many there are.
+        std::vector<std::string> blankTail;
         // Lower-case key name -> its first line; lookups stay fast in documents of ~800 keys.
         std::unordered_map<std::string, std::size_t> keys;
     };

@@ -19,14 +19,15 @@ std::string SettingsFile::value(std::string_view key) const {
 }
 
 bool SettingsFile::setValue(std::string_view key, std::string_view value) {
-    std::string reason;
-    IniFile file = loadIniFile(m_path, &reason);
-    // A settings file that exists but cannot be read is not overwritten with this one key.
-    if (!reason.empty() && fileExists(m_path)) return false;
+    FileFailure failure;
+    IniFile file = loadIniFile(m_path, &failure);
+    // A settings file that exists but cannot be read (or is refused) is not overwritten with
+    // this one key.
+    if (!failure.reason.empty() && fileExists(m_path)) return false;
     // Rewriting the same value changes nothing; skipping it keeps start-up free of disk flushes.
     if (file.contains(kSection, key) && file.value(kSection, key) == value) return true;
     file.setValue(kSection, key, value);
-    return saveIniFile(file, m_path, &reason);
+    return saveIniFile(file, m_path);
 }
 
 std::string settingsFilePath(const std::string& programFolder) {

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace kuv {
@@ -11,6 +12,9 @@ namespace {
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";         // U+FFFD
 constexpr std::string_view kReplacementGb18030 = "\x84\x31\xA4\x37";  // U+FFFD
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kEuroUtf8 = "\xE2\x82\xAC";
+// Code page 936 has the euro sign at 0x80; GB18030 puts it at A2 E3 and leaves 0x80 unused.
+constexpr char kEuroByte = '\x80';
 
 // One conversion direction. iconv_open loads a module and costs far more than converting a
 // document, so each thread keeps its converters.
@@ -23,9 +27,9 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts the whole input; a byte that cannot be converted is replaced and skipped, so
-    // any input gives an output.
-    std::string convert(std::string_view in, std::string_view replacement) {
+    // Converts the whole input; a code unit (`unit` bytes: 2 for UTF-16) that cannot be
+    // converted is replaced and skipped, so any input gives an output.
+    std::string convert(std::string_view in, std::string_view replacement, size_t unit = 1) {
         std::string out;
         if (in.empty()) return out;
         if (m_cd == invalid()) return std::string(in);    // no converter: better the raw text
@@ -44,12 +48,13 @@ public:
             if (errno == E2BIG) {
                 out.resize(out.size() * 2);
             } else {
-                // EILSEQ or an incomplete sequence at the end: one byte becomes the replacement.
+                // EILSEQ or an incomplete sequence at the end: one unit becomes the replacement.
                 if (out.size() - used < replacement.size()) out.resize(out.size() * 2);
                 out.replace(used, replacement.size(), replacement);
                 used += replacement.size();
-                ++src;
-                --srcLeft;
+                const size_t skip = std::min(unit, srcLeft);
+                src += skip;
+                srcLeft -= skip;
                 iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
             }
         }
@@ -107,16 +112,116 @@ std::string sanitizeUtf8(std::string_view bytes) {
     return out;
 }
 
+// Length of the GB18030 character at `p` (at most `left` bytes), 0 when it is not well formed.
+// 0x80 alone is the euro sign of code page 936.
+size_t gb18030SequenceLength(const unsigned char* p, size_t left) {
+    const unsigned char c = p[0];
+    if (c <= 0x80) return 1;
+    if (c == 0xFF || left < 2) return 0;
+    const unsigned char c2 = p[1];
+    if ((c2 >= 0x40 && c2 <= 0x7E) || (c2 >= 0x80 && c2 <= 0xFE)) return 2;
+    if (c2 < 0x30 || c2 > 0x39 || left < 4) return 0;
+    if (p[2] < 0x81 || p[2] > 0xFE || p[3] < 0x30 || p[3] > 0x39) return 0;
+    return 4;
+}
+
+// How unlikely a GB18030 character (well formed, of `len` bytes) is in a document.
+int gb18030Oddness(const unsigned char* p, size_t len) {
+    if (len == 1) return p[0] == 0x80 ? 1 : 0;
+    if (len == 4) return 2;  // outside GBK: rare characters, or other scripts' text misread
+    const unsigned char lead = p[0], trail = p[1];
+    if (trail >= 0xA1) {
+        // GB2312: punctuation and symbols, then the 6,763 common ideographs.
+        if ((lead >= 0xA1 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7)) return 0;
+        if ((lead >= 0xAA && lead <= 0xAF) || lead >= 0xF8) return 3;  // user-defined
+    } else if (lead >= 0xA1 && lead <= 0xA7) {
+        return 3;  // user-defined
+    }
+    return 1;  // GBK's rarer ideographs and symbols
+}
+
+int gb18030Oddness(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    int oddness = 0;
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t len = std::max<size_t>(gb18030SequenceLength(p + i, bytes.size() - i), 1);
+        oddness += gb18030Oddness(p + i, len);
+        i += len;
+    }
+    return oddness;
+}
+
+bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool isLatinLetter(char32_t c) { return c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7; }
+
+// How unlikely a character is in a document read as UTF-8; below zero when it speaks for UTF-8.
+int utf8Oddness(char32_t c, char32_t before, char32_t after) {
+    if (c < 0x80) return 0;
+    if (c < 0xA0) return 3;  // C1 controls
+    if (isLatinLetter(c)) return isAsciiLetter(before) || isAsciiLetter(after) ? -1 : 0;
+    if (c <= 0x24F || (c >= 0x370 && c <= 0x52F)) return 0;  // Latin-1 signs, Greek, Cyrillic
+    if (c < 0x800) return 1;
+    if ((c >= 0xE000 && c <= 0xF8FF) || (c >= 0xFFF0 && c <= 0xFFFF) || c >= 0xF0000) return 3;
+    return c < 0x10000 ? -1 : 0;
+}
+
+int utf8Oddness(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    int oddness = 0;
+    char32_t before = 0;
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t len = std::max<size_t>(utf8SequenceLength(p + i, bytes.size() - i), 1);
+        char32_t c = len == 1 ? p[i] : p[i] & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k) c = (c << 6) | (p[i + k] & 0x3F);
+        i += len;
+        // Only an ASCII letter matters after a character, and that is one byte.
+        const char32_t after = i < bytes.size() ? p[i] : 0;
+        oddness += utf8Oddness(c, before, after);
+        before = c;
+    }
+    return oddness;
+}
+
+std::string convertFrom(const char* encoding, std::string_view bytes, size_t unit) {
+    Converter converter("UTF-8", encoding);
+    return converter.convert(bytes, kReplacementUtf8, unit);
+}
+
 }  // namespace
 
 std::string gb18030ToUtf8(std::string_view bytes) {
     thread_local Converter converter("UTF-8", "GB18030");
-    return converter.convert(bytes, kReplacementUtf8);
+    if (bytes.find(kEuroByte) == std::string_view::npos)
+        return converter.convert(bytes, kReplacementUtf8);
+    // 0x80 is the euro sign only where a character starts; elsewhere it is the second byte of
+    // an ideograph.
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size();) {
+        if (p[i] == 0x80) {
+            out += converter.convert(bytes.substr(start, i - start), kReplacementUtf8);
+            out += kEuroUtf8;
+            start = ++i;
+            continue;
+        }
+        i += std::max<size_t>(gb18030SequenceLength(p + i, bytes.size() - i), 1);
+    }
+    return out += converter.convert(bytes.substr(start), kReplacementUtf8);
 }
 
 std::string utf8ToGb18030(std::string_view text) {
     thread_local Converter converter("GB18030", "UTF-8");
-    return converter.convert(text, kReplacementGb18030);
+    std::string out;
+    size_t pos = 0;
+    // A lead byte never occurs inside a UTF-8 sequence, so every match is a whole euro sign.
+    for (size_t hit; (hit = text.find(kEuroUtf8, pos)) != std::string_view::npos;
+         pos = hit + kEuroUtf8.size()) {
+        out += converter.convert(text.substr(pos, hit - pos), kReplacementGb18030);
+        out += kEuroByte;
+    }
+    return out += converter.convert(text.substr(pos), kReplacementGb18030);
 }
 
 bool isValidUtf8(std::string_view bytes) {
@@ -130,9 +235,29 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+bool isValidGb18030(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const size_t len = gb18030SequenceLength(p + i, bytes.size() - i);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
 std::string decodeFileText(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) return sanitizeUtf8(bytes.substr(kByteOrderMark.size()));
-    if (isValidUtf8(bytes)) return std::string(bytes);
+    // UTF-32's marks first: FF FE 00 00 also starts a UTF-16 text, but no document starts with
+    // a NUL character.
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\xFF\xFE\0\0"sv)) return convertFrom("UTF-32LE", bytes.substr(4), 4);
+    if (bytes.starts_with("\0\0\xFE\xFF"sv)) return convertFrom("UTF-32BE", bytes.substr(4), 4);
+    if (bytes.starts_with("\xFF\xFE"sv)) return convertFrom("UTF-16LE", bytes.substr(2), 2);
+    if (bytes.starts_with("\xFE\xFF"sv)) return convertFrom("UTF-16BE", bytes.substr(2), 2);
+    if (!isValidUtf8(bytes)) return gb18030ToUtf8(bytes);
+    if (!isValidGb18030(bytes) || utf8Oddness(bytes) < gb18030Oddness(bytes))
+        return std::string(bytes);
     return gb18030ToUtf8(bytes);
 }
 

@@ -181,6 +181,11 @@ inline constexpr TextPair shapeRefused{
     "The table size in the file is invalid (customer requirements 3-15, technical "
     "requirements 3-20, competitors 1-2); the file was not opened: "};
 inline constexpr TextPair failureReason{"\r\n原因：", "\r\nReason: "};
+inline constexpr TextPair notARegularFile{
+    "不是普通文件（是文件夹、设备或管道等）",
+    "not a regular file (a folder, device, pipe or the like)"};
+inline constexpr TextPair fileTooLarge{"文件超过 64 MB，不是本程序的文件",
+                                       "the file is larger than 64 MB, too large for this program"};
 
 // Fonts of the two interfaces.
 inline constexpr TextPair fontFace{"宋体", "Arial"};

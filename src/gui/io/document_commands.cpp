@@ -66,7 +66,7 @@ bool DocumentCommands::openPath(const std::string& path) {
     if (!result.ok()) {
         m_parts.dialogs.fileError(result.status == FileStatus::ShapeRefused ? texts::shapeRefused
                                                                             : texts::openFailed,
-                                  path, result.reason);
+                                  path, fileFailureReason(result, m_parts.presentation.isEnglish()));
         return false;
     }
     status.timingReport(texts::timeOpenFile);
@@ -121,7 +121,8 @@ void DocumentCommands::autosaveNow() {
 bool DocumentCommands::writeTo(const std::string& path, bool automatic) {
     const FileResult result = m_parts.session.save(path, automatic, m_parts.clock.now());
     if (result.ok()) return true;
-    m_parts.dialogs.fileError(texts::saveFailed, path, result.reason);
+    m_parts.dialogs.fileError(texts::saveFailed, path,
+                              fileFailureReason(result, m_parts.presentation.isEnglish()));
     return false;
 }
 

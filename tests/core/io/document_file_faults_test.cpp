@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "core/io/document_file.h"
 #include "core/io/file_access.h"
+#include "core/presentation/texts.h"
 #include "io_test_support.h"
 
 namespace kuv {
@@ -122,6 +124,77 @@ TEST(DocumentFileFaults, MissingOrUnreadableFileIsCannotRead) {
         EXPECT_FALSE(result.reason.empty());
     }
     expectSameDocument(before, doc);
+}
+
+TEST(DocumentFileFaults, PipesAndHugeFilesAreRefusedAndNothingChanges) {
+    const TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("pipe.kuv").c_str(), 0644), 0);
+    writeBytes(folder.file("huge.kuv"), "");
+    ASSERT_EQ(::truncate(folder.file("huge.kuv").c_str(), off_t{2} << 30), 0);
+    struct Case {
+        const char* name;
+        const TextPair& refusal;
+    };
+    std::vector<Case> cases = {
+        {"pipe.kuv", texts::notARegularFile},
+        {"huge.kuv", texts::fileTooLarge},
+    };
+    // A device like /dev/null: reads as empty and was replaced by the save. Only root makes one.
+    if (::mknod(folder.file("device.kuv").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        cases.push_back({"device.kuv", texts::notARegularFile});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.file(c.name);
+        const fs::file_status before = fs::status(path);
+        HouseDocument doc = filledDocument({3, 3, 0});
+        const HouseDocument unchanged = doc;
+
+        const FileResult opened = besidePipe(folder.file("pipe.kuv"), [&] {
+            return loadDocumentFile(doc, path, ScreenMetrics{}, testContext());
+        });
+        EXPECT_EQ(opened.status, FileStatus::CannotRead);
+        EXPECT_EQ(fileFailureReason(opened, false), c.refusal.zh);
+        expectSameDocument(unchanged, doc);
+
+        // Saving reads the old file first, to keep the keys it does not write.
+        const FileResult saved =
+            besidePipe(folder.file("pipe.kuv"), [&] { return saveDocumentFile(doc, path); });
+        EXPECT_EQ(saved.status, FileStatus::CannotRead);
+        EXPECT_EQ(fileFailureReason(saved, true), c.refusal.en);
+        EXPECT_EQ(fs::status(path).type(), before.type());
+        EXPECT_EQ(fs::file_size(folder.file("huge.kuv")), std::uintmax_t{2} << 30);
+    }
+}
+
+TEST(DocumentFileFaults, FailureReasonIsTheRefusalInTheInterfaceLanguageOrTheSystemsReason) {
+    struct Case {
+        FileStatus status;
+        const char* reason;
+        TextPair refusal;
+        const char* zh;
+        const char* en;
+    };
+    const TextPair& refusal = texts::notARegularFile;
+    const std::vector<Case> cases = {
+        {FileStatus::CannotRead, "not a regular file", refusal, refusal.zh.data(),
+         refusal.en.data()},
+        {FileStatus::CannotWrite,
+         "No space left on device",
+         {},
+         "No space left on device",
+         "No space left on device"},
+        {FileStatus::ShapeRefused, "", {}, "", ""},
+        {FileStatus::Ok, "", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        FileResult result;
+        result.status = c.status;
+        result.reason = c.reason;
+        result.refusal = c.refusal;
+        EXPECT_EQ(fileFailureReason(result, false), c.zh);
+        EXPECT_EQ(fileFailureReason(result, true), c.en);
+    }
 }
 
 TEST(DocumentFileFaults, ShapeOutsideTheRangesIsRefusedAndTheDocumentStaysAsItWas) {

@@ -20,6 +20,20 @@ HouseDocument readBack(const IniFile& file, bool english = false) {
     return doc;
 }
 
+// The code points of UTF-8 text.
+std::u32string codePointsOf(const std::string& utf8) {
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+        out += c;
+        i += len;
+    }
+    return out;
+}
+
 IniFile written(const HouseDocument& doc) {
     IniFile file;
     writeDocument(doc, file);
@@ -134,6 +148,43 @@ TEST(DocumentFile, ReadsUtf8WithAndWithoutMarkLikeGb18030) {
     }
 }
 
+TEST(DocumentFile, ReadsUtf16WithMarkLikeGb18030) {
+    const std::string utf8 = readBytes(KUV_FIXTURES_DIR "/speaker_3x3_utf8.kuv");
+    const HouseDocument expected = readBack(
+        IniFile::parse(decodeFileText(readBytes(KUV_FIXTURES_DIR "/speaker_3x3_gb18030.kuv"))));
+    // The fixture holds only characters of the Basic Multilingual Plane: one UTF-16 unit each.
+    std::string little = "\xFF\xFE", big = "\xFE\xFF";
+    for (char32_t c : codePointsOf(utf8)) {
+        ASSERT_LT(c, 0x10000u);
+        little += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        big += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+    }
+    const TempFolder folder;
+    for (const std::string& bytes : {little, big}) {
+        SCOPED_TRACE(bytes == little ? "little-endian" : "big-endian");
+        writeBytes(folder.file("utf16.kuv"), bytes);
+        HouseDocument loaded = laidOut({15, 20, 0});
+        ASSERT_TRUE(
+            loadDocumentFile(loaded, folder.file("utf16.kuv"), ScreenMetrics{}, testContext())
+                .ok());
+        expectSameDocument(expected, loaded);
+    }
+}
+
+TEST(DocumentFile, EuroSignIsSavedAsTheByte80AndReadBack) {
+    const TempFolder folder;
+    const std::string path = folder.file("euro.kuv");
+    HouseDocument saved = filledDocument({3, 3, 0});
+    saved.grid.setText(saved.shape.customerRow(1), 0, "价格 €5");
+    ASSERT_TRUE(saveDocumentFile(saved, path).ok());
+    EXPECT_NE(readBytes(path).find("\r\nC1=\xBC\xDB\xB8\xF1 \x80"
+                                   "5\r\n"),
+              std::string::npos);
+    HouseDocument loaded = laidOut({15, 20, 0});
+    ASSERT_TRUE(loadDocumentFile(loaded, path, ScreenMetrics{}, testContext()).ok());
+    expectSameDocument(saved, loaded);
+}
+
 // ---- key by key
 
 TEST(DocumentFile, OneCompetitorWritesEmptyCompetitorBKeysAndNeverReadsThem) {
@@ -200,6 +251,39 @@ TEST(DocumentFile, EmptyCornerCaptionsReadAsTheDefaultsOfTheLanguage) {
 }
 
 // ---- saving over an existing file
+
+TEST(DocumentFile, SavingOverManyBlankLinesKeepsThemBetweenTheSections) {
+    const TempFolder folder;
+    const std::string path = folder.file("padded.kuv");
+    std::string blanks;
+    for (int i = 0; i < 20'000; ++i) blanks += "\r\n";
+    writeBytes(path, "[Kuvalan(KUV)]\r\nC1=old\r\n" + blanks + "[Memo]\r\nContent=x\r\n" + blanks);
+    const HouseDocument saved = filledDocument({3, 3, 0});
+    ASSERT_TRUE(saveDocumentFile(saved, path).ok());
+
+    // The runs of blank lines, each with the lines around it: the new keys went in before the
+    // blank lines, the new sections after the last ones.
+    std::istringstream lines(gb18030ToUtf8(readBytes(path)));
+    std::vector<std::string> runs;
+    std::string line, previous;
+    int blank = 0;
+    while (std::getline(lines, line)) {
+        line.pop_back();  // the CR
+        if (line.empty()) {
+            ++blank;
+            continue;
+        }
+        if (blank > 0) runs.push_back(previous + " / " + std::to_string(blank) + " / " + line);
+        blank = 0;
+        previous = line;
+    }
+    EXPECT_EQ(runs, (std::vector<std::string>{"CORR3=102D / 20000 / [Memo]",
+                                              "Content=x / 20000 / [Table]"}));
+
+    HouseDocument loaded = laidOut({15, 20, 0});
+    ASSERT_TRUE(loadDocumentFile(loaded, path, ScreenMetrics{}, testContext()).ok());
+    expectSameDocument(saved, loaded);
+}
 
 TEST(DocumentFile, SmallerDocumentOverLargerKeepsForeignKeysAndReadsBackSmall) {
     const TempFolder folder;

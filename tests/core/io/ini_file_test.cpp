@@ -73,6 +73,8 @@ TEST(IniFile, ValueIsCutAtTheLastWholeCharacterWithin10239Gb18030Bytes) {
         {"two-byte character across the limit", repeat(han, 5120), repeat(han, 5119)},
         {"four-byte character across the limit", std::string(10237, 'x') + emoji,
          std::string(10237, 'x')},
+        {"one-byte euro sign at the limit", std::string(10238, 'x') + "€y",
+         std::string(10238, 'x') + "€"},
         {"a megabyte", std::string(1 << 20, 'y'), std::string(10239, 'y')},
     };
     for (const Case& c : cases) {
@@ -117,6 +119,43 @@ TEST(IniFile, SetValueReplacesInPlaceAppendsToItsSectionAndKeepsEveryOtherLine) 
               "[Title]\r\n"
               "Content=a  b\r\n");
     EXPECT_EQ(ini.value("Kuvalan(KUV)", "C2"), "added");
+}
+
+TEST(IniFile, BlankLinesStayWhereTheyWereAsKeysAreAdded) {
+    IniFile ini = IniFile::parse(
+        "\r\n"
+        "[A]\r\n"
+        "\r\n"
+        "x=1\r\n"
+        " \t\r\n"
+        "y=2\r\n"
+        "\r\n"
+        "  \r\n"
+        "[B]\r\n"
+        "\r\n"
+        "\r\n");
+    ini.setValue("A", "z", "3");
+    ini.setValue("A", "y", "two");  // found after the blank line inside the section
+    ini.setValue("B", "w", "4");
+    ini.setValue("C", "v", "5");
+    EXPECT_EQ(ini.serialize(),
+              "\r\n"
+              "[A]\r\n"
+              "\r\n"
+              "x=1\r\n"
+              " \t\r\n"
+              "y=two\r\n"
+              "z=3\r\n"
+              "\r\n"
+              "  \r\n"
+              "[B]\r\n"
+              "w=4\r\n"
+              "\r\n"
+              "\r\n"
+              "[C]\r\n"
+              "v=5\r\n");
+    EXPECT_EQ(ini.value("A", "y"), "two");
+    EXPECT_EQ(ini.value("A", "z"), "3");
 }
 
 TEST(IniFile, ParsedTextSerializesUnchangedExceptForLineEnds) {

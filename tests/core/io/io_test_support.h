@@ -1,12 +1,16 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/matrix/house_document.h"
 #include "core/matrix/matrix_layout.h"
@@ -45,6 +49,23 @@ inline std::string readBytes(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// Runs `call` next to the named pipe at `fifo`, which `call` must refuse without opening it.
+// Should it open the pipe anyway and wait there for a writer, a writer comes and goes at once,
+// so that the fault shows as a wrong result instead of a test that never ends.
+template <class Call>
+auto besidePipe(const std::string& fifo, Call call) {
+    std::thread writer([&fifo] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);  // waits for a reader
+        if (fd >= 0) ::close(fd);
+    });
+    auto result = call();
+    // The reader the writer waits for when `call` left the pipe alone.
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    if (fd >= 0) ::close(fd);
+    return result;
 }
 
 inline LayoutContext testContext(bool english = false) {

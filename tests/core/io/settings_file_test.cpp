@@ -35,6 +35,23 @@ TEST(SettingsFile, TheSameValueLeavesTheFileAsItWas) {
     EXPECT_EQ(settings.value("Start"), "真");
 }
 
+TEST(SettingsFile, APipeOrHugeFileInPlaceOfTheSettingsIsNeitherWaitedOnNorReplaced) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("pipe.ini").c_str(), 0644), 0);
+    writeBytes(folder.file("huge.ini"), "[Settings]\r\nLan=EN\r\n");
+    ASSERT_EQ(::truncate(folder.file("huge.ini").c_str(), off_t{1} << 31), 0);
+    for (const char* name : {"pipe.ini", "huge.ini"}) {
+        SCOPED_TRACE(name);
+        SettingsFile settings(folder.file(name));
+        const auto status = std::filesystem::status(settings.path());
+        EXPECT_EQ(besidePipe(folder.file("pipe.ini"), [&] { return settings.value("Lan"); }), "");
+        EXPECT_FALSE(
+            besidePipe(folder.file("pipe.ini"), [&] { return settings.setValue("Lan", "CN"); }));
+        EXPECT_EQ(std::filesystem::status(settings.path()).type(), status.type());
+    }
+    EXPECT_EQ(std::filesystem::file_size(folder.file("huge.ini")), std::uintmax_t{1} << 31);
+}
+
 TEST(SettingsFile, LivesInTheProgramFolderWhenWritableElseInTheUserConfiguration) {
     TempFolder folder;
     EXPECT_EQ(settingsFilePath(folder.path().string()), folder.file("config.ini"));
