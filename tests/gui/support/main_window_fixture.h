@@ -22,7 +22,7 @@ inline const ScreenMetrics kTestMetrics{1920, 1080, 23, 4, 4, 20, 26};
 
 // A main window on the offscreen screen, with scripted dialogs and a clock that steps 1250 ms.
 class MainWindowFixture : public ::testing::Test {
-protected:
+public:  // the table tests drive the window from outside the fixture
     void SetUp() override {
         window = std::make_unique<MainWindow>(
             WindowServices{dialogs, clock, settings, session, presentation}, kTestMetrics);
@@ -37,6 +37,28 @@ protected:
     MatrixView* view() const { return window->matrixView(); }
     const MatrixGrid& grid() const { return session.grid(); }
     const HouseDocument& document() const { return session.document(); }
+
+    // Opens the in-place editor on a cell and types a text into it, leaving the edit open.
+    QLineEdit* openEditor(int row, int column, const QString& text) {
+        const QModelIndex index = view()->model()->index(row, column);
+        view()->setCurrentIndex(index);
+        view()->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(view()->indexWidget(index));
+        if (editor) editor->setText(text);
+        return editor;
+    }
+
+    // Lets queued work (the delegate's commit, deferred deletes) run.
+    static void settle() {
+        for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    }
+
+    // Clicks a cell with the mouse.
+    void clickCell(int row, int column) {
+        const QRect cell = view()->visualRect(view()->model()->index(row, column));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+    }
 
     // Types a text into a cell through the in-place editor and ends the edit with Return.
     void typeInto(int row, int column, const QString& text) {

@@ -1,0 +1,206 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QToolTip>
+#include <functional>
+
+#include "core/io/document_file.h"
+#include "core/presentation/color.h"
+#include "gui/io/document_commands.h"
+#include "gui/matrix/header_label.h"
+#include "gui/window/toolbar_row.h"
+#include "support/main_window_fixture.h"
+
+namespace kuv {
+namespace {
+
+// Default shape: N = 15, M = 20, two competitors.
+constexpr int kRow = 7;
+constexpr int kImportance = 18;
+constexpr int kAbsoluteWeight = 98;
+constexpr int kFirstTechnical = 21;
+constexpr int kNameRow = 24;  // competitor A's name in the technical rating rows
+
+class EditEndingTest : public testing::MainWindowFixture {
+public:
+    QAction* item(MenuCommand id) { return window->menuAction(id); }
+
+    // What every ended edit must have gone through: validation (the importance is rewritten
+    // with one decimal), an undo record, the recalculation and the modified mark.
+    void expectProcessed(bool modified = true) {
+        EXPECT_EQ(grid().text(kRow, kImportance), "7.0");
+        EXPECT_EQ(session.undoHistory().undoDepth(), 1u);
+        EXPECT_TRUE(item(MenuCommand::Undo)->isEnabled());
+        EXPECT_EQ(grid().text(kRow, kAbsoluteWeight), "0.0");  // the layout wrote "0"
+        EXPECT_EQ(session.isModified(), modified);
+    }
+};
+
+struct Ending {
+    const char* name;
+    std::function<void(EditEndingTest&, QLineEdit*)> end;
+    const char* question;  // what the ending asks once the edit is in, if anything
+    bool saves = false;    // the ending writes the document, which is then unmodified
+};
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+class EveryEditEnding : public EditEndingTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EveryEditEnding, ReachesTheSameProcessing) {
+    QLineEdit* editor = openEditor(kRow, kImportance, "7");
+    ASSERT_NE(editor, nullptr);
+    GetParam().end(*this, editor);
+    settle();
+
+    expectProcessed(!GetParam().saves);
+    if (GetParam().question) {
+        ASSERT_FALSE(dialogs.asked.empty());
+        EXPECT_EQ(dialogs.asked.front().text, GetParam().question);
+    }
+}
+
+std::string endingName(const ::testing::TestParamInfo<Ending>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EveryEditEnding,
+    ::testing::Values(
+        Ending{"Return", [](auto&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }, nullptr},
+        Ending{"Tab", [](auto&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }, nullptr},
+        Ending{"ShiftTab",
+               [](auto&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier); },
+               nullptr},
+        Ending{"ClickElsewhere", [](auto& t, QLineEdit*) { t.clickCell(kRow + 3, 30); }, nullptr},
+        Ending{"MenuCommand",
+               [](auto& t, QLineEdit*) { t.item(MenuCommand::MarkTop3)->trigger(); }, nullptr},
+        Ending{"ToolbarCommand",
+               [](auto& t, QLineEdit*) {
+                   t.dialogs.answers = {MessageAnswer::Cancel};
+                   t.window->toolbarRow()->openAction()->trigger();
+               },
+               "是否保存修改？"},
+        Ending{"Save",
+               [](auto& t, QLineEdit*) {
+                   const std::string path = t.tempPath("typed.kuv");
+                   t.dialogs.files = {path};
+                   t.item(MenuCommand::Save)->trigger();
+                   // What was typed is in the file.
+                   HouseDocument read;
+                   read.unitWidth = 18;
+                   ASSERT_TRUE(loadDocumentFile(read, path, {}, {}).ok());
+                   EXPECT_EQ(read.grid.text(kRow, kImportance), "7.0");
+               },
+               nullptr, true},
+        Ending{"Open",
+               [](auto& t, QLineEdit*) {
+                   t.dialogs.answers = {MessageAnswer::Cancel};
+                   t.item(MenuCommand::Open)->trigger();
+               },
+               "是否保存修改？"},
+        Ending{"Exit",
+               [](auto& t, QLineEdit*) {
+                   t.dialogs.answers = {MessageAnswer::Cancel};
+                   t.item(MenuCommand::Exit)->trigger();
+               },
+               "是否保存修改？"},
+        Ending{"CloseRequest",
+               [](auto& t, QLineEdit*) {
+                   t.dialogs.answers = {MessageAnswer::Cancel};
+                   t.window->close();
+               },
+               "是否保存修改？"}),
+    endingName);
+
+TEST_F(EditEndingTest, TabOpensTheNextCellWhoseEditIsProcessedToo) {
+    QLineEdit* editor = openEditor(kRow, kImportance, "7");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    settle();
+    expectProcessed();
+
+    // The editor Tab opened belongs to the next visible cell, the first relationship score.
+    ASSERT_TRUE(view()->isEditing());
+    ASSERT_EQ(view()->currentIndex(), view()->model()->index(kRow, kFirstTechnical));
+    auto* next = qobject_cast<QLineEdit*>(view()->indexWidget(view()->currentIndex()));
+    ASSERT_NE(next, nullptr);
+    next->setText("9");
+    QTest::keyClick(next, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(grid().background(kRow, kFirstTechnical), colors::strongScore);
+    EXPECT_EQ(session.undoHistory().undoDepth(), 2u);
+    EXPECT_EQ(grid().text(kRow, kImportance), "7.0");  // the earlier cell is left alone
+}
+
+TEST_F(EditEndingTest, RefusedValueEndedByTabOrClickIsExplainedAndRestored) {
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "Tab" : "click");
+        dialogs.asked.clear();
+        QLineEdit* editor = openEditor(kRow, kFirstTechnical, "7");
+        ASSERT_NE(editor, nullptr);
+        if (byTab)
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else
+            clickCell(kRow + 2, kImportance);
+        settle();
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(dialogs.asked[0].text, "请输入数字： ‘1‘，’3‘或’9'");
+        EXPECT_EQ(grid().text(kRow, kFirstTechnical), "");
+        if (view()->isEditing()) view()->commitPendingEdit();
+    }
+}
+
+TEST_F(EditEndingTest, CompetitorNameReachesItsLabelHoweverTheEditEnds) {
+    const std::pair<const char*, std::function<void(QLineEdit*)>> endings[] = {
+        {"Return", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }},
+        {"Tab", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }},
+        {"click", [this](QLineEdit*) { clickCell(kRow, kImportance); }},
+        {"menu", [this](QLineEdit*) { item(MenuCommand::MarkLast3)->trigger(); }},
+    };
+    int n = 0;
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        const QString typed = QStringLiteral("Acme %1").arg(++n);
+        QLineEdit* editor = openEditor(kNameRow, 0, typed);
+        ASSERT_NE(editor, nullptr);
+        end(editor);
+        settle();
+        if (view()->isEditing()) view()->commitPendingEdit();
+        EXPECT_EQ(window->headerLabel(22)->caption(), typed);
+        EXPECT_EQ(grid().text(1, 81), typed.toStdString());
+        EXPECT_EQ(grid().text(kNameRow, 0), typed.toStdString());
+    }
+}
+
+TEST_F(EditEndingTest, RowCommandFromTheMenuTakesTheEditFirstAndLeavesUndoOff) {
+    // Delete the row being edited: the typed value goes with its row, nowhere else.
+    openEditor(kRow + 1, kImportance, "7");
+    item(MenuCommand::DeleteRow)->trigger();
+    settle();
+    EXPECT_EQ(grid().rowCount(), 27);
+    for (int r = 0; r < grid().rowCount(); ++r) EXPECT_NE(grid().text(r, kImportance), "7.0") << r;
+    EXPECT_FALSE(item(MenuCommand::Undo)->isEnabled());
+    EXPECT_FALSE(view()->isEditing());
+
+    // Insert a row at the one being edited: the value moves down with its requirement.
+    openEditor(kRow + 1, kImportance, "6");
+    item(MenuCommand::InsertRow)->trigger();
+    settle();
+    EXPECT_EQ(grid().rowCount(), 28);
+    EXPECT_EQ(grid().text(kRow + 1, kImportance), "");
+    EXPECT_EQ(grid().text(kRow + 2, kImportance), "6.0");
+    EXPECT_FALSE(item(MenuCommand::Undo)->isEnabled());
+    item(MenuCommand::Undo)->trigger();  // disabled: nothing may be written anywhere
+    EXPECT_EQ(grid().text(kRow + 2, kImportance), "6.0");
+    EXPECT_EQ(grid().text(kRow + 1, kImportance), "");
+}
+
+TEST_F(EditEndingTest, ColumnCommandFromTheMenuTakesTheEditFirst) {
+    openEditor(kRow, 24, "9");  // technical requirement 2
+    item(MenuCommand::DeleteColumn)->trigger();
+    settle();
+    EXPECT_EQ(session.shape().M(), 19);
+    for (int c = 21; c < grid().columnCount(); c += 3) EXPECT_NE(grid().text(kRow, c), "9") << c;
+    EXPECT_FALSE(item(MenuCommand::Undo)->isEnabled());
+}
+
+}  // namespace
+}  // namespace kuv
