@@ -49,6 +49,12 @@ int headerCursorColumn(const DocumentShape& sh, int label) {
     return headerGroupFirstColumn(sh, label) + 1;
 }
 
+int nameLabelOverColumn(const DocumentShape& sh, int column) {
+    for (int label = 2; label <= 24; ++label)
+        if (isNameLabel(sh, label) && headerCursorColumn(sh, label) == column) return label;
+    return 0;
+}
+
 MarkLines initialMarkLines(int u, int rowHeight, int gridTop) {
     MarkLines m;
     const int width = defaultColumns * u;

@@ -30,6 +30,8 @@ void refreshNameLabelsFromCells(HouseDocument& doc);
 // a click on the label puts the cursor (row 1).
 int headerGroupFirstColumn(const DocumentShape& shape, int label);
 int headerCursorColumn(const DocumentShape& shape, int label);
+// The name label that covers header cell (1, column), 0 when none does.
+int nameLabelOverColumn(const DocumentShape& shape, int column);
 
 // The eight one-pixel lines that outline the cursor's row and column group.
 struct MarkLines {

@@ -142,18 +142,21 @@ void DocumentSession::clearMarks(Color themeTextColor) {
 
 bool DocumentSession::undo() {
     const bool stepped = m_undo.undo(m_document.grid).first >= 0;
-    refreshNameLabelsFromCells(m_document);
-    emit labelsChanged();
+    takeNamesFromHeaderCells();
     emit undoStateChanged();
     return stepped;
 }
 
 bool DocumentSession::redo() {
     const bool stepped = m_undo.redo(m_document.grid).first >= 0;
-    refreshNameLabelsFromCells(m_document);
-    emit labelsChanged();
+    takeNamesFromHeaderCells();
     emit undoStateChanged();
     return stepped;
+}
+
+void DocumentSession::takeNamesFromHeaderCells() {
+    refreshNameLabelsFromCells(m_document);
+    emit labelsChanged();
 }
 
 void DocumentSession::clearHistory() {

@@ -97,6 +97,9 @@ public:
     // ---- rows, columns, labels and roof
     void runShapeCommand(ShapeCommand command, int row, int column, const ShapeContext& context);
     bool renameLabel(int label, const std::string& text);
+    // The name labels take the texts of their header cells (after such a cell was typed into or
+    // put back by undo), so that what the labels show is what gets saved.
+    void takeNamesFromHeaderCells();
     // The technical requirement labels lose their highlight colour.
     void resetNameLabelColors();
     void setBrush(Brush brush, bool ticked);

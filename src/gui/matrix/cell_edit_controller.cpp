@@ -1,6 +1,7 @@
 #include "gui/matrix/cell_edit_controller.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QToolTip>
 
@@ -24,8 +25,10 @@ CellEditController::CellEditController(const Parts& parts, QObject* parent)
     connect(view, &MatrixView::editBegan, this, &CellEditController::editBegan);
     connect(view, &MatrixView::editEnded, this, &CellEditController::editEnded);
     connect(view, &MatrixView::deletePressed, this, &CellEditController::deletePressed);
-    connect(view, &MatrixView::mouseMoved, this, [this] {
-        if (!m_hintPending) QToolTip::hideText();
+    connect(view, &MatrixView::mouseMoved, this, [this](const QPoint& at) {
+        // A tip window appearing under the pointer makes the system report a move where there
+        // was none; only a real move takes the hint away.
+        if (!m_hintPending && at != m_hintShownAt) QToolTip::hideText();
     });
     connect(view, &MatrixView::leftReleased, this, [this] {
         if (!m_hintPending) return;
@@ -66,6 +69,7 @@ void CellEditController::showHint() {
     // Qt places a tip a little below the point it is given; aim above the cell's right edge so
     // that the tip never covers the cells the user is likely to click next.
     const QPoint anchor = cell.topRight() + QPoint(0, -2 * view.fontMetrics().height() - 12);
+    m_hintShownAt = QCursor::pos();
     QToolTip::showText(view.viewport()->mapToGlobal(anchor),
                        toQString(hint->pick(m_parts.presentation.isEnglish())), view.viewport());
 }
@@ -84,6 +88,8 @@ void CellEditController::finishEdit(int row, int column) {
     session.recordEdit(row, column);
     m_parts.undo.mirrorToolbar();
     status.showBusy();
+    // A name typed into a header cell is the requirement's name: its label shows and saves it.
+    if (row == 1) session.takeNamesFromHeaderCells();
     m_parts.calculation.clearMarks();
     m_parts.calculation.recalculate();
     session.markModified();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 class QMenu;
 
@@ -44,6 +45,7 @@ private:
 
     Parts m_parts;
     bool m_hintPending = false;  // the hint of a clicked cell waits for the button's release
+    QPoint m_hintShownAt;        // where the pointer was when the hint appeared
 };
 
 }  // namespace kuv

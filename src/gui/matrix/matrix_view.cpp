@@ -179,7 +179,7 @@ void MatrixView::mouseReleaseEvent(QMouseEvent* event) {
 
 void MatrixView::mouseMoveEvent(QMouseEvent* event) {
     QTableView::mouseMoveEvent(event);
-    emit mouseMoved();
+    emit mouseMoved(event->globalPosition().toPoint());
 }
 
 void MatrixView::focusOutEvent(QFocusEvent* event) {

@@ -32,7 +32,7 @@ signals:
     void rightPressed(const QPoint& globalPos);
     void rightReleased();
     void leftReleased();
-    void mouseMoved();
+    void mouseMoved(const QPoint& globalPos);
     void focusLost();
 
 protected:

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/io/settings_file.h"
+#include "core/matrix/header_labels.h"
 #include "core/platform/clock.h"
 #include "core/presentation/font_sizes.h"
 #include "core/presentation/texts.h"
@@ -152,6 +153,16 @@ void MainWindow::createControllers() {
                                                    m_metrics},
                                                   m_menus, this);
     m_menus.bind(MenuCommand::Exit, this, [this] { close(); });
+    // A header cell is typed into under the label that covers it: the label makes way while the
+    // editor is open, and comes back with the name when the edit ends.
+    connect(m_view, &MatrixView::editBegan, this, [this](int row, int column) {
+        if (row != 1) return;
+        if (HeaderLabel* over = headerLabel(nameLabelOverColumn(m_session.shape(), column)))
+            over->hide();
+    });
+    connect(m_view, &MatrixView::editEnded, this, [this](int row) {
+        if (row == 1) refreshHeaderLabels();
+    });
     // Releasing the right button over the grid ends the highlight of the requirement names.
     connect(m_view, &MatrixView::rightReleased, m_roofController, &RoofController::removeHighlight);
     m_roofController->syncBrushes();

@@ -191,6 +191,21 @@ TEST(HeaderLabelGroup, FirstColumnAndCursorColumn) {
     }
 }
 
+TEST(HeaderLabelGroup, NameLabelOverAHeaderCell) {
+    const struct {
+        DocumentShape shape;
+        int column, label;
+    } cases[] = {
+        {{N, M, 0}, 21, 2},   {{N, M, 0}, 33, 6},  {{N, M, 0}, 36, 22}, {{N, M, 0}, 42, 24},
+        {{N, M, 1}, 39, 23},  {{N, M, 1}, 42, 0},  // one competitor: no third name
+        {{N, M, 0}, 18, 0},   {{N, M, 0}, 20, 0},  {{N, M, 0}, 45, 0},  // importance, hidden, target
+        {{15, 20, 0}, 78, 21},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nameLabelOverColumn(c.shape, c.column), c.label)
+            << "column " << c.column << ", s " << c.shape.s();
+}
+
 // ---- mark lines
 
 TEST(ColumnMark, OutlinesTheGroupFromTheTopOfTheGridToItsBottom) {

@@ -1,5 +1,9 @@
 #include <QFile>
 #include <QFileDevice>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/io/file_access.h"
 #include "core/io/settings_file.h"
@@ -122,6 +126,66 @@ TEST_F(DocumentCommandsTest, RefusedShapeLeavesTheOpenDocumentAlone) {
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[1].icon, MessageIcon::Error);
     EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(DocumentCommandsTest, FilesThatAreNoDocumentsAreRefusedAtOnceAndChangeNothing) {
+    const std::string fifo = tempPath("pipe.kuv");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = tempPath("huge.kuv");
+    {
+        QFile file(QString::fromStdString(huge));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{2} << 30));  // sparse: no disk is used
+    }
+    const std::string folderPath = tempPath("a folder.kuv");
+    std::filesystem::create_directory(folderPath);
+    typeInto(7, 18, "6");
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{fifo, "不是普通文件"},
+                 {folderPath, "不是普通文件"},
+                 {"/dev/zero", "不是普通文件"},
+                 {huge, "文件超过 64 MB"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs.asked.clear();
+        dialogs.answers = {MessageAnswer::No};
+        dialogs.files = {c.path};
+        EXPECT_FALSE(commands().open());
+        ASSERT_EQ(dialogs.asked.size(), 2u);  // the save question, then the refusal
+        EXPECT_EQ(dialogs.asked[1].icon, MessageIcon::Error);
+        EXPECT_NE(dialogs.asked[1].text.find(c.reason), std::string::npos) << dialogs.asked[1].text;
+        EXPECT_EQ(grid().text(7, 18), "6.0");
+        EXPECT_TRUE(session.isModified());
+        EXPECT_TRUE(commands().documentPath().empty());
+        EXPECT_TRUE(window->isEnabled());
+    }
+    // Saving onto a pipe or a folder is refused too, and neither is replaced.
+    for (const std::string& target : {fifo, folderPath}) {
+        dialogs.asked.clear();
+        dialogs.files = {target};
+        EXPECT_FALSE(commands().saveAs());
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_NE(dialogs.asked[0].text.find("不是普通文件"), std::string::npos);
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_directory(folderPath));
+}
+
+TEST_F(DocumentCommandsTest, OpenedDocumentPutsTheCursorWhereTheBoxSaysIt) {
+    const std::string path = savedDocument("cursor.kuv");
+    view()->setCurrentIndex(view()->model()->index(9, 24));
+    ASSERT_EQ(window->toolbarRow()->cursorBox()->text(), QStringLiteral("9/24"));
+    ASSERT_TRUE(commands().openPath(path));
+    const QModelIndex cursor = view()->currentIndex();
+    ASSERT_TRUE(cursor.isValid());
+    EXPECT_EQ(window->toolbarRow()->cursorBox()->text(),
+              QStringLiteral("%1/%2").arg(cursor.row()).arg(cursor.column()));
+    EXPECT_EQ(session.cursorRow(), cursor.row());
+    EXPECT_EQ(session.cursorColumn(), cursor.column());
 }
 
 TEST_F(DocumentCommandsTest, ExitWithYesOnAnUntitledDocumentAsksWhereAndStaysWhenCancelled) {

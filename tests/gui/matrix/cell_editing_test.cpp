@@ -1,7 +1,9 @@
 #include <QLineEdit>
+#include <QToolTip>
 
 #include "core/presentation/color.h"
 #include "gui/calc/calculation_commands.h"
+#include "gui/matrix/header_label.h"
 #include "gui/window/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
@@ -122,6 +124,52 @@ TEST_F(CellEditingTest, TypedReferenceRowsGiveTheirWeightsDigitForDigit) {
     EXPECT_EQ(grid().text(kAbsoluteImportanceRow, 24), "15.0");
     EXPECT_EQ(grid().text(kAbsoluteImportanceRow, 27), "27.0");
     EXPECT_EQ(grid().text(kAbsoluteImportanceRow + 1, 21), "0.533");
+}
+
+TEST_F(CellEditingTest, ClickedCellShowsItsHintOnceTheButtonIsReleased) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    settle();
+    clickCell(kFirstCustomer, kFirstTechnical);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("1/3/9"));
+    clickCell(kFirstCustomer, 18);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("(0-10]"));
+}
+
+TEST_F(CellEditingTest, ArrowUpIntoTheHeaderBandLandsOnTheRequirementsNameCell) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    for (int j : {1, 2, 20}) {
+        const int column = 3 * j + 18;
+        view()->setCurrentIndex(view()->model()->index(kFirstCustomer, column));
+        QTest::keyClick(view(), Qt::Key_Up);
+        EXPECT_EQ(view()->currentIndex(), view()->model()->index(1, column)) << j;
+    }
+    // There typing shows (the label makes way for the editor) and the name reaches the label,
+    // which is what is saved; Delete takes it from both.
+    openEditor(1, kFirstTechnical, "Weight");
+    EXPECT_FALSE(window->headerLabel(2)->isVisible());
+    QTest::keyClick(view()->indexWidget(view()->currentIndex()), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(window->headerLabel(2)->isVisible());
+    EXPECT_EQ(window->headerLabel(2)->caption(), QStringLiteral("Weight"));
+    EXPECT_EQ(document().headerCaptions[2], "Weight");
+    QTest::keyClick(view(), Qt::Key_Delete);
+    EXPECT_EQ(grid().text(1, kFirstTechnical), "");
+    EXPECT_TRUE(window->headerLabel(2)->caption().isEmpty());
+}
+
+TEST_F(CellEditingTest, KeyboardFocusComesBackToTheGridAfterARefusal) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    typeInto(kFirstCustomer, kFirstTechnical, "2");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), view());
+    typeInto(kFirstCustomer, kFirstTechnical, "9");
+    EXPECT_EQ(QApplication::focusWidget(), view());
 }
 
 TEST_F(CellEditingTest, CursorBoxShowsRowAndColumn) {

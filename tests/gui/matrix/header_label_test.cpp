@@ -1,3 +1,5 @@
+#include <QToolTip>
+
 #include "core/matrix/header_labels.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/header_label_controller.h"
@@ -34,6 +36,16 @@ TEST_F(HeaderLabelTest, RenamingACompetitorReachesTheRatingRowsAndTheSameTextCha
     emit window->headerLabel(22)->doubleClicked(22);
     EXPECT_FALSE(session.isModified());
     EXPECT_EQ(dialogs.inputs.back().initialText, "Acme");
+}
+
+TEST_F(HeaderLabelTest, TipShowingWhileRenamingNamesTheNewCaption) {
+    emit window->headerLabel(3)->hovered(3);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString before = QToolTip::text();
+    dialogs.typed = {"Noise"};
+    emit window->headerLabel(3)->doubleClicked(3);
+    EXPECT_NE(QToolTip::text(), before);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Noise"));
 }
 
 TEST_F(HeaderLabelTest, CancelLeavesTheNameAndTheTitle) {

@@ -29,15 +29,24 @@ TEST_F(ShapeAndUndoTest, UndoAndRedoPutASingleCellBack) {
     EXPECT_EQ(grid().text(7, 21), "9");
 }
 
-TEST_F(ShapeAndUndoTest, TheUsualKeysUndoAndRedo) {
+TEST_F(ShapeAndUndoTest, TheUsualKeysUndoAndRedoAndRecalculateLikeTheToolbar) {
+    typeInto(7, 18, "5");
     typeInto(7, 21, "9");
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
     view()->setFocus();
     QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(grid().text(7, 21), "");
+    // The weights and the score colour follow at once: no stale result for a keyboard user.
+    EXPECT_EQ(grid().background(7, 21), colors::white);
+    EXPECT_EQ(grid().text(22, 21), "0.0");
+    EXPECT_TRUE(window->toolbarRow()->redoAction()->isEnabled());
     QTest::keyClick(view(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(grid().text(7, 21), "9");
+    EXPECT_EQ(grid().background(7, 21), colors::strongScore);
+    EXPECT_EQ(grid().text(22, 21), "45.0");
+    // The menu still shows the keys.
+    EXPECT_FALSE(item(MenuCommand::Undo)->shortcut().isEmpty());
 }
 
 TEST_F(ShapeAndUndoTest, MenuUndoKeepsTheOldColourAndTheToolbarRecomputes) {

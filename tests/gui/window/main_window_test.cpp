@@ -172,6 +172,21 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{true, MessageAnswer::No, "是否保存修改？", MessageButtons::YesNoCancel, true}),
     exitCaseName);
 
+TEST_F(MainWindowTest, WindowCanGoWhileTheGridHasTheFocusOrAnEditorIsOpen) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    openEditor(7, 18, "4");
+    window.reset();
+    // The session outlives its window and is not tied to anything the window left behind.
+    EXPECT_TRUE(session.setCellText(7, 21, "9"));
+    window = std::make_unique<MainWindow>(
+        WindowServices{dialogs, clock, settings, session, presentation}, testing::kTestMetrics);
+    window->show();
+    typeInto(7, 24, "3");
+    EXPECT_EQ(view()->model()->index(7, 24).data().toString(), QStringLiteral("3"));
+}
+
 TEST_F(MainWindowTest, YesToSavingQuitsOnlyWhenTheDocumentWasWritten) {
     session.markModified();
     // Untitled: Yes asks where to save; a cancelled dialog keeps the program open.
