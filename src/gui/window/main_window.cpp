@@ -81,7 +81,9 @@ MainWindow::~MainWindow() {
     m_session.setEditCommitter({});
     m_session.disconnect(this);
     // Widgets that lose the focus while they are destroyed still signal the controllers, which
-    // work on the overlays and menus: the widgets go first, while all of that still exists.
+    // work on the overlays and menus: the widgets go first, while all of that still exists, and
+    // without this window watching them.
+    m_toolbarRow->intervalBox()->removeEventFilter(this);
     delete m_canvas;
     m_canvas = nullptr;
 }
