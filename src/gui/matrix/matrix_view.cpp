@@ -134,6 +134,11 @@ void MatrixView::commitPendingEdit() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void MatrixView::reset() {
+    QTableView::reset();
+    m_editRow = m_editColumn = -1;
+}
+
 void MatrixView::setCursorCell(int row, int column) {
     setCurrentIndex(model()->index(row, column));
 }

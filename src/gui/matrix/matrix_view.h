@@ -22,6 +22,8 @@ public:
     void commitPendingEdit();
     bool isEditing() const { return m_editRow >= 0; }
     void setCursorCell(int row, int column);
+    // A reset closes any editor without ending its edit: nothing is being edited afterwards.
+    void reset() override;
 
 signals:
     void cursorMoved(int row, int column);

@@ -90,6 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(read.grid.text(kRow, kImportance), "7.0");
                },
                nullptr, true},
+        Ending{"Autosave",
+               [](auto& t, QLineEdit*) {
+                   const std::string path = t.tempPath("autosaved.kuv");
+                   t.dialogs.files = {path};  // untitled: the autosave asks where
+                   t.window->documentCommands().autosave();
+                   HouseDocument read;
+                   read.unitWidth = 18;
+                   ASSERT_TRUE(loadDocumentFile(read, path, {}, {}).ok());
+                   EXPECT_EQ(read.grid.text(kRow, kImportance), "7.0");
+               },
+               nullptr, true},
         Ending{"Open",
                [](auto& t, QLineEdit*) {
                    t.dialogs.answers = {MessageAnswer::Cancel};
