@@ -38,6 +38,25 @@ void refreshNameLabelsFromCells(HouseDocument& doc) {
         doc.headerCaptions[static_cast<size_t>(21 + k)] = doc.grid.text(1, sh.ratingColumn(k));
 }
 
+void takeNameFromCell(HouseDocument& doc, int row, int column) {
+    const DocumentShape& sh = doc.shape;
+    MatrixGrid& g = doc.grid;
+    if (!g.isValid(row, column)) return;
+    const std::string& name = g.text(row, column);
+    for (int j = 1; j <= sh.M(); ++j)
+        if (row == 1 && column == sh.technicalColumn(j))
+            doc.headerCaptions[static_cast<size_t>(j + 1)] = name;
+    for (int k = 1; k <= sh.namedRoleCount(); ++k) {
+        const bool header = row == 1 && column == sh.ratingColumn(k);
+        const bool nameCell = column == 0 && row == sh.technicalRatingRow(k);
+        if (!header && !nameCell) continue;
+        const std::string copy = name;
+        doc.headerCaptions[static_cast<size_t>(21 + k)] = copy;
+        g.setText(1, sh.ratingColumn(k), copy);
+        g.setText(sh.technicalRatingRow(k), 0, copy);
+    }
+}
+
 int headerGroupFirstColumn(const DocumentShape& sh, int label) {
     if (label == 1) return 17;
     if (label <= 21) return 3 * (label - 1) + 17;

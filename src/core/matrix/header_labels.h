@@ -26,6 +26,12 @@ bool renameHeaderLabel(HouseDocument& doc, int label, const std::string& text);
 // header cell changed in the grid (an undone edit) shows in its label.
 void refreshNameLabelsFromCells(HouseDocument& doc);
 
+// A name kept in more than one place (a rated role's label, header cell and name cell in the
+// technical rating rows; a technical requirement's label and header cell) follows the one cell
+// that was written directly, as undo and redo do: otherwise the next recalculation would copy
+// the old name back over the restored one.
+void takeNameFromCell(HouseDocument& doc, int row, int column);
+
 // The first column of the three-column group a label covers, and the visible column in it where
 // a click on the label puts the cursor (row 1).
 int headerGroupFirstColumn(const DocumentShape& shape, int label);

@@ -140,18 +140,20 @@ void DocumentSession::clearMarks(Color themeTextColor) {
     emit labelsChanged();
 }
 
-bool DocumentSession::undo() {
-    const bool stepped = m_undo.undo(m_document.grid).first >= 0;
-    takeNamesFromHeaderCells();
-    emit undoStateChanged();
-    return stepped;
-}
+bool DocumentSession::undo() { return stepped(m_undo.undo(m_document.grid)); }
 
-bool DocumentSession::redo() {
-    const bool stepped = m_undo.redo(m_document.grid).first >= 0;
+bool DocumentSession::redo() { return stepped(m_undo.redo(m_document.grid)); }
+
+bool DocumentSession::stepped(std::pair<int, int> cell) {
+    const auto [row, column] = cell;
+    if (row >= 0) {
+        takeNameFromCell(m_document, row, column);
+        // Putting a text back is a change like any other: it must not be lost at exit.
+        setModified(true);
+    }
     takeNamesFromHeaderCells();
     emit undoStateChanged();
-    return stepped;
+    return row >= 0;
 }
 
 void DocumentSession::takeNamesFromHeaderCells() {

@@ -126,6 +126,8 @@ private:
     void structureChanged() override;
     void setModified(bool modified);
     void replaced();
+    // After undo or redo wrote `cell` ({-1, -1}: nothing to step).
+    bool stepped(std::pair<int, int> cell);
 
     HouseDocument m_document;
     UndoHistory m_undo;

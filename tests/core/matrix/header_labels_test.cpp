@@ -140,6 +140,34 @@ TEST(RenameHeaderLabel, ReportsWhetherTheNameChanged) {
     EXPECT_EQ(doc.grid.text(1, 21), "");
 }
 
+TEST(TakeNameFromCell, EveryPlaceOfTheNameFollowsTheCellWritten) {
+    for (const int s : {0, 1}) {
+        SCOPED_TRACE(s ? "one competitor" : "two competitors");
+        HouseDocument doc = emptyDocument({N, M, s});
+        const DocumentShape& sh = doc.shape;
+        // A rated role from its name cell, and from its header cell.
+        doc.grid.setText(sh.technicalRatingRow(1), 0, "Acme");
+        takeNameFromCell(doc, sh.technicalRatingRow(1), 0);
+        EXPECT_EQ(doc.headerCaptions[22], "Acme");
+        EXPECT_EQ(doc.grid.text(1, sh.ratingColumn(1)), "Acme");
+        const int own = sh.namedRoleCount();
+        doc.grid.setText(1, sh.ratingColumn(own), "Us");
+        takeNameFromCell(doc, 1, sh.ratingColumn(own));
+        EXPECT_EQ(doc.headerCaptions[static_cast<size_t>(21 + own)], "Us");
+        EXPECT_EQ(doc.grid.text(sh.technicalRatingRow(own), 0), "Us");
+        // A technical requirement has its label besides the cell.
+        doc.grid.setText(1, sh.technicalColumn(2), "Noise");
+        takeNameFromCell(doc, 1, sh.technicalColumn(2));
+        EXPECT_EQ(doc.headerCaptions[3], "Noise");
+        // Any other cell leaves every name alone.
+        const auto captions = doc.headerCaptions;
+        doc.grid.setText(sh.customerRow(1), 0, "light");
+        takeNameFromCell(doc, sh.customerRow(1), 0);
+        takeNameFromCell(doc, sh.technicalRatingRow(4 - s), 0);  // the design target row
+        EXPECT_EQ(doc.headerCaptions, captions);
+    }
+}
+
 TEST(RenameHeaderLabel, RefusesLabelsThatCarryNoName) {
     struct Case {
         int s, label;

@@ -49,6 +49,47 @@ TEST_F(ShapeAndUndoTest, TheUsualKeysUndoAndRedoAndRecalculateLikeTheToolbar) {
     EXPECT_FALSE(item(MenuCommand::Undo)->shortcut().isEmpty());
 }
 
+TEST_F(ShapeAndUndoTest, UndoAndRedoAreChangesToSave) {
+    typeInto(7, 21, "9");
+    markSaved();
+    item(MenuCommand::Undo)->trigger();
+    EXPECT_TRUE(session.isModified());
+    markSaved();
+    window->toolbarRow()->redoAction()->setEnabled(true);
+    window->toolbarRow()->redoAction()->trigger();
+    EXPECT_TRUE(session.isModified());
+    // With nothing to undo nothing changes.
+    markSaved();
+    item(MenuCommand::Undo)->trigger();
+    item(MenuCommand::Undo)->trigger();
+    markSaved();
+    window->toolbarRow()->undoAction()->trigger();
+    EXPECT_FALSE(session.isModified());
+}
+
+TEST_F(ShapeAndUndoTest, UndoneCompetitorNameStaysInEveryPlaceItIsKept) {
+    // Competitor A: name cell (24, 0), header cell (1, 81), label 22.
+    typeInto(24, 0, "Acme");
+    typeInto(24, 0, "Beta");
+    for (const int cursorRow : {7, 24}) {
+        SCOPED_TRACE(cursorRow == 24 ? "cursor on the name cell" : "cursor elsewhere");
+        at(cursorRow, cursorRow == 24 ? 0 : 18);
+        window->toolbarRow()->undoAction()->setEnabled(true);
+        window->toolbarRow()->undoAction()->trigger();  // recalculates
+        const std::string expected = cursorRow == 7 ? "Acme" : "";
+        EXPECT_EQ(grid().text(24, 0), expected);
+        EXPECT_EQ(grid().text(1, 81), expected);
+        EXPECT_EQ(window->headerLabel(22)->caption().toStdString(), expected);
+    }
+    // And back again from the header cell's side.
+    typeInto(1, 81, "Gamma");
+    at(24, 0);
+    window->toolbarRow()->undoAction()->trigger();
+    EXPECT_EQ(grid().text(1, 81), "");
+    EXPECT_EQ(grid().text(24, 0), "");
+    EXPECT_TRUE(window->headerLabel(22)->caption().isEmpty());
+}
+
 TEST_F(ShapeAndUndoTest, MenuUndoKeepsTheOldColourAndTheToolbarRecomputes) {
     typeInto(7, 18, "5");
     typeInto(7, 21, "9");
