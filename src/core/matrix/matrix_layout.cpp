@@ -140,21 +140,6 @@ struct Regions {
         g.setReadOnly({N + 9, R - 5, L, R + 5}, true);
     }
 
-    void languageTexts(bool en, const std::string& face) {
-        g.setText(0, 0, str(texts::directionOfImprovement.pick(en)));
-        g.setText(0, B + 3, str(texts::positiveImprovement.pick(en)));
-        g.setText(0, R + 3, str(texts::negativeImprovement.pick(en)));
-        g.setText(N + 7, 0, str(texts::absoluteWeightsRow.pick(en)));
-        g.setText(N + 8, 0, str(texts::relativeWeightsRow.pick(en)));
-        g.setText(N + 7, R, str(texts::ratingLegend.pick(en)));
-        g.setText(L, 0, str(texts::designTargets.pick(en)));
-        g.setText(N + 8, B, str(texts::customerSatisfaction.pick(en)));
-        g.setText(N + 9, R, str(texts::strongRelationship.pick(en)));
-        g.setText(N + 10, R, str(texts::moderateRelationship.pick(en)));
-        g.setText(N + 11, R, str(texts::weakRelationship.pick(en)));
-        g.setFontFace({0, 0, L, R + 11}, face);
-    }
-
     void backgrounds(const ThemeColors& theme) {
         const Color bg = theme.backgroundColor;
         for (const CellRange& r : {
@@ -210,6 +195,68 @@ void writeFixedHeaderCaptions(HouseDocument& doc, bool en) {
     c[31] = str(texts::labelEvaluation.pick(en));
 }
 
+void writeLanguageTexts(HouseDocument& doc, bool en) {
+    MatrixGrid& g = doc.grid;
+    const DocumentShape& sh = doc.shape;
+    const int N = sh.N(), B = sh.B(), R = sh.R(), L = sh.lastRow();
+    const std::pair<CellRange, TextPair> legends[] = {
+        {{0, 0, 0, 0}, texts::directionOfImprovement},
+        {{0, B + 3, 0, B + 3}, texts::positiveImprovement},
+        {{0, R + 3, 0, R + 3}, texts::negativeImprovement},
+        {{N + 7, 0, N + 7, 0}, texts::absoluteWeightsRow},
+        {{N + 8, 0, N + 8, 0}, texts::relativeWeightsRow},
+        {{N + 7, R, N + 7, R}, texts::ratingLegend},
+        {{L, 0, L, 0}, texts::designTargets},
+        {{N + 8, B, N + 8, B}, texts::customerSatisfaction},
+        {{N + 9, R, N + 9, R}, texts::strongRelationship},
+        {{N + 10, R, N + 10, R}, texts::moderateRelationship},
+        {{N + 11, R, N + 11, R}, texts::weakRelationship},
+    };
+    for (const auto& [cell, text] : legends) g.setText(cell.row0, cell.col0, str(text.pick(en)));
+    g.setWordWrap({N + 7, R, N + 7, R}, true);
+    g.setFontFace({0, 0, g.rowCount() - 1, g.columnCount() - 1}, str(texts::fontFace.pick(en)));
+    writeFixedHeaderCaptions(doc, en);
+    doc.cornerCorrelationCaption = str(texts::cornerCorrelation.pick(en));
+}
+
+void applyThemeToGrid(HouseDocument& doc, const ThemeColors& theme) {
+    MatrixGrid& g = doc.grid;
+    const DocumentShape& sh = doc.shape;
+    const int N = sh.N(), M = sh.M(), S = sh.s(), R = sh.R(), L = sh.lastRow();
+    const Color bg = theme.backgroundColor, text = theme.textColor;
+    // The caption and legend regions: background, and text where the region holds text.
+    const struct {
+        CellRange range;
+        bool withText;
+    } regions[] = {
+        {{0, 0, 1, 0}, true},
+        {{1, 17, 1, 17}, true},
+        {{0, 3 * M + 20, 0, R + 11}, false},
+        {{0, R + 3, 0, R + 3}, true},
+        {{1, R - 3, 1, R + 9}, true},
+        {{7, R, N + 6, R}, true},
+        {{7, R + 6, N + 6, R + 9}, true},
+        {{N + 7, R, N + 7, R}, true},
+        {{N + 9, 18, L, 18}, true},
+        {{N + 9, R - 5, N + 9, R - 5}, false},
+        {{N + 9, R, N + 11 - S, R}, true},
+        {{N + 7, 0, N + 8, 3 * M + 19}, true},
+        {{L, 0, L, 0}, true},
+    };
+    for (const auto& region : regions) {
+        g.setBackground(region.range, bg);
+        if (region.withText) g.setTextColor(region.range, text);
+    }
+    // The design target row beyond the evaluation block: its text from R, its background from
+    // where the block ends, which depends on the number of competitors.
+    g.setBackground({L, S == 1 ? 3 * M + 29 : 3 * M + 30, L, R + 11}, bg);
+    g.setTextColor({L, R, L, R + 11}, text);
+
+    g.setGridLineColor(theme.lineColor);
+    g.setOutsideBackground(bg);
+    g.setFocusTextColor(theme.lineColor);
+}
+
 OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics,
                                 const LayoutContext& context) {
     DocumentShape& shape = doc.shape;
@@ -241,7 +288,7 @@ OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics
     regions.customerRows();
     regions.importanceRows();
     regions.ratingRows();
-    regions.languageTexts(context.isEnglish, str(texts::fontFace.pick(context.isEnglish)));
+    writeLanguageTexts(doc, context.isEnglish);
     applyGridFontSizes(grid, shape, context.fontSize, context.isEnglish);
     regions.backgrounds(context.theme);
 

@@ -21,4 +21,12 @@ OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics
 // The fixed captions of header labels 1 and 25..31 in the given language.
 void writeFixedHeaderCaptions(HouseDocument& doc, bool isEnglish);
 
+// Every fixed text of the grid in one language: the legends and captions in its cells, the
+// fixed header captions, the corner's correlation caption, and the language's font face.
+void writeLanguageTexts(HouseDocument& doc, bool isEnglish);
+
+// The theme's colours on the grid: background and text of the caption and legend regions, the
+// grid lines, the area outside the cells and the focused cell's text.
+void applyThemeToGrid(HouseDocument& doc, const ThemeColors& theme);
+
 }  // namespace kuv
