@@ -1,8 +1,5 @@
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -17,6 +14,7 @@
 #include "gui/platform/qt_clock.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_fonts.h"
+#include "gui/platform/qt_translations.h"
 #include "gui/presentation/presentation.h"
 #include "gui/window/main_window.h"
 
@@ -69,12 +67,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kuvalan"));
     kuv::installFontSubstitutions();
-    // Qt's own dialogs (file dialogs, standard buttons) speak the interface's Chinese.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-
     kuv::QtClock clock;
     kuv::QtDialogs dialogs;
     kuv::SettingsFile settings(
@@ -82,6 +74,8 @@ int main(int argc, char** argv) {
     // The document and the look outlive the window that shows them.
     kuv::DocumentSession session;
     kuv::Presentation presentation;
+    // Qt's own dialogs and buttons speak the interface's language.
+    kuv::QtTranslations qtTexts(presentation);
     kuv::MainWindow window({dialogs, clock, settings, session, presentation});
     dialogs.setOwner(&window);
 

@@ -239,12 +239,7 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
 
     const DocumentShape& sh = doc.shape;  // the layout has replaced a 0 by the default count
     const bool en = context.isEnglish;
-    const std::string technical = decodeBreaks(file.value(kTable, "Content1"));
-    const std::string customer = decodeBreaks(file.value(kTable, "Content2"));
-    doc.cornerTechnicalCaption =
-        technical.empty() ? std::string(texts::cornerTechnical.pick(en)) : technical;
-    doc.cornerCustomerCaption =
-        customer.empty() ? std::string(texts::cornerCustomer.pick(en)) : customer;
+    readCornerCaptions(doc, file, en);
     for (int b = 0; b < 3; ++b)
         doc.brushes[static_cast<size_t>(b)] = file.value(kMain, numbered("cor", b + 1)) == kTrue;
 
@@ -266,6 +261,15 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
 std::string fileFailureReason(const FileResult& result, bool isEnglish) {
     if (!result.refusal.zh.empty()) return std::string(result.refusal.pick(isEnglish));
     return result.reason;
+}
+
+void readCornerCaptions(HouseDocument& doc, const IniFile& file, bool en) {
+    const std::string technical = decodeBreaks(file.value(kTable, "Content1"));
+    const std::string customer = decodeBreaks(file.value(kTable, "Content2"));
+    doc.cornerTechnicalCaption =
+        technical.empty() ? std::string(texts::cornerTechnical.pick(en)) : technical;
+    doc.cornerCustomerCaption =
+        customer.empty() ? std::string(texts::cornerCustomer.pick(en)) : customer;
 }
 
 IniFile loadIniFile(const std::string& path, FileFailure* failure) {

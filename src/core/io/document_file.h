@@ -29,6 +29,10 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
 
 // CannotRead and CannotWrite say which step failed, whether the system failed it or the program
 // refused the file (not a regular file, too large); `refusal` tells the two apart.
+// The corner's two captions as a document file keeps them, or the language's defaults where it
+// keeps none.
+void readCornerCaptions(HouseDocument& doc, const IniFile& file, bool isEnglish);
+
 enum class FileStatus { Ok, CannotRead, CannotWrite, ShapeRefused };
 
 struct FileResult {

@@ -19,6 +19,16 @@ int fontSizeForSetting(std::string_view value) {
                : 0;
 }
 
+std::optional<int> customFontSize(std::string_view typed) {
+    const double size = leadingNumber(typed);
+    if (size < 7 - 1e-7 || size > 25 + 1e-7) return std::nullopt;
+    return static_cast<int>(size + 1e-7);
+}
+
+std::string customFontsSetting(int points) {
+    return points > 13 ? std::to_string(points) : std::string();
+}
+
 int gridTextSize(int fontSize, bool isEnglish) {
     return roundHalfAway(fontSize * (isEnglish ? 1.67 : 1.33));
 }

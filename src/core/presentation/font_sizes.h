@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kuv {
@@ -17,6 +19,13 @@ int roundHalfAway(double value);
 // The base size a stored `Fonts` value asks for: "1".."5" the presets 7, 8, 9, 11 and 13, a
 // number above 13 (up to 25) a custom size; 0 for any other value, which keeps the default.
 int fontSizeForSetting(std::string_view value);
+
+// A custom size typed into the font prompt: 7..25, cut to a whole number; nullopt otherwise (text
+// that is no number included).
+std::optional<int> customFontSize(std::string_view typed);
+// What `Fonts` stores for a custom size: the size itself above 13, nothing (empty) for 13 or less,
+// which is used for this run only.
+std::string customFontsSetting(int points);
 
 // Text size of the grid cells for a base size: larger in English, whose face is narrower.
 int gridTextSize(int fontSize, bool isEnglish);

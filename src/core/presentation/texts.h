@@ -55,6 +55,10 @@ inline constexpr TextPair buttonNo{"否", "No"};
 inline constexpr TextPair confirmExit{"确认退出吗？", "Are you sure you want to quit?"};
 inline constexpr TextPair saveChanges{"是否保存修改？", "Do you want to save the changes?"};
 
+// The custom font size prompt; the current size follows it.
+inline constexpr TextPair fontSizePrompt{"请输入[7-25]之间的整数。\r\n当前字体大小：",
+                                         "Please enter the number [7-25].\r\nCurrent font size: "};
+
 // Fixed header label captions (labels 1 and 25..31).
 inline constexpr TextPair labelImportance{"重要度", "Importance"};
 inline constexpr TextPair labelCustomerTargets{"客户目标", "Customer targets"};
@@ -189,5 +193,22 @@ inline constexpr TextPair fileTooLarge{"文件超过 64 MB，不是本程序的�
 
 // Fonts of the two interfaces.
 inline constexpr TextPair fontFace{"宋体", "Arial"};
+
+// Theme customization window.
+inline constexpr TextPair themeCustomizationCaption{"主题自定义", "Theme customization"};
+inline constexpr TextPair backgroundColorGroup{"背景颜色", "Background color"};
+inline constexpr TextPair lineColorGroup{"线条颜色", "Line color"};
+inline constexpr TextPair textColorGroup{"文本颜色", "Text color"};
+inline constexpr TextPair markLineGroup{"标记线", "Mark line"};
+inline constexpr TextPair redComponent{"红", "Red"};
+inline constexpr TextPair greenComponent{"绿", "Green"};
+inline constexpr TextPair blueComponent{"蓝", "Blue"};
+inline constexpr TextPair markLineColorCaption{"颜色", "Line color"};
+inline constexpr TextPair markLineTypeCaption{"线型", "Line type"};
+inline constexpr TextPair themeApply{"应用", "Apply"};
+inline constexpr TextPair themeCancel{"取消", "Cancel"};
+inline constexpr TextPair colorConflict{
+    "此色与现有颜色冲突，请重新选择！",
+    "This color conflicts with an existing color. Please reselect!"};
 
 }  // namespace kuv::texts

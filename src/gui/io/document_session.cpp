@@ -1,6 +1,7 @@
 #include "gui/io/document_session.h"
 
 #include "core/matrix/header_labels.h"
+#include "core/presentation/font_sizes.h"
 
 namespace kuv {
 
@@ -190,6 +191,20 @@ void DocumentSession::resetNameLabelColors() {
     for (int label = 2; label <= m_document.shape.M() + 1; ++label)
         m_document.headerTextColors[static_cast<size_t>(label)] = colors::black;
     emit labelsChanged();
+}
+
+void DocumentSession::applyLanguage(bool isEnglish) {
+    writeLanguageTexts(m_document, isEnglish);
+    const IniFile opened = m_openedPath.empty() ? IniFile{} : loadIniFile(m_openedPath);
+    readCornerCaptions(m_document, opened, isEnglish);
+    emit labelsChanged();
+    emit cornerCaptionsChanged();
+}
+
+void DocumentSession::applyTheme(const ThemeColors& theme) { applyThemeToGrid(m_document, theme); }
+
+void DocumentSession::applyFontSize(int points, bool isEnglish) {
+    applyGridFontSizes(m_document.grid, m_document.shape, points, isEnglish);
 }
 
 void DocumentSession::setBrush(Brush brush, bool ticked) {

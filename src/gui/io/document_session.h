@@ -102,6 +102,13 @@ public:
     void takeNamesFromHeaderCells();
     // The technical requirement labels lose their highlight colour.
     void resetNameLabelColors();
+    // ---- how the document looks; none of these is a change to save
+    // The grid's fixed texts, the fixed captions and the font face in a language; the corner
+    // captions as the opened file keeps them, or the language's defaults.
+    void applyLanguage(bool isEnglish);
+    void applyTheme(const ThemeColors& theme);
+    void applyFontSize(int points, bool isEnglish);
+
     void setBrush(Brush brush, bool ticked);
     void paintMarker(int marker, Brush brush);
     void clearCorrelations();
@@ -110,6 +117,7 @@ signals:
     void gridCellsChanged(const kuv::CellRange& range);
     void gridStructureChanged();  // rows, columns, sizes or merges
     void labelsChanged();     // captions or colours of the header labels
+    void cornerCaptionsChanged();
     void technicalNameChanged();  // a technical requirement was renamed through its label
     void roofChanged();       // the correlations, or the roof rebuilt for another shape
     void brushesChanged();

@@ -39,7 +39,7 @@ void HeaderLabelController::rename(int label) {
     widget->setColors(toQColor(m_parts.presentation.theme().backgroundColor),
                       toQColor(doc.headerTextColors[static_cast<size_t>(label)]));
     const auto typed =
-        m_parts.dialogs.inputText(texts::inputCaption, doc.headerCaptions[static_cast<size_t>(label)]);
+        m_parts.dialogs.inputText(texts::inputCaption, {}, doc.headerCaptions[static_cast<size_t>(label)]);
     if (typed && session.renameLabel(label, *typed)) {
         session.markModified();
         m_parts.calculation.clearMarks();

@@ -77,12 +77,18 @@ MatrixView::MatrixView(MatrixGridModel* model, QWidget* parent)
     connect(model, &MatrixGridModel::structureSynced, this, &MatrixView::applyStructure);
 }
 
-void MatrixView::applyStructure() {
+void MatrixView::applyColors() {
     const MatrixGrid& grid = m_model->grid();
     QPalette pal = palette();
     pal.setColor(QPalette::Base, toQColor(grid.outsideBackground()));
     pal.setColor(QPalette::Window, toQColor(grid.outsideBackground()));
     setPalette(pal);
+    viewport()->update();
+}
+
+void MatrixView::applyStructure() {
+    const MatrixGrid& grid = m_model->grid();
+    applyColors();
 
     clearSpans();
     for (const CellRange& m : grid.merges())

@@ -16,8 +16,10 @@ public:
     MatrixGridModel* gridModel() const { return m_model; }
     using QTableView::edit;
 
-    // Applies the grid's merges, row heights and column widths.
+    // Applies the grid's merges, row heights and column widths, and its colours.
     void applyStructure();
+    // The grid's own colours: the area outside the cells.
+    void applyColors();
     // Commits and closes an open cell editor; the end of its edit is reported before this returns.
     void commitPendingEdit();
     bool isEditing() const { return m_editRow >= 0; }

@@ -26,9 +26,12 @@ void UserDialogs::fileError(const TextPair& message, const std::string& path,
 }
 
 void UserDialogs::information(const TextPair& message) const {
+    information(std::string(message.pick(isEnglish())));
+}
+
+void UserDialogs::information(const std::string& text) const {
     const bool en = isEnglish();
-    m_dialogs.message({std::string(texts::captionMessage.pick(en)),
-                       std::string(message.pick(en)), MessageButtons::Ok,
+    m_dialogs.message({std::string(texts::captionMessage.pick(en)), text, MessageButtons::Ok,
                        MessageIcon::Information, en});
 }
 
@@ -43,9 +46,10 @@ MessageAnswer UserDialogs::ask(const TextPair& question, MessageButtons buttons)
 }
 
 std::optional<std::string> UserDialogs::inputText(const TextPair& caption,
+                                                  const std::string& prompt,
                                                   const std::string& initialText) const {
     const bool en = isEnglish();
-    return m_dialogs.inputText({std::string(caption.pick(en)), {}, initialText, en});
+    return m_dialogs.inputText({std::string(caption.pick(en)), prompt, initialText, en});
 }
 
 FileDialogRequest UserDialogs::fileRequest() const {

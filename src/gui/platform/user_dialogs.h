@@ -27,8 +27,10 @@ public:
     MessageAnswer askSaveChanges() const;
     // A warning question with the given buttons.
     MessageAnswer ask(const TextPair& question, MessageButtons buttons) const;
-    std::optional<std::string> inputText(const TextPair& caption,
+    std::optional<std::string> inputText(const TextPair& caption, const std::string& prompt,
                                          const std::string& initialText) const;
+    // An information box with a text made at the moment (a prompt with a value in it).
+    void information(const std::string& text) const;
     // The document file dialogs: the document filter, starting in the current folder.
     std::optional<std::string> openFileName() const;
     std::optional<std::string> saveFileName() const;

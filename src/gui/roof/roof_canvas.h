@@ -19,6 +19,7 @@ public:
     void applyLayout(const Rect& rect, std::vector<Line> lattice,
                      std::vector<MarkerPlacement> markers);
     void setColors(const QColor& background, const QColor& line);
+    QColor lineColor() const { return m_line; }
 
     int markerCount() const { return static_cast<int>(m_markers.size()); }
     const std::vector<MarkerPlacement>& markers() const { return m_markers; }

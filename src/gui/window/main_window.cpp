@@ -31,6 +31,7 @@
 #include "gui/platform/qt_convert.h"
 #include "gui/platform/qt_screen_metrics.h"
 #include "gui/presentation/presentation.h"
+#include "gui/presentation/presentation_commands.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"
@@ -52,6 +53,10 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     QApplication::clipboard()->clear();
 
     createWidgets();
+    // The language, theme and font size of the last run shape the first layout.
+    m_presentationCommands =
+        new PresentationCommands(m_presentation, m_settings, m_dialogs, m_menus, this);
+    m_presentationCommands->restoreFromSettings();
     restoreSettings();
     m_metrics = metrics ? *metrics
                         : readScreenMetrics(menuBar()->sizeHint().height(),
@@ -60,8 +65,9 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     followSession();
     layoutDefaultDocument();
 
-    setStandingTexts();
+    showLanguage();
     createControllers();
+    followPresentation();
     m_statusArea->setField(0, toQString(texts::welcome.pick(m_presentation.isEnglish())));
     // The start-up report counts from the window's first line.
     m_status->startTimingAt(started);
@@ -208,23 +214,48 @@ void MainWindow::applyDocumentLayout() {
 }
 
 void MainWindow::restoreSettings() {
-    // The interface choices of the last run. The language stays Chinese in this build; an
-    // English choice is kept for the build that can show it.
-    const std::string language = m_settings.value("Lan");
-    if (language != "EN") m_settings.setValue("Lan", "CN");
-    const std::string fonts = m_settings.value("Fonts");
-    if (const int size = fontSizeForSetting(fonts)) m_presentation.setFontSize(size);
-    // A preset, or no choice at all, is written back as the preset in force.
-    if (fonts.empty() || (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5'))
-        m_settings.setValue("Fonts", fonts.empty() ? "2" : fonts);
-    const MenuCommand ticked = fontSizeMenuItem(m_presentation.fontSize());
-    for (MenuCommand item : {MenuCommand::FontSmaller, MenuCommand::FontDefault,
-                             MenuCommand::FontLarger, MenuCommand::FontMuchLarger,
-                             MenuCommand::FontLargest, MenuCommand::FontCustom})
-        menuAction(item)->setChecked(item == ticked);
     const LocalTime today = m_clock.now();
     const std::string date = compactDate(today.year, today.month, today.day);
     if (m_settings.value("Update") != date) m_settings.setValue("Update", date);
+}
+
+void MainWindow::followPresentation() {
+    Presentation* look = &m_presentation;
+    connect(look, &Presentation::languageChanged, this, &MainWindow::retranslate);
+    connect(look, &Presentation::themeChanged, this, [this] {
+        m_session.applyTheme(m_presentation.theme());
+        applyTheme();
+    });
+    connect(look, &Presentation::fontSizeChanged, this, [this] {
+        m_session.applyFontSize(m_presentation.fontSize(), m_presentation.isEnglish());
+        applyFontSize();
+    });
+}
+
+void MainWindow::retranslate() {
+    const bool en = m_presentation.isEnglish();
+    m_session.applyLanguage(en);
+    // The grid's text size depends on the language as well.
+    m_session.applyFontSize(m_presentation.fontSize(), en);
+    showLanguage();
+}
+
+void MainWindow::showLanguage() {
+    const bool en = m_presentation.isEnglish();
+    setStandingTexts();
+    m_brushPanel->setTexts(en);
+    m_statusArea->setField(0, toQString(texts::welcome.pick(en)));
+    m_statusArea->setField(1, {});
+    refreshLastSave();
+    refreshCornerCaptions();
+    applyFontSize();
+}
+
+void MainWindow::refreshCornerCaptions() {
+    const HouseDocument& doc = m_session.document();
+    m_corner->setCaptions(toDisplayText(doc.cornerTechnicalCaption),
+                          toDisplayText(doc.cornerCustomerCaption),
+                          toDisplayText(doc.cornerCorrelationCaption));
 }
 
 void MainWindow::applyOverlayLayout() {
@@ -232,9 +263,7 @@ void MainWindow::applyOverlayLayout() {
     m_view->setGeometry(toQRect(m_layout.grid));
     m_roof->applyLayout(m_layout.roof, m_layout.lattice, m_layout.markers);
     m_corner->applyGeometry(m_layout.corner);
-    m_corner->setCaptions(toDisplayText(doc.cornerTechnicalCaption),
-                          toDisplayText(doc.cornerCustomerCaption),
-                          toDisplayText(doc.cornerCorrelationCaption));
+    refreshCornerCaptions();
     m_corner->raise();
     refreshHeaderLabels();
     const std::array<Line, 4> lines{m_layout.roofFrameLeft, m_layout.roofFrameRight,
@@ -319,6 +348,14 @@ void MainWindow::applyTheme() {
     for (LineWidget* l : m_frameLines) l->setColor(line);
     m_brushPanel->setColors(bg, text);
     m_markLines->setStyle(toQColor(theme.markLineColor), theme.markLineStyle);
+    // The menus, their pop-ups included, take the theme too.
+    menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar, QMenu { background: %1; color: %2; }"
+                       "QMenu { border: 1px solid %3; }"
+                       "QMenu::separator { background: %3; height: 1px; margin: 2px 4px; }"
+                       "QMenuBar::item:selected, QMenu::item:selected { background: %3; color: %1; }")
+            .arg(bg.name(), text.name(), line.name()));
+    m_view->applyColors();
 }
 
 void MainWindow::applyFontSize() {

@@ -29,6 +29,7 @@ class MarkLineOverlay;
 class MatrixGridModel;
 class MatrixView;
 class Presentation;
+class PresentationCommands;
 class RoofCanvas;
 class RoofController;
 class SettingsFile;
@@ -75,6 +76,7 @@ public:
     BrushPanel* brushPanel() const { return m_brushPanel; }
     UndoCommands& undoCommands() const { return *m_undoCommands; }
     ShapeCommandsController& shapeCommands() const { return *m_shapeCommands; }
+    PresentationCommands& presentationCommands() const { return *m_presentationCommands; }
 
     // The autosave period the interval box asks for; 0 while autosave is stopped.
     int autosavePeriodMs() const;
@@ -97,6 +99,12 @@ private:
     void createWidgets();
     void createControllers();
     void followSession();
+    void followPresentation();
+    // The document's and the window's standing texts in the language in force.
+    void retranslate();
+    // The window's own standing texts in the language in force.
+    void showLanguage();
+    void refreshCornerCaptions();
     void layoutDefaultDocument();
     void restoreSettings();
     // Re-places the grid view and every overlay for the document's shape and sizes.
@@ -143,6 +151,7 @@ private:
     RoofController* m_roofController = nullptr;
     HeaderLabelController* m_labelController = nullptr;
     ShapeCommandsController* m_shapeCommands = nullptr;
+    PresentationCommands* m_presentationCommands = nullptr;
 };
 
 }  // namespace kuv

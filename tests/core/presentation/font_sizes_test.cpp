@@ -15,6 +15,23 @@ TEST(FontSizes, StoredChoiceGivesTheBaseSize) {
     for (const auto& c : cases) EXPECT_EQ(fontSizeForSetting(c.stored), c.size) << c.stored;
 }
 
+TEST(FontSizes, CustomSizeIsSevenToTwentyFiveAndStoredAboveThirteen) {
+    const struct {
+        const char* typed;
+        std::optional<int> size;
+        const char* stored;
+    } cases[] = {{"7.9", 7, ""},          {"7", 7, ""},   {"10", 10, ""}, {"13", 13, ""},
+                 {"14", 14, "14"},        {"20", 20, "20"}, {"25", 25, "25"},
+                 {"25.5", std::nullopt, ""}, {"26", std::nullopt, ""}, {"6", std::nullopt, ""},
+                 {"abc", std::nullopt, ""}, {"", std::nullopt, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(customFontSize(c.typed), c.size) << c.typed;
+        if (c.size) {
+            EXPECT_EQ(customFontsSetting(*c.size), c.stored) << c.typed;
+        }
+    }
+}
+
 TEST(FontSizes, GridTextFollowsTheLanguage) {
     const struct {
         int base, chinese, english;

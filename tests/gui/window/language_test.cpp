@@ -1,0 +1,170 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <set>
+
+#include "core/io/settings_file.h"
+#include "gui/io/document_commands.h"
+#include "gui/matrix/corner_canvas.h"
+#include "gui/matrix/header_label.h"
+#include "gui/presentation/presentation_commands.h"
+#include "gui/window/status_area.h"
+#include "gui/window/toolbar_row.h"
+#include "support/main_window_fixture.h"
+
+namespace kuv {
+namespace {
+
+class LanguageTest : public testing::MainWindowFixture {
+public:
+    void toEnglish() { window->menuAction(MenuCommand::LanguageEnglish)->trigger(); }
+    void toChinese() { window->menuAction(MenuCommand::LanguageChinese)->trigger(); }
+
+    // Every text a user can read on the main window and on every other open window, with where
+    // it stands.
+    std::vector<std::pair<QString, QString>> standingTexts() const {
+        std::vector<std::pair<QString, QString>> texts;
+        const auto add = [&texts](const QString& where, const QString& text) {
+            if (!text.isEmpty()) texts.emplace_back(where, text);
+        };
+        std::function<void(const QString&, const QList<QAction*>&)> walkMenu =
+            [&](const QString& where, const QList<QAction*>& actions) {
+                for (QAction* a : actions) {
+                    // The language items read the same in both languages, by design.
+                    if (a == window->menuAction(MenuCommand::LanguageChinese)) continue;
+                    add(where + " > " + a->text(), a->text());
+                    if (a->menu()) walkMenu(where + " > " + a->text(), a->menu()->actions());
+                }
+            };
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            add("window title", top->windowTitle());
+            for (QWidget* w : top->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(top)) continue;
+                const QString name = w->metaObject()->className();
+                add(name + " tip", w->toolTip());
+                if (auto* label = qobject_cast<QLabel*>(w)) add(name, label->text());
+                if (auto* button = qobject_cast<QAbstractButton*>(w)) add(name, button->text());
+                if (auto* group = qobject_cast<QGroupBox*>(w)) add(name, group->title());
+                if (auto* header = qobject_cast<HeaderLabel*>(w)) add(name, header->caption());
+                for (QAction* a : w->actions()) add(name + " action tip", a->toolTip());
+            }
+        }
+        walkMenu("menu", window->menuBar()->actions());
+        for (int i = 0; i < 4; ++i) add("status field", window->statusArea()->field(i));
+        const QAbstractItemModel* model = view()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                add(QStringLiteral("cell %1/%2").arg(r).arg(c), model->index(r, c).data().toString());
+        return texts;
+    }
+
+    void expectNoChinese() const {
+        const QRegularExpression han(QStringLiteral("\\p{Han}"));
+        for (const auto& [where, text] : standingTexts())
+            EXPECT_FALSE(text.contains(han)) << where.toStdString() << ": " << text.toStdString();
+    }
+};
+
+TEST_F(LanguageTest, EverySweepLeavesNoTextOfTheOtherLanguage) {
+    // Something in every place a text can stand: a saved document, a correlation window.
+    typeInto(7, 18, "5");
+    markSaved();
+    window->menuAction(MenuCommand::PreviewCorrelations)->trigger();
+    const auto chinese = standingTexts();
+    toEnglish();
+    settle();
+    expectNoChinese();
+
+    toChinese();
+    settle();
+    // Back in Chinese every text is what it was, less the windows the switch closed.
+    std::set<std::pair<QString, QString>> before(chinese.begin(), chinese.end());
+    for (const auto& entry : standingTexts())
+        EXPECT_TRUE(before.count(entry)) << entry.first.toStdString() << ": "
+                                         << entry.second.toStdString();
+}
+
+TEST_F(LanguageTest, TitleFollowsTheLanguageWithItsNameAndMark) {
+    const QString untitledEn = QStringLiteral("Kuvalan (KUV  v5.5) - Untitled.kuv");
+    toEnglish();
+    EXPECT_EQ(window->windowTitle(), untitledEn);
+    toChinese();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan（KUV  v5.5）- 未命名.kuv"));
+    markSaved();
+    session.markModified();
+    const QString path = QString::fromStdString(tempPath("saved.kuv"));
+    toEnglish();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan (KUV  v5.5) - ") + path + "*");
+    toChinese();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan（KUV  v5.5）- ") + path + "*");
+}
+
+TEST_F(LanguageTest, LastSaveTextIsTranslatedInPlace) {
+    dialogs.files = {tempPath("auto.kuv")};
+    window->documentCommands().autosave();
+    EXPECT_EQ(window->statusArea()->field(2), QStringLiteral("最近保存（自动）：08:03:09"));
+    toEnglish();
+    EXPECT_EQ(window->statusArea()->field(2), QStringLiteral("Last time (Autosave): 08:03:09"));
+    EXPECT_EQ(window->statusArea()->mirrorLabel(2)->text(), window->statusArea()->field(2));
+    toChinese();
+    EXPECT_EQ(window->statusArea()->field(2), QStringLiteral("最近保存（自动）：08:03:09"));
+}
+
+TEST_F(LanguageTest, SwitchTicksGreysAndStoresAndTheGridTextGrows) {
+    EXPECT_EQ(grid().fontSize(7, 0), 11);
+    toEnglish();
+    EXPECT_EQ(settings.value("Lan"), "EN");
+    EXPECT_TRUE(window->menuAction(MenuCommand::LanguageEnglish)->isChecked());
+    EXPECT_FALSE(window->menuAction(MenuCommand::LanguageEnglish)->isEnabled());
+    EXPECT_TRUE(window->menuAction(MenuCommand::LanguageChinese)->isEnabled());
+    EXPECT_FALSE(window->menuAction(MenuCommand::LanguageChinese)->isChecked());
+    EXPECT_EQ(grid().fontSize(7, 0), 13);  // 8 points: 11 in Chinese, 13 in English
+    EXPECT_EQ(grid().format(7, 0).fontFace, "Arial");
+    EXPECT_EQ(window->cornerCanvas()->technicalCaption()->text(),
+              QStringLiteral("Technical\nRequirements"));
+    toChinese();
+    EXPECT_EQ(settings.value("Lan"), "CN");
+    EXPECT_EQ(grid().format(7, 0).fontFace, "宋体");
+}
+
+TEST_F(LanguageTest, OnlyUpperCaseEnStartsInEnglish) {
+    for (const auto& [stored, english] : {std::pair{"en", false}, {"EN", true}, {"", false}}) {
+        SCOPED_TRACE(stored);
+        window.reset();
+        settings.setValue("Lan", stored);
+        presentation.setEnglish(false);
+        window = std::make_unique<MainWindow>(
+            WindowServices{dialogs, clock, settings, session, presentation}, testing::kTestMetrics);
+        EXPECT_EQ(presentation.isEnglish(), english);
+        EXPECT_EQ(grid().text(0, 0), english ? "Direction of improvement" : "改进方向");
+        EXPECT_EQ(window->windowTitle().contains(QStringLiteral("Untitled")), english);
+        EXPECT_EQ(settings.value("Lan"), english ? "EN" : "CN");
+        if (english) {
+            window->show();
+            expectNoChinese();
+        }
+    }
+}
+
+TEST_F(LanguageTest, CornerCaptionsComeFromTheOpenedFileInEitherLanguage) {
+    const std::string path = tempPath("corner.kuv");
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[KUV6]\r\nQtyt=3\r\nQtyc=3\r\nQtyo=0\r\n[Table]\r\nContent1=A#hhfB\r\n");
+    }
+    ASSERT_TRUE(window->documentCommands().openPath(path));
+    EXPECT_EQ(window->cornerCanvas()->technicalCaption()->text(), QStringLiteral("A\nB"));
+    toEnglish();
+    EXPECT_EQ(window->cornerCanvas()->technicalCaption()->text(), QStringLiteral("A\nB"));
+    EXPECT_EQ(window->cornerCanvas()->customerCaption()->text(),
+              QStringLiteral("Customer\nRequirements"));
+}
+
+}  // namespace
+}  // namespace kuv
