@@ -125,6 +125,40 @@ void BM_ColumnCommandToRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ColumnCommandToRepaint)->Unit(benchmark::kMillisecond);
 
+// A shown main window over the largest filled document, for the presentation changes.
+void runMenuItems(benchmark::State& state, std::initializer_list<kuv::MenuCommand> items) {
+    FilledWindow filled;
+    if (!filled.saved || !filled.window.documentCommands().openPath(filled.path)) {
+        state.SkipWithError("cannot open the document");
+        return;
+    }
+    kuv::MainWindow& window = filled.window;
+    for (auto _ : state) {
+        for (kuv::MenuCommand item : items) {
+            window.menuAction(item)->trigger();
+            QCoreApplication::processEvents();
+            window.repaint();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
+}
+
+// From the menu item to the repainted window. Goal for each: under 50 ms.
+void BM_LanguageSwitchToRepaint(benchmark::State& state) {
+    runMenuItems(state, {kuv::MenuCommand::LanguageEnglish, kuv::MenuCommand::LanguageChinese});
+}
+BENCHMARK(BM_LanguageSwitchToRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_ThemeChangeToRepaint(benchmark::State& state) {
+    runMenuItems(state, {kuv::MenuCommand::ThemeYellow, kuv::MenuCommand::ThemeGrey});
+}
+BENCHMARK(BM_ThemeChangeToRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_FontSizeChangeToRepaint(benchmark::State& state) {
+    runMenuItems(state, {kuv::MenuCommand::FontLargest, kuv::MenuCommand::FontDefault});
+}
+BENCHMARK(BM_FontSizeChangeToRepaint)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

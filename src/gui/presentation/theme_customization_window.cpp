@@ -66,6 +66,8 @@ ThemeCustomizationWindow::ThemeCustomizationWindow(Presentation& presentation,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::themeCustomizationCaption.pick(en)));
     setFixedSize(400, 250);
+    // Over the middle of its owner, where the user is looking.
+    if (owner) move(owner->geometry().center() - rect().center());
     setFont(QFont(toQString(texts::fontFace.pick(en)), 9));
     setAutoFillBackground(true);
 

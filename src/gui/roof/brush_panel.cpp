@@ -36,6 +36,8 @@ BrushPanel::BrushPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void BrushPanel::arrange(int roofHeight, int toolbarHeight) {
+    m_roofHeight = roofHeight;
+    m_toolbarHeight = toolbarHeight;
     const auto tops = brushRowTops(roofHeight, toolbarHeight, kSquare);
     int width = 0;
     for (size_t i = 0; i < 3; ++i) {
@@ -57,6 +59,7 @@ void BrushPanel::setTexts(bool en) {
     m_texts[0]->setText(toQString(texts::brushPositive.pick(en)));
     m_texts[1]->setText(toQString(texts::brushNegative.pick(en)));
     m_texts[2]->setText(toQString(texts::brushClear.pick(en)));
+    if (m_roofHeight > 0) arrange(m_roofHeight, m_toolbarHeight);
 }
 
 void BrushPanel::setColors(const QColor& background, const QColor& text) {
@@ -83,6 +86,7 @@ void BrushPanel::setFontSize(int points, bool en) {
         m_texts[i]->setFont(font);
         m_texts[i]->adjustSize();
     }
+    if (m_roofHeight > 0) arrange(m_roofHeight, m_toolbarHeight);
 }
 
 }  // namespace kuv

@@ -35,6 +35,8 @@ private:
     std::array<QLabel*, 3> m_texts{};
     int m_fontSize = 8;
     bool m_isEnglish = false;
+    int m_roofHeight = 0;  // of the last arrangement: texts that change size arrange again
+    int m_toolbarHeight = 0;
 };
 
 }  // namespace kuv

@@ -10,6 +10,7 @@
 #include "core/io/settings_file.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/corner_canvas.h"
+#include "gui/roof/brush_panel.h"
 #include "gui/matrix/header_label.h"
 #include "gui/presentation/presentation_commands.h"
 #include "gui/window/status_area.h"
@@ -125,6 +126,11 @@ TEST_F(LanguageTest, SwitchTicksGreysAndStoresAndTheGridTextGrows) {
     EXPECT_FALSE(window->menuAction(MenuCommand::LanguageChinese)->isChecked());
     EXPECT_EQ(grid().fontSize(7, 0), 13);  // 8 points: 11 in Chinese, 13 in English
     EXPECT_EQ(grid().format(7, 0).fontFace, "Arial");
+    // The longer English legends still fit their panel.
+    for (Brush brush : {Brush::Positive, Brush::Negative, Brush::Clear}) {
+        const QLabel* legend = window->brushPanel()->legend(brush);
+        EXPECT_LE(legend->geometry().right(), window->brushPanel()->width()) << legend->text().toStdString();
+    }
     EXPECT_EQ(window->cornerCanvas()->technicalCaption()->text(),
               QStringLiteral("Technical\nRequirements"));
     toChinese();
