@@ -2,11 +2,12 @@
 
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
+#include "gui/presentation/presentation.h"
 
 namespace kuv {
 
 CorrelationOverviewWindow::CorrelationOverviewWindow(const CorrelationOverview& overview,
-                                                     const ThemeColors& theme, bool en,
+                                                     const Presentation& presentation,
                                                      QWidget* owner)
     : QWidget(owner, Qt::Window),
       m_positiveHeading(new QLabel(this)),
@@ -14,6 +15,7 @@ CorrelationOverviewWindow::CorrelationOverviewWindow(const CorrelationOverview& 
       m_negativeHeading(new QLabel(this)),
       m_negativeList(new QPlainTextEdit(this)),
       m_note(new QLabel(this)) {
+    const bool en = presentation.isEnglish();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::overviewCaption.pick(en)));
     resize(400, 250);
@@ -23,11 +25,10 @@ CorrelationOverviewWindow::CorrelationOverviewWindow(const CorrelationOverview& 
     m_negativeList->setGeometry(3, 124, 386, 70);
     m_note->setGeometry(5, 198, 386, 20);
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(theme.backgroundColor));
-    pal.setColor(QPalette::WindowText, toQColor(theme.textColor));
-    setPalette(pal);
     setAutoFillBackground(true);
+    applyTheme(presentation.theme());
+    connect(&presentation, &Presentation::themeChanged, this,
+            [this, &presentation] { applyTheme(presentation.theme()); });
 
     QFont font(toQString(texts::fontFace.pick(en)));
     for (QWidget* w : std::initializer_list<QWidget*>{m_positiveHeading, m_positiveList,
@@ -40,6 +41,13 @@ CorrelationOverviewWindow::CorrelationOverviewWindow(const CorrelationOverview& 
     m_positiveList->setPlainText(toDisplayText(overview.positiveList));
     m_negativeList->setPlainText(toDisplayText(overview.negativeList));
     m_note->setText(toQString(texts::overviewDirection.pick(en)));
+}
+
+void CorrelationOverviewWindow::applyTheme(const ThemeColors& theme) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(theme.backgroundColor));
+    pal.setColor(QPalette::WindowText, toQColor(theme.textColor));
+    setPalette(pal);
 }
 
 }  // namespace kuv

@@ -9,13 +9,16 @@
 
 namespace kuv {
 
+class Presentation;
+
 // A snapshot of every positive and negative correlation by requirement names. Whoever changes
 // what it shows closes it.
 class CorrelationOverviewWindow : public QWidget {
     Q_OBJECT
 public:
-    CorrelationOverviewWindow(const CorrelationOverview& overview, const ThemeColors& theme,
-                              bool isEnglish, QWidget* owner);
+    // It speaks the language it was opened in and follows the theme while it is open.
+    CorrelationOverviewWindow(const CorrelationOverview& overview, const Presentation& presentation,
+                              QWidget* owner);
 
     QString positiveHeading() const { return m_positiveHeading->text(); }
     QString negativeHeading() const { return m_negativeHeading->text(); }
@@ -23,6 +26,8 @@ public:
     QString negativeList() const { return m_negativeList->toPlainText(); }
 
 private:
+    void applyTheme(const ThemeColors& theme);
+
     QLabel* m_positiveHeading;
     QPlainTextEdit* m_positiveList;
     QLabel* m_negativeHeading;

@@ -128,9 +128,9 @@ void RoofController::clearAll() {
 
 void RoofController::showOverview() {
     closeOverview();
-    const bool en = m_parts.presentation.isEnglish();
-    m_overview = new CorrelationOverviewWindow(correlationOverview(m_parts.session.document(), en),
-                                               m_parts.presentation.theme(), en, m_parts.owner);
+    m_overview = new CorrelationOverviewWindow(
+        correlationOverview(m_parts.session.document(), m_parts.presentation.isEnglish()),
+        m_parts.presentation, m_parts.owner);
     m_overview->show();
 }
 

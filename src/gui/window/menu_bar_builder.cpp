@@ -1,5 +1,6 @@
 #include "gui/window/menu_bar_builder.h"
 
+#include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 
 namespace kuv {
@@ -29,6 +30,7 @@ QList<QKeySequence> standardKeys(MenuCommand id) {
 }  // namespace
 
 void MenuActions::build(QMenuBar* bar, bool en) {
+    m_bar = bar;
     for (const MenuItem& top : mainMenuTable()) {
         QMenu* menu = bar->addMenu(toQString(top.caption.pick(en)));
         m_menus[top.id] = menu;
@@ -64,6 +66,16 @@ void MenuActions::setLanguage(bool en) {
         }
     };
     walk(mainMenuTable());
+    // Pop-up menus are windows of their own: the face is set on each.
+    const QString face = toQString(texts::fontFace.pick(en));
+    QFont font = m_bar->font();
+    font.setFamily(face);
+    m_bar->setFont(font);
+    for (const auto& [id, menu] : m_menus) {
+        QFont menuFont = menu->font();
+        menuFont.setFamily(face);
+        menu->setFont(menuFont);
+    }
 }
 
 QAction* MenuActions::action(MenuCommand id) const {

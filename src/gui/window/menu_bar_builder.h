@@ -15,7 +15,7 @@ namespace kuv {
 class MenuActions {
 public:
     void build(QMenuBar* bar, bool isEnglish);
-    // Rewrites every caption in one language.
+    // Rewrites every caption in one language, in the language's font face.
     void setLanguage(bool isEnglish);
 
     QAction* action(MenuCommand id) const;
@@ -51,6 +51,7 @@ private:
 
     std::map<MenuCommand, QAction*> m_actions;
     std::map<MenuCommand, QMenu*> m_menus;
+    QMenuBar* m_bar = nullptr;
     std::function<void()> m_beforeCommand;
 };
 

@@ -126,6 +126,7 @@ TEST_F(LanguageTest, SwitchTicksGreysAndStoresAndTheGridTextGrows) {
     EXPECT_FALSE(window->menuAction(MenuCommand::LanguageChinese)->isChecked());
     EXPECT_EQ(grid().fontSize(7, 0), 13);  // 8 points: 11 in Chinese, 13 in English
     EXPECT_EQ(grid().format(7, 0).fontFace, "Arial");
+    EXPECT_EQ(window->menu(MenuCommand::FileMenu)->font().family(), QStringLiteral("Arial"));
     // The longer English legends still fit their panel.
     for (Brush brush : {Brush::Positive, Brush::Negative, Brush::Clear}) {
         const QLabel* legend = window->brushPanel()->legend(brush);

@@ -8,6 +8,7 @@
 #include "gui/presentation/presentation_commands.h"
 #include "gui/presentation/theme_customization_window.h"
 #include "gui/roof/roof_canvas.h"
+#include "gui/roof/roof_controller.h"
 #include "support/main_window_fixture.h"
 
 namespace kuv {
@@ -28,7 +29,11 @@ public:
 };
 
 TEST_F(ThemeAndFontTest, YellowReachesGridRoofAndSettingsAndComesBackAtTheNextStart) {
+    item(MenuCommand::PreviewCorrelations)->trigger();
     item(MenuCommand::ThemeYellow)->trigger();
+    // An open window follows at once.
+    ASSERT_NE(window->roof().overview(), nullptr);
+    EXPECT_EQ(window->roof().overview()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE6));
     EXPECT_EQ(settings.value("Theme"), "4");
     EXPECT_EQ(grid().background(0, 0), rgb(0xFF, 0xFF, 0xE6));
     EXPECT_EQ(grid().gridLineColor(), rgb(0xFF, 0xB4, 0x00));
