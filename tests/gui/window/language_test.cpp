@@ -97,8 +97,11 @@ TEST_F(LanguageTest, TitleFollowsTheLanguageWithItsNameAndMark) {
     toChinese();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan（KUV  v5.5）- 未命名.kuv"));
     markSaved();
-    session.markModified();
     const QString path = QString::fromStdString(tempPath("saved.kuv"));
+    toEnglish();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan (KUV  v5.5) - ") + path);
+    toChinese();
+    session.markModified();
     toEnglish();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan (KUV  v5.5) - ") + path + "*");
     toChinese();
