@@ -4,6 +4,9 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <vector>
+
 #include "bench/filled_document.h"
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
@@ -103,44 +106,44 @@ void BM_OpenToRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenToRepaint)->Unit(benchmark::kMillisecond);
 
-// A column command on the largest filled document from the menu to the repainted window: the
-// reshaping, the roof rebuild, the recalculation and a full repaint. Each iteration deletes a
-// technical requirement and inserts one again. Goal: each command under 20 ms.
-void BM_ColumnCommandToRepaint(benchmark::State& state) {
+// Repeats rounds of steps on a shown window over the largest filled document, each step followed
+// by a full repaint.
+void repeatOnFilledWindow(benchmark::State& state, int stepsPerRound,
+                          const std::function<void(kuv::MainWindow&, int step)>& step) {
     FilledWindow filled;
     if (!filled.saved || !filled.window.documentCommands().openPath(filled.path)) {
         state.SkipWithError("cannot open the document");
         return;
     }
-    kuv::MainWindow& window = filled.window;
     for (auto _ : state) {
-        for (auto command : {kuv::ShapeCommand::DeleteColumn, kuv::ShapeCommand::InsertColumn}) {
-            window.matrixView()->setCursorCell(9, 30);
-            window.shapeCommands().run(command);
+        for (int i = 0; i < stepsPerRound; ++i) {
+            step(filled.window, i);
             QCoreApplication::processEvents();
-            window.repaint();
+            filled.window.repaint();
         }
     }
-    state.SetItemsProcessed(state.iterations() * 2);
+    state.SetItemsProcessed(state.iterations() * stepsPerRound);
+}
+
+// A column command on the largest filled document from the menu to the repainted window: the
+// reshaping, the roof rebuild, the recalculation and a full repaint. Each round deletes a
+// technical requirement and inserts one again. Goal: each command under 20 ms.
+void BM_ColumnCommandToRepaint(benchmark::State& state) {
+    repeatOnFilledWindow(state, 2, [](kuv::MainWindow& window, int step) {
+        window.matrixView()->setCursorCell(9, 30);
+        window.shapeCommands().run(step == 0 ? kuv::ShapeCommand::DeleteColumn
+                                             : kuv::ShapeCommand::InsertColumn);
+    });
 }
 BENCHMARK(BM_ColumnCommandToRepaint)->Unit(benchmark::kMillisecond);
 
-// A shown main window over the largest filled document, for the presentation changes.
+// Choosing menu items in turn.
 void runMenuItems(benchmark::State& state, std::initializer_list<kuv::MenuCommand> items) {
-    FilledWindow filled;
-    if (!filled.saved || !filled.window.documentCommands().openPath(filled.path)) {
-        state.SkipWithError("cannot open the document");
-        return;
-    }
-    kuv::MainWindow& window = filled.window;
-    for (auto _ : state) {
-        for (kuv::MenuCommand item : items) {
-            window.menuAction(item)->trigger();
-            QCoreApplication::processEvents();
-            window.repaint();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
+    const std::vector<kuv::MenuCommand> chosen(items);
+    repeatOnFilledWindow(state, static_cast<int>(chosen.size()),
+                         [&chosen](kuv::MainWindow& window, int step) {
+                             window.menuAction(chosen[static_cast<size_t>(step)])->trigger();
+                         });
 }
 
 // From the menu item to the repainted window. Goal for each: under 50 ms.
