@@ -39,16 +39,21 @@ TEST(Themes, BuiltInTableAndItsSettingValues) {
 }
 
 TEST(Themes, RestoredFromTheSettingsFile) {
+    const auto only = [](const char* theme) {
+        StoredTheme stored;
+        stored.theme = theme;
+        return stored;
+    };
     const StoredTheme custom{"6", "255", "65280", "16711680", "8421504", "1"};
     const struct {
         const char* name;
         StoredTheme stored;
         ThemeId id;
     } cases[] = {
-        {"nothing stored", {}, ThemeId::Grey},
-        {"yellow", {"4"}, ThemeId::Yellow},
-        {"hand-edited value", {"7"}, ThemeId::Grey},
-        {"lower case or blank", {" 4"}, ThemeId::Grey},
+        {"nothing stored", StoredTheme{}, ThemeId::Grey},
+        {"yellow", only("4"), ThemeId::Yellow},
+        {"hand-edited value", only("7"), ThemeId::Grey},
+        {"lower case or blank", only(" 4"), ThemeId::Grey},
         {"custom with every colour", custom, ThemeId::Custom},
         {"custom without its line colour", {"6", "255", "", "0", "0", "2"}, ThemeId::Grey},
     };
