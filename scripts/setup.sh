@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsimpleini-dev libcurl4-openssl-dev libjpeg62-turbo-dev
+  libcli11-dev nlohmann-json3-dev
   fonts-noto-cjk fonts-liberation2 qt6-translations-l10n
   xvfb xauth
 )

@@ -7,6 +7,7 @@
 
 #include "core/calc/number_text.h"
 #include "core/io/file_access.h"
+#include "core/io/line_breaks.h"
 #include "core/io/text_codec.h"
 #include "core/presentation/texts.h"
 
@@ -21,7 +22,6 @@ constexpr std::string_view kTitle = "Title";
 
 constexpr std::string_view kTrue = "真";
 constexpr std::string_view kFalse = "假";
-constexpr std::string_view kLineBreak = "#hhf";
 
 std::string numbered(std::string_view name, int n) {
     char digits[12];
@@ -30,33 +30,6 @@ std::string numbered(std::string_view name, int n) {
     key.reserve(name.size() + static_cast<size_t>(end - digits));
     key.append(name).append(digits, end);
     return key;
-}
-
-// Multi-line texts keep their line breaks as "#hhf". A lone LF or CR counts as a break as well,
-// so that no text can split a line of the file.
-std::string encodeBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += kLineBreak;
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-std::string decodeBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (size_t hit; (hit = text.find(kLineBreak, pos)) != std::string_view::npos;
-         pos = hit + kLineBreak.size())
-        out.append(text.substr(pos, hit - pos)).append("\r\n");
-    out.append(text.substr(pos));
-    return out;
 }
 
 char correlationLetter(Correlation c) {
@@ -254,13 +227,17 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
     for (int m = 1; m <= sh.markerCount(); ++m)
         doc.markers[static_cast<size_t>(m - 1)] =
             correlationOf(file.value(kMain, numbered("CORR", m)));
-    doc.description = decodeBreaks(file.value(kTitle, "Content"));
+    doc.description = storedDescription(file);
     return true;
 }
 
 std::string fileFailureReason(const FileResult& result, bool isEnglish) {
     if (!result.refusal.zh.empty()) return std::string(result.refusal.pick(isEnglish));
     return result.reason;
+}
+
+std::string storedDescription(const IniFile& file) {
+    return decodeBreaks(file.value(kTitle, "Content"));
 }
 
 void readCornerCaptions(HouseDocument& doc, const IniFile& file, bool en) {
@@ -289,21 +266,25 @@ FileResult failedWith(FileStatus status, FileFailure failure) {
 
 }  // namespace
 
-FileResult saveDocumentFile(const HouseDocument& doc, const std::string& path) {
+FileResult updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change) {
     IniFile file;
-    // Keys this program does not write (the memo, a larger earlier shape) must survive the save,
-    // so an existing file that cannot be read is not overwritten.
+    // Keys the caller does not write (the memo, a larger earlier shape) must survive, so an
+    // existing file that cannot be read is not overwritten.
     if (fileExists(path)) {
         FileFailure failure;
         const std::optional<std::string> bytes = readFileBytes(path, &failure);
         if (!bytes) return failedWith(FileStatus::CannotRead, std::move(failure));
         file = IniFile::parse(decodeFileText(*bytes));
     }
-    writeDocument(doc, file);
+    change(file);
     FileFailure failure;
     if (!saveIniFile(file, path, &failure))
         return failedWith(FileStatus::CannotWrite, std::move(failure));
     return {};
+}
+
+FileResult saveDocumentFile(const HouseDocument& doc, const std::string& path) {
+    return updateIniFile(path, [&doc](IniFile& file) { writeDocument(doc, file); });
 }
 
 FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
 // keeps none.
 void readCornerCaptions(HouseDocument& doc, const IniFile& file, bool isEnglish);
 
+// The project description a document file keeps, with its line breaks.
+std::string storedDescription(const IniFile& file);
+
 enum class FileStatus { Ok, CannotRead, CannotWrite, ShapeRefused };
 
 struct FileResult {
@@ -46,6 +50,11 @@ struct FileResult {
 // The reason to show after a failed open or save: the program's refusal in the interface
 // language, otherwise the system's reason (empty when there is none, as for ShapeRefused).
 std::string fileFailureReason(const FileResult& result, bool isEnglish);
+
+// Reads the INI file at `path` (empty when it does not exist), lets `change` set its keys and
+// replaces the file atomically in GB18030 with CRLF; every key `change` leaves alone is kept. An
+// existing file that cannot be read is not overwritten (CannotRead).
+FileResult updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change);
 
 // Saves into the file at `path`: reads what is there (keeping every key the document does not
 // write), sets the document's keys and replaces the file atomically in GB18030 with CRLF.

@@ -55,9 +55,47 @@ inline constexpr TextPair buttonNo{"否", "No"};
 inline constexpr TextPair confirmExit{"确认退出吗？", "Are you sure you want to quit?"};
 inline constexpr TextPair saveChanges{"是否保存修改？", "Do you want to save the changes?"};
 
+// Memo window. Its error box is captioned in English in both languages.
+inline constexpr TextPair memoCaption{"备忘", "Memo"};
+inline constexpr TextPair memoSave{"保存", "Save"};
+inline constexpr TextPair memoFilePrefix{"文件 - ", "File - "};
+inline constexpr TextPair memoNoFile{"文件 - 无", "File - No"};
+inline constexpr TextPair noMemo{
+    "无备忘\r\n(提示：请首先保存项目，再添加备忘。)",
+    "No memo\r\n(Tips: please save the project first, then add a memo.)"};
+inline constexpr TextPair memoProjectUnsaved{"当前项目未保存，无法添加备忘！",
+                                             "The project wasn't save, cannot add a memo!"};
+inline constexpr TextPair memoErrorCaption{"Message:", "Message:"};
+inline constexpr TextPair memoSaved{"备忘保存成功！", "The memo was saved successfully!"};
+
 // The custom font size prompt; the current size follows it.
 inline constexpr TextPair fontSizePrompt{"请输入[7-25]之间的整数。\r\n当前字体大小：",
                                          "Please enter the number [7-25].\r\nCurrent font size: "};
+
+// The index charts beside the roof, and the project description box that may take their place.
+inline constexpr TextPair chartZoomIn{"双击放大...", "double click to zoom in..."};
+inline constexpr TextPair chartZoomOut{"双击缩小...", "double click to zoom out..."};
+inline constexpr TextPair descriptionTemplate{
+    "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：",
+    "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:"};
+
+// The comparison window.
+inline constexpr TextPair comparisonCaption{"对比", "Comparison"};
+inline constexpr TextPair comparisonCaptionWithFile{"对比 - ", "Comparison - "};
+inline constexpr TextPair comparisonOpen{"打开新数据", "Open new data"};
+inline constexpr TextPair comparisonCurrentFile{"[当前文件：", "[Current file: "};
+inline constexpr TextPair comparison3d{"3D效果", "3D effect"};
+inline constexpr TextPair comparisonLabels{"显示标注", "Show label"};
+inline constexpr TextPair comparisonLegend{"显示图例", "Show legend"};
+inline constexpr TextPair comparisonTicks{"Y轴刻度线", "Y-axis tick mark"};
+inline constexpr TextPair comparisonCompetitorA{"竞争对手A（左）", "CompetitorA (L)"};
+inline constexpr TextPair comparisonCompetitorB{"竞争对手B（右）", "CompetitorB (R)"};
+inline constexpr TextPair comparisonSatisfaction{"客户满意度对比", "Customer Satisfaction Comparison"};
+inline constexpr TextPair comparisonEvaluation{"技术评估对比", "Technical Evaluation Comparison"};
+inline constexpr TextPair comparisonOldData{"旧数据", "Old data"};
+inline constexpr TextPair comparisonNewData{"新数据", "New data"};
+inline constexpr TextPair comparisonCustomerTarget{"客户目标", "Customer targets"};
+inline constexpr TextPair comparisonDesignTarget{"改进目标", "Design targets"};
 
 // Fixed header label captions (labels 1 and 25..31).
 inline constexpr TextPair labelImportance{"重要度", "Importance"};
@@ -185,6 +223,15 @@ inline constexpr TextPair shapeRefused{
     "The table size in the file is invalid (customer requirements 3-15, technical "
     "requirements 3-20, competitors 1-2); the file was not opened: "};
 inline constexpr TextPair failureReason{"\r\n原因：", "\r\nReason: "};
+// The comparison's mismatch message: these three parts in turn, each followed by the file's
+// count, "/", the document's count and a mark; the blanks are the program's.
+inline constexpr TextPair comparisonMismatchCustomers{
+    "文件不匹配，对比失败！\r\n\r\n客户需求数量（新/旧）：   ",
+    "Files mismatch, can not be compared!\r\n\r\nNo. of customer requirements (New/Old):   "};
+inline constexpr TextPair comparisonMismatchTechnicals{
+    "\r\n技术需求数量（新/旧）：   ", "\r\nNo. of technical requirements (New/Old):   "};
+inline constexpr TextPair comparisonMismatchCompetitors{"\r\n竞争对手数量（新/旧）：   ",
+                                                        "\r\nNo. of competitors (New/Old):   "};
 inline constexpr TextPair notARegularFile{
     "不是普通文件（是文件夹、设备或管道等）",
     "not a regular file (a folder, device, pipe or the like)"};
