@@ -54,6 +54,7 @@ void DocumentSession::replaced() {
     emit labelsChanged();
     emit roofChanged();
     emit brushesChanged();
+    emit descriptionChanged();
     emit cursorMoved(cursorRow(), cursorColumn());
 }
 
@@ -127,6 +128,7 @@ RecalcOutcome DocumentSession::recalculate() {
     const RecalcOutcome outcome =
         kuv::recalculate(m_document, {cursorOnNameCell(), m_undo.startingContent()});
     emit labelsChanged();  // names may have flowed between cells and labels
+    emit recalculated(outcome.completed);
     return outcome;
 }
 
@@ -198,13 +200,23 @@ void DocumentSession::applyLanguage(bool isEnglish) {
     const IniFile opened = m_openedPath.empty() ? IniFile{} : loadIniFile(m_openedPath);
     readCornerCaptions(m_document, opened, isEnglish);
     emit labelsChanged();
-    emit cornerCaptionsChanged();
+    emit fixedTextsChanged();
 }
 
 void DocumentSession::applyTheme(const ThemeColors& theme) { applyThemeToGrid(m_document, theme); }
 
 void DocumentSession::applyFontSize(int points, bool isEnglish) {
     applyGridFontSizes(m_document.grid, m_document.shape, points, isEnglish);
+}
+
+std::string DocumentSession::openedDescription() const {
+    return m_openedPath.empty() ? std::string() : storedDescription(loadIniFile(m_openedPath));
+}
+
+void DocumentSession::setDescription(const std::string& text) {
+    if (text == m_document.description) return;
+    m_document.description = text;
+    emit descriptionChanged();
 }
 
 void DocumentSession::setBrush(Brush brush, bool ticked) {

@@ -109,6 +109,11 @@ public:
     void applyTheme(const ThemeColors& theme);
     void applyFontSize(int points, bool isEnglish);
 
+    // The project description as the box holds it.
+    void setDescription(const std::string& text);
+    // The description the opened file keeps; empty without a file.
+    std::string openedDescription() const;
+
     void setBrush(Brush brush, bool ticked);
     void paintMarker(int marker, Brush brush);
     void clearCorrelations();
@@ -117,7 +122,11 @@ signals:
     void gridCellsChanged(const kuv::CellRange& range);
     void gridStructureChanged();  // rows, columns, sizes or merges
     void labelsChanged();     // captions or colours of the header labels
-    void cornerCaptionsChanged();
+    // The grid's legends, the fixed captions and the corner's captions were written anew.
+    void fixedTextsChanged();
+    // A recalculation ended; `completed` when it got past validation and wrote every result.
+    void recalculated(bool completed);
+    void descriptionChanged();
     void technicalNameChanged();  // a technical requirement was renamed through its label
     void roofChanged();       // the correlations, or the roof rebuilt for another shape
     void brushesChanged();

@@ -10,10 +10,18 @@ namespace kuv {
 
 bool UserDialogs::isEnglish() const { return m_presentation.isEnglish(); }
 
-void UserDialogs::error(const TextPair& message) const {
+void UserDialogs::error(const TextPair& message) const { error(message, texts::captionMessage); }
+
+void UserDialogs::error(const std::string& text) const {
     const bool en = isEnglish();
-    m_dialogs.message({std::string(texts::captionMessage.pick(en)),
-                       std::string(message.pick(en)), MessageButtons::Ok, MessageIcon::Error, en});
+    m_dialogs.message({std::string(texts::captionMessage.pick(en)), text, MessageButtons::Ok,
+                       MessageIcon::Error, en});
+}
+
+void UserDialogs::error(const TextPair& message, const TextPair& caption) const {
+    const bool en = isEnglish();
+    m_dialogs.message({std::string(caption.pick(en)), std::string(message.pick(en)),
+                       MessageButtons::Ok, MessageIcon::Error, en});
 }
 
 void UserDialogs::fileError(const TextPair& message, const std::string& path,

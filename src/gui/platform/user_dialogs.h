@@ -19,6 +19,9 @@ public:
 
     // An error box with the stop icon.
     void error(const TextPair& message) const;
+    void error(const std::string& text) const;
+    // An error box whose caption is not the language's usual one.
+    void error(const TextPair& message, const TextPair& caption) const;
     // An error about a file: the message, the file and the reason.
     void fileError(const TextPair& message, const std::string& path,
                    const std::string& reason) const;

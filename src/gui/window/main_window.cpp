@@ -17,12 +17,15 @@
 #include "core/window/autosave_interval.h"
 #include "core/window/window_title.h"
 #include "gui/calc/calculation_commands.h"
+#include "gui/calc/chart_area.h"
+#include "gui/calc/comparison_commands.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/cell_edit_controller.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/header_label_controller.h"
+#include "gui/matrix/memo_controller.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_grid_model.h"
 #include "gui/matrix/matrix_view.h"
@@ -114,6 +117,7 @@ void MainWindow::createWidgets() {
     m_brushPanel = new BrushPanel(m_canvas);
     m_markLines = new MarkLineOverlay(m_canvas, m_session, menuAction(MenuCommand::MarkEntireRow),
                                       menuAction(MenuCommand::MarkEntireColumn));
+    m_charts = new ChartArea(m_session, m_presentation, m_menus, m_metrics, m_canvas);
     m_toolbarRow = new ToolbarRow(m_canvas);
     m_toolbarRow->move(0, 0);
     for (QAction* a : {m_toolbarRow->newAction(), m_toolbarRow->openAction(),
@@ -160,6 +164,8 @@ void MainWindow::createControllers() {
                                                    *m_calculation, *m_markLines, *m_view,
                                                    m_metrics},
                                                   m_menus, this);
+    m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
+    new MemoController(session, m_presentation, m_dialogs, m_menus, this, this);
     m_menus.bind(MenuCommand::Exit, this, [this] { close(); });
     // A header cell is typed into under the label that covers it: the label makes way while the
     // editor is open, and comes back with the name when the edit ends.
@@ -171,8 +177,10 @@ void MainWindow::createControllers() {
     connect(m_view, &MatrixView::editEnded, this, [this](int row) {
         if (row == 1) refreshHeaderLabels();
     });
-    // Releasing the right button over the grid ends the highlight of the requirement names.
+    // Releasing the right button over the grid or a chart ends the highlight of the names.
     connect(m_view, &MatrixView::rightReleased, m_roofController, &RoofController::removeHighlight);
+    connect(m_charts, &ChartArea::rightReleased, m_roofController,
+            &RoofController::removeHighlight);
     m_roofController->syncBrushes();
 }
 
@@ -262,6 +270,7 @@ void MainWindow::applyOverlayLayout() {
     const HouseDocument& doc = m_session.document();
     m_view->setGeometry(toQRect(m_layout.grid));
     m_roof->applyLayout(m_layout.roof, m_layout.lattice, m_layout.markers);
+    m_charts->applyLayout(m_layout.roof);
     m_corner->applyGeometry(m_layout.corner);
     refreshCornerCaptions();
     m_corner->raise();

@@ -17,6 +17,8 @@ namespace kuv {
 class BrushPanel;
 class CalculationCommands;
 class CellEditController;
+class ChartArea;
+class ComparisonCommands;
 class Clock;
 class CornerCanvas;
 class Dialogs;
@@ -73,6 +75,8 @@ public:
     DocumentCommands& documentCommands() const { return *m_documentCommands; }
     RoofController& roof() const { return *m_roofController; }
     MarkLineOverlay& markLines() const { return *m_markLines; }
+    ChartArea& charts() const { return *m_charts; }
+    ComparisonCommands& comparison() const { return *m_comparison; }
     BrushPanel* brushPanel() const { return m_brushPanel; }
     UndoCommands& undoCommands() const { return *m_undoCommands; }
     ShapeCommandsController& shapeCommands() const { return *m_shapeCommands; }
@@ -141,6 +145,7 @@ private:
     std::array<LineWidget*, 4> m_frameLines{};  // roof left and right, grid top and left
     BrushPanel* m_brushPanel = nullptr;
     MarkLineOverlay* m_markLines = nullptr;
+    ChartArea* m_charts = nullptr;
     StatusArea* m_statusArea = nullptr;
     std::unique_ptr<OperationStatus> m_status;
 
@@ -152,6 +157,7 @@ private:
     HeaderLabelController* m_labelController = nullptr;
     ShapeCommandsController* m_shapeCommands = nullptr;
     PresentationCommands* m_presentationCommands = nullptr;
+    ComparisonCommands* m_comparison = nullptr;
 };
 
 }  // namespace kuv

@@ -4,10 +4,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <set>
 
 #include "core/io/settings_file.h"
+#include "gui/calc/comparison_chart.h"
+#include "gui/calc/index_chart.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/roof/brush_panel.h"
@@ -43,15 +46,25 @@ public:
             };
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
-            add("window title", top->windowTitle());
+            const QString topName = QString::fromLatin1(top->metaObject()->className()) + "/";
+            add(topName + "window title", top->windowTitle());
             for (QWidget* w : top->findChildren<QWidget*>()) {
-                if (!w->isVisibleTo(top)) continue;
-                const QString name = w->metaObject()->className();
+                if (w->window() != top || !w->isVisibleTo(top)) continue;
+                const QString name = topName + w->metaObject()->className();
                 add(name + " tip", w->toolTip());
                 if (auto* label = qobject_cast<QLabel*>(w)) add(name, label->text());
                 if (auto* button = qobject_cast<QAbstractButton*>(w)) add(name, button->text());
                 if (auto* group = qobject_cast<QGroupBox*>(w)) add(name, group->title());
                 if (auto* header = qobject_cast<HeaderLabel*>(w)) add(name, header->caption());
+                if (auto* box = qobject_cast<QPlainTextEdit*>(w)) add(name, box->toPlainText());
+                if (auto* chart = qobject_cast<IndexChart*>(w)) {
+                    add(name + " title", chart->title());
+                    for (const QString& label : chart->labels()) add(name + " label", label);
+                }
+                if (auto* chart = qobject_cast<ComparisonChart*>(w)) {
+                    for (const QString& label : chart->categories()) add(name + " role", label);
+                    for (int series : {0, 1}) add(name + " series", chart->seriesName(series));
+                }
                 for (QAction* a : w->actions()) add(name + " action tip", a->toolTip());
             }
         }
@@ -80,14 +93,31 @@ TEST_F(LanguageTest, EverySweepLeavesNoTextOfTheOtherLanguage) {
     toEnglish();
     settle();
     expectNoChinese();
+    // The other windows open in the language in force.
+    for (MenuCommand other : {MenuCommand::Compare, MenuCommand::Memo, MenuCommand::ThemeCustom,
+                              MenuCommand::PreviewCorrelations, MenuCommand::DisplayDescription})
+        window->menuAction(other)->trigger();
+    settle();
+    expectNoChinese();
+    std::set<QString> englishOnly;
+    for (const auto& entry : standingTexts()) englishOnly.insert(entry.second);
+    for (const auto& entry : chinese) englishOnly.erase(entry.second);  // numbers, names, ...
 
     toChinese();
     settle();
-    // Back in Chinese every text is what it was, less the windows the switch closed.
-    std::set<std::pair<QString, QString>> before(chinese.begin(), chinese.end());
-    for (const auto& entry : standingTexts())
-        EXPECT_TRUE(before.count(entry)) << entry.first.toStdString() << ": "
-                                         << entry.second.toStdString();
+    // Back in Chinese no English text is left where a Chinese one belongs, and every text of
+    // the main window is what it was: less the timing report, which a switch empties, and the
+    // charts, which the description box took the place of.
+    const auto back = standingTexts();
+    for (const auto& [where, text] : back)
+        EXPECT_FALSE(englishOnly.count(text)) << where.toStdString() << ": " << text.toStdString();
+    std::set<std::pair<QString, QString>> after(back.begin(), back.end());
+    for (const auto& entry : chinese)
+        if (entry.first.startsWith(QStringLiteral("kuv::MainWindow/")) &&
+            !entry.first.contains(QStringLiteral("IndexChart")) &&
+            !entry.second.startsWith(QStringLiteral("耗时")))
+            EXPECT_TRUE(after.count(entry))
+            << entry.first.toStdString() << ": " << entry.second.toStdString();
 }
 
 TEST_F(LanguageTest, TitleFollowsTheLanguageWithItsNameAndMark) {

@@ -1,0 +1,132 @@
+#include "gui/calc/comparison_chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QValueAxis>
+
+namespace kuv {
+
+ComparisonChart::ComparisonChart(const QColor& oldColor, QWidget* parent)
+    : QChartView(parent),
+      m_series(new QBarSeries),
+      m_colors{oldColor, QColor(0xFF, 0x00, 0x00)},
+      m_categories(new QBarCategoryAxis),
+      m_values(new QValueAxis) {
+    for (QBarSet*& set : m_sets) {
+        set = new QBarSet(QString());
+        m_series->append(set);
+    }
+    auto* chart = new QChart;
+    chart->addSeries(m_series);
+    chart->addAxis(m_categories, Qt::AlignBottom);
+    chart->addAxis(m_values, Qt::AlignLeft);
+    m_series->attachAxis(m_categories);
+    m_series->attachAxis(m_values);
+    m_series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    m_series->setLabelsFormat(QStringLiteral("@value"));
+    m_values->setRange(0, 100);
+    m_values->setTitleText(QStringLiteral("(%)"));
+    m_values->setLabelFormat(QStringLiteral("%d"));
+    m_categories->setTruncateLabels(false);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+    setDivisions(1);
+    paintBars();
+}
+
+void ComparisonChart::setTitle(const QString& title) { chart()->setTitle(title); }
+
+void ComparisonChart::setSeriesName(int series, const QString& name) {
+    m_sets.at(static_cast<size_t>(series))->setLabel(name);
+}
+
+void ComparisonChart::setBars(const QStringList& categories, const QList<qreal>& oldValues,
+                              const QList<qreal>& newValues) {
+    m_categories->clear();
+    m_categories->append(categories);
+    for (size_t i = 0; i < m_sets.size(); ++i) {
+        QBarSet* set = m_sets[i];
+        set->remove(0, set->count());
+        set->append(i == 0 ? oldValues : newValues);
+    }
+}
+
+void ComparisonChart::setShaded(bool shaded) {
+    m_shaded = shaded;
+    paintBars();
+}
+
+void ComparisonChart::paintBars() {
+    for (size_t i = 0; i < m_sets.size(); ++i) {
+        const QColor color = m_colors[i];
+        if (!m_shaded) {
+            m_sets[i]->setBrush(color);
+            m_sets[i]->setPen(QPen(color.darker(130)));
+            continue;
+        }
+        // A lit face and a shaded side give the bars their depth.
+        QLinearGradient shade(0, 0, 1, 0);
+        shade.setCoordinateMode(QGradient::ObjectMode);
+        shade.setColorAt(0, color.lighter(140));
+        shade.setColorAt(0.6, color);
+        shade.setColorAt(1, color.darker(170));
+        m_sets[i]->setBrush(shade);
+        m_sets[i]->setPen(QPen(color.darker(200)));
+    }
+}
+
+void ComparisonChart::setValueLabelsShown(bool shown) { m_series->setLabelsVisible(shown); }
+
+void ComparisonChart::setLegendShown(bool shown) { chart()->legend()->setVisible(shown); }
+
+void ComparisonChart::setDivisions(int divisions) {
+    m_values->setTickCount(divisions + 1);
+    m_values->setGridLineVisible(divisions > 1);
+}
+
+void ComparisonChart::setColors(const QColor& background, const QColor& text) {
+    chart()->setBackgroundBrush(background);
+    chart()->setTitleBrush(text);
+    chart()->legend()->setLabelColor(text);
+    m_categories->setLabelsBrush(text);
+    m_values->setLabelsBrush(text);
+    m_values->setTitleBrush(text);
+    for (QBarSet* set : m_sets) set->setLabelColor(text);
+    setBackgroundBrush(background);
+}
+
+void ComparisonChart::setFonts(const QString& face, int titleSize, int axisSize) {
+    QFont title(face);
+    title.setPointSize(titleSize);
+    chart()->setTitleFont(title);
+    QFont axis(face);
+    axis.setPointSize(axisSize);
+    m_categories->setLabelsFont(axis);
+    m_values->setLabelsFont(axis);
+    m_values->setTitleFont(axis);
+    chart()->legend()->setFont(axis);
+}
+
+QStringList ComparisonChart::categories() const { return m_categories->categories(); }
+
+QList<qreal> ComparisonChart::values(int series) const {
+    QList<qreal> values;
+    const QBarSet* set = m_sets.at(static_cast<size_t>(series));
+    for (int i = 0; i < set->count(); ++i) values << set->at(i);
+    return values;
+}
+
+QString ComparisonChart::seriesName(int series) const {
+    return m_sets.at(static_cast<size_t>(series))->label();
+}
+
+int ComparisonChart::divisions() const { return m_values->tickCount() - 1; }
+
+}  // namespace kuv

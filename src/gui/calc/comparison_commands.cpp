@@ -1,0 +1,47 @@
+#include "gui/calc/comparison_commands.h"
+
+#include "gui/calc/comparison_chart.h"
+#include "gui/calc/comparison_window.h"
+#include "gui/io/document_session.h"
+#include "gui/presentation/presentation.h"
+#include "gui/window/menu_bar_builder.h"
+
+namespace kuv {
+
+ComparisonCommands::ComparisonCommands(const DocumentSession& session,
+                                       const Presentation& presentation,
+                                       const UserDialogs& dialogs, MenuActions& menus,
+                                       QWidget* owner)
+    : QObject(owner),
+      m_session(session),
+      m_presentation(presentation),
+      m_dialogs(dialogs),
+      m_owner(owner) {
+    menus.bind(MenuCommand::Compare, this, [this] { open(); });
+    // Its old data are the document as last computed, in the language it opened in.
+    connect(&session, &DocumentSession::recalculated, this, &ComparisonCommands::close);
+    connect(&presentation, &Presentation::languageChanged, this, &ComparisonCommands::close);
+}
+
+ComparisonWindow* ComparisonCommands::window() const { return m_window; }
+
+void ComparisonCommands::open() {
+    if (!m_window) {
+        const HouseDocument& doc = m_session.document();
+        const DocumentShape& sh = doc.shape;
+        ComparisonWindow::Current current{sh, doc.summary, {}};
+        current.names[0] = doc.grid.text(sh.technicalRatingRow(1), 0);
+        if (sh.s() == 0) current.names[1] = doc.grid.text(sh.technicalRatingRow(2), 0);
+        current.names[2] = doc.grid.text(sh.technicalRatingRow(sh.namedRoleCount()), 0);
+        m_window = new ComparisonWindow(current, m_presentation, m_dialogs, m_owner);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->satisfactionChart()->setFocus();
+}
+
+void ComparisonCommands::close() {
+    if (m_window) m_window->close();
+}
+
+}  // namespace kuv

@@ -1,0 +1,122 @@
+#include "gui/calc/index_chart.h"
+
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QValueAxis>
+
+#include "gui/platform/qt_convert.h"
+
+namespace kuv {
+
+IndexChart::IndexChart(QWidget* parent)
+    : QChartView(parent),
+      m_series(new QLineSeries),
+      m_labels(new QBarCategoryAxis),
+      m_values(new QValueAxis) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setBackgroundRoundness(0);
+    chart->addSeries(m_series);
+    chart->addAxis(m_labels, Qt::AlignBottom);
+    chart->addAxis(m_values, Qt::AlignLeft);
+    m_series->attachAxis(m_labels);
+    m_series->attachAxis(m_values);
+    m_series->setColor(QColor(0xFF, 0xFF, 0x00));
+    m_series->setPointsVisible(true);
+    // Only the 0 and the 1 mark: the indexes are fractions of the best rating.
+    m_values->setRange(0, 1);
+    m_values->setTickCount(2);
+    m_values->setLabelFormat(QStringLiteral("%g"));
+    m_values->setGridLineVisible(false);
+    m_labels->setGridLineVisible(false);
+    // Short names in a small chart: better a name that overlaps its neighbour than none at all.
+    m_labels->setTruncateLabels(false);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    // The charts take exactly the place they are given, however small.
+    setMinimumSize(1, 1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void IndexChart::setContent(const IndexChartContent& content) {
+    chart()->setTitle(toQString(content.title));
+    QStringList labels;
+    // Categories must be distinct: roles without a name still get a place of their own.
+    for (size_t i = 0; i < content.labels.size(); ++i) {
+        QString label = toQString(content.labels[i]);
+        while (labels.contains(label)) label += QLatin1Char(' ');
+        labels << label;
+    }
+    m_labels->clear();
+    m_labels->append(labels);
+    QList<QPointF> points;
+    for (size_t i = 0; i < content.values.size(); ++i)
+        points << QPointF(static_cast<double>(i), content.values[i]);
+    m_series->replace(points);
+}
+
+void IndexChart::setColors(const QColor& background, const QColor& border, const QColor& text) {
+    m_border = border;
+    chart()->setBackgroundBrush(background);
+    chart()->setBackgroundPen(m_borderShown ? QPen(border) : QPen(Qt::NoPen));
+    chart()->setPlotAreaBackgroundVisible(false);
+    chart()->setTitleBrush(text);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_labels),
+                                static_cast<QAbstractAxis*>(m_values)}) {
+        axis->setLabelsBrush(text);
+        axis->setLinePenColor(border);
+    }
+    setBackgroundBrush(background);
+}
+
+void IndexChart::setFonts(const QString& face, int titleSize, int axisSize) {
+    QFont title(face);
+    title.setPointSize(std::max(1, titleSize));
+    chart()->setTitleFont(title);
+    QFont axis(face);
+    axis.setPointSize(std::max(1, axisSize));
+    m_labels->setLabelsFont(axis);
+    m_values->setLabelsFont(axis);
+}
+
+void IndexChart::setBorderShown(bool shown) {
+    m_borderShown = shown;
+    chart()->setBackgroundPen(shown ? QPen(m_border) : QPen(Qt::NoPen));
+}
+
+QString IndexChart::title() const { return chart()->title(); }
+
+QStringList IndexChart::labels() const { return m_labels->categories(); }
+
+QList<QPointF> IndexChart::points() const { return m_series->points(); }
+
+int IndexChart::titleSize() const { return chart()->titleFont().pointSize(); }
+
+void IndexChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    // The view raises its own minimum to what the chart would like; the docked place is smaller
+    // than that at large font sizes, and the place wins.
+    setMinimumSize(1, 1);
+}
+
+void IndexChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void IndexChart::mouseMoveEvent(QMouseEvent* event) {
+    QChartView::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+void IndexChart::mouseReleaseEvent(QMouseEvent* event) {
+    QChartView::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton) emit rightReleased();
+}
+
+}  // namespace kuv
