@@ -35,9 +35,9 @@ public:
     std::optional<std::string> inputText(const kuv::InputRequest&) override { return std::nullopt; }
 };
 
-// From the end of typing (Return in the cell editor) to the repainted window: the commit, the
-// recalculation and a full repaint. Goal: under one frame (16 ms).
-void BM_EditToRepaint(benchmark::State& state) {
+// Types each value in turn into a cell and ends the edit with Return, up to the repainted window.
+void typeInTurn(benchmark::State& state, int row, int column,
+                std::initializer_list<const char*> values) {
     SilentDialogs dialogs;
     kuv::QtClock clock;
     QTemporaryDir folder;
@@ -48,24 +48,40 @@ void BM_EditToRepaint(benchmark::State& state) {
     window.show();
     QCoreApplication::processEvents();
     kuv::MatrixView* view = window.matrixView();
-    const QModelIndex cell = view->model()->index(7, 21);
-    const char* values[] = {"9", "3"};
-    int n = 0;
-    for (auto _ : state) {
+    const auto type = [&](int r, int c, const char* text) {
+        const QModelIndex cell = view->model()->index(r, c);
         view->setCurrentIndex(cell);
         view->edit(cell);
-        auto* editor = view->viewport()->findChild<QLineEdit*>();
-        if (!editor) {
-            state.SkipWithError("no editor");
-            break;
-        }
-        editor->setText(values[n++ % 2]);
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        if (!editor) return false;
+        editor->setText(QString::fromUtf8(text));
         QTest::keyClick(editor, Qt::Key_Return);
         for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
         window.repaint();
+        return true;
+    };
+    // An importance, so that a rating moves the satisfaction index and its chart.
+    type(7, 18, "5");
+    const std::vector<const char*> turns(values);
+    size_t n = 0;
+    for (auto _ : state) {
+        if (!type(row, column, turns[n++ % turns.size()])) {
+            state.SkipWithError("no editor");
+            break;
+        }
     }
 }
+
+// From the end of typing (Return in the cell editor) to the repainted window: the commit, the
+// recalculation and a full repaint. Goal: under one frame (16 ms); with the charts, under 5 ms.
+void BM_EditToRepaint(benchmark::State& state) { typeInTurn(state, 7, 21, {"9", "3"}); }
 BENCHMARK(BM_EditToRepaint)->Unit(benchmark::kMillisecond);
+
+// An edit that moves an index, so that a chart is drawn anew as well.
+void BM_EditMovingTheChartsToRepaint(benchmark::State& state) {
+    typeInTurn(state, 7, 87, {"2", "4"});  // your company's rating of the first requirement
+}
+BENCHMARK(BM_EditMovingTheChartsToRepaint)->Unit(benchmark::kMillisecond);
 
 // A shown main window over a saved copy of the largest filled document.
 struct FilledWindow {

@@ -45,7 +45,9 @@ IndexChart::IndexChart(QWidget* parent)
 }
 
 void IndexChart::setContent(const IndexChartContent& content) {
-    chart()->setTitle(toQString(content.title));
+    // Each change makes the chart lay itself out again: only what differs is set.
+    const QString title = toQString(content.title);
+    if (chart()->title() != title) chart()->setTitle(title);
     QStringList labels;
     // Categories must be distinct: roles without a name still get a place of their own.
     for (size_t i = 0; i < content.labels.size(); ++i) {
@@ -53,12 +55,14 @@ void IndexChart::setContent(const IndexChartContent& content) {
         while (labels.contains(label)) label += QLatin1Char(' ');
         labels << label;
     }
-    m_labels->clear();
-    m_labels->append(labels);
+    if (m_labels->categories() != labels) {
+        m_labels->clear();
+        m_labels->append(labels);
+    }
     QList<QPointF> points;
     for (size_t i = 0; i < content.values.size(); ++i)
         points << QPointF(static_cast<double>(i), content.values[i]);
-    m_series->replace(points);
+    if (m_series->points() != points) m_series->replace(points);
 }
 
 void IndexChart::setColors(const QColor& background, const QColor& border, const QColor& text) {
