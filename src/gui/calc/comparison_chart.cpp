@@ -27,10 +27,13 @@ ComparisonChart::ComparisonChart(const QColor& oldColor, QWidget* parent)
     m_series->attachAxis(m_values);
     m_series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     m_series->setLabelsFormat(QStringLiteral("@value"));
+    // Upright, the values of two neighbouring bars never run into each other.
+    m_series->setLabelsAngle(-90);
     m_values->setRange(0, 100);
     m_values->setTitleText(QStringLiteral("(%)"));
     m_values->setLabelFormat(QStringLiteral("%d"));
     m_categories->setTruncateLabels(false);
+    m_values->setTruncateLabels(false);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 2, 2, 2));
