@@ -10,7 +10,7 @@
 namespace kuv {
 
 ComparisonChart::ComparisonChart(const QColor& oldColor, QWidget* parent)
-    : QChartView(parent),
+    : QChartView(new QChart, parent),  // the view owns it; its default chart would leak
       m_series(new QBarSeries),
       m_colors{oldColor, QColor(0xFF, 0x00, 0x00)},
       m_categories(new QBarCategoryAxis),
@@ -19,7 +19,7 @@ ComparisonChart::ComparisonChart(const QColor& oldColor, QWidget* parent)
         set = new QBarSet(QString());
         m_series->append(set);
     }
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->addSeries(m_series);
     chart->addAxis(m_categories, Qt::AlignBottom);
     chart->addAxis(m_values, Qt::AlignLeft);
@@ -37,7 +37,6 @@ ComparisonChart::ComparisonChart(const QColor& oldColor, QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 2, 2, 2));
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setDivisions(1);

@@ -11,11 +11,11 @@
 namespace kuv {
 
 IndexChart::IndexChart(QWidget* parent)
-    : QChartView(parent),
+    : QChartView(new QChart, parent),  // the view owns it; its default chart would leak
       m_series(new QLineSeries),
       m_labels(new QBarCategoryAxis),
       m_values(new QValueAxis) {
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->setBackgroundRoundness(0);
@@ -34,7 +34,6 @@ IndexChart::IndexChart(QWidget* parent)
     m_labels->setGridLineVisible(false);
     // Short names in a small chart: better a name that overlaps its neighbour than none at all.
     m_labels->setTruncateLabels(false);
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
