@@ -2,6 +2,8 @@
 
 namespace kuv {
 
+int clientHeight(const ScreenMetrics& m) { return m.screenHeight - m.captionHeight - m.frameHeight; }
+
 int gridWidth(const ScreenMetrics& m) { return m.screenWidth - m.frameWidth - gridLeft; }
 
 int gridHeight(const ScreenMetrics& m, int roofHeight) {

@@ -43,6 +43,8 @@ inline constexpr int gridLeft = 1;         // the grid starts one pixel right of
 inline constexpr int defaultColumns = 104; // columns of the default shape: the width unit's base
 inline constexpr int defaultRows = 28;
 
+// The main window's client area below its caption (and menu bar).
+int clientHeight(const ScreenMetrics& m);
 int gridWidth(const ScreenMetrics& m);
 int gridHeight(const ScreenMetrics& m, int roofHeight);
 int unitWidthFor(int gridWidth);

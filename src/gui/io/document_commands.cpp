@@ -47,12 +47,16 @@ bool DocumentCommands::open() {
             default: return false;
         }
     }
+    return chooseAndOpen();
+}
+
+bool DocumentCommands::chooseAndOpen() {
     const auto path = m_parts.dialogs.openFileName();
     if (!path) return false;
     return openPath(*path);
 }
 
-bool DocumentCommands::openPath(const std::string& path) {
+bool DocumentCommands::openPath(const std::string& path, bool keepLastSave) {
     DocumentSession& session = m_parts.session;
     OperationStatus& status = m_parts.status;
     session.commitPendingEdit();
@@ -61,7 +65,8 @@ bool DocumentCommands::openPath(const std::string& path) {
     status.showBusy();
     const Presentation& look = m_parts.presentation;
     const FileResult result =
-        session.open(path, m_parts.metrics, {look.theme(), look.isEnglish(), look.fontSize()});
+        session.open(path, m_parts.metrics, {look.theme(), look.isEnglish(), look.fontSize()},
+                     keepLastSave);
     status.hideBusy();
     if (!result.ok()) {
         m_parts.dialogs.fileError(result.status == FileStatus::ShapeRefused ? texts::shapeRefused

@@ -45,7 +45,10 @@ public:
     void autosave();
 
     // Opens the file at `path` without asking (the caller asked). Returns whether it was read.
-    bool openPath(const std::string& path);
+    // `keepLastSave` leaves the status bar's last-save text as it is.
+    bool openPath(const std::string& path, bool keepLastSave = false);
+    // The file dialog, then openPath; the caller has asked about unsaved changes.
+    bool chooseAndOpen();
 
     // The interval box's period; 0 stops the autosave.
     void setAutosavePeriod(int periodMs);

@@ -44,6 +44,11 @@ void DocumentSession::setModified(bool modified) {
 
 void DocumentSession::markModified() { setModified(true); }
 
+void DocumentSession::clearLastSave() {
+    m_lastSave.reset();
+    emit lastSaveChanged();
+}
+
 void DocumentSession::replaced() {
     // No record may be applied to a cell of another layout, and no text of the old document may
     // be put back into the new one.
@@ -74,14 +79,13 @@ void DocumentSession::layoutEmpty(const DocumentShape& shape, int unitWidth, int
 }
 
 FileResult DocumentSession::open(const std::string& path, const ScreenMetrics& metrics,
-                                 const LayoutContext& context) {
+                                 const LayoutContext& context, bool keepLastSave) {
     const FileResult result = loadDocumentFile(m_document, path, metrics, context);
     if (!result.ok()) return result;
     m_documentPath = path;
     m_openedPath = path;
-    m_lastSave.reset();
     emit pathChanged();
-    emit lastSaveChanged();
+    if (!keepLastSave) clearLastSave();
     setModified(false);
     replaced();
     return result;

@@ -68,10 +68,12 @@ public:
     // Reads the file; on success it becomes the document's file and the history is gone. On a
     // failure nothing changes.
     FileResult open(const std::string& path, const ScreenMetrics& metrics,
-                    const LayoutContext& context);
+                    const LayoutContext& context, bool keepLastSave = false);
     // Writes the document; on success `path` becomes its file and it counts as saved.
     FileResult save(const std::string& path, bool automatic, const LocalTime& at);
     void markModified();
+    // The status bar forgets when the document was last saved.
+    void clearLastSave();
 
     // ---- cells
     // Writes a typed text; false for a read-only cell.
