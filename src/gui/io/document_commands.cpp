@@ -33,21 +33,21 @@ const std::string& DocumentCommands::documentPath() const {
 
 const std::string& DocumentCommands::openedPath() const { return m_parts.session.openedPath(); }
 
-bool DocumentCommands::open() {
+bool DocumentCommands::open() { return settleUnsavedChanges() && chooseAndOpen(); }
+
+bool DocumentCommands::settleUnsavedChanges() {
     DocumentSession& session = m_parts.session;
     session.commitPendingEdit();
-    if (session.isModified()) {
-        switch (m_parts.dialogs.askSaveChanges()) {
-            case MessageAnswer::Yes:
-                // A document that could not be written is not given up for another.
-                if (!save()) return false;
-                QApplication::processEvents();
-                break;
-            case MessageAnswer::No: break;
-            default: return false;
-        }
+    if (!session.isModified()) return true;
+    switch (m_parts.dialogs.askSaveChanges()) {
+        case MessageAnswer::Yes:
+            // A document that could not be written is not given up for another.
+            if (!save()) return false;
+            QApplication::processEvents();
+            return true;
+        case MessageAnswer::No: return true;
+        default: return false;
     }
-    return chooseAndOpen();
 }
 
 bool DocumentCommands::chooseAndOpen() {

@@ -49,6 +49,9 @@ public:
     bool openPath(const std::string& path, bool keepLastSave = false);
     // The file dialog, then openPath; the caller has asked about unsaved changes.
     bool chooseAndOpen();
+    // Before the document is replaced: commits the edit in progress and, when there are unsaved
+    // changes, asks whether to save them. False when the user cancelled or the save failed.
+    bool settleUnsavedChanges();
 
     // The interval box's period; 0 stops the autosave.
     void setAutosavePeriod(int periodMs);
