@@ -115,9 +115,10 @@ TEST_F(LanguageTest, EverySweepLeavesNoTextOfTheOtherLanguage) {
     for (const auto& entry : chinese)
         if (entry.first.startsWith(QStringLiteral("kuv::MainWindow/")) &&
             !entry.first.contains(QStringLiteral("IndexChart")) &&
-            !entry.second.startsWith(QStringLiteral("耗时")))
+            !entry.second.startsWith(QStringLiteral("耗时"))) {
             EXPECT_TRUE(after.count(entry))
-            << entry.first.toStdString() << ": " << entry.second.toStdString();
+                << entry.first.toStdString() << ": " << entry.second.toStdString();
+        }
 }
 
 TEST_F(LanguageTest, TitleFollowsTheLanguageWithItsNameAndMark) {
