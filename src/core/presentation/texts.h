@@ -171,6 +171,12 @@ inline constexpr TextPair columnLimit{
 inline constexpr TextPair noFewerRows{"不能删除更多行！", "Cannot delete more rows!"};
 inline constexpr TextPair noFewerColumns{"不能删除更多列！", "Cannot delete more columns!"};
 
+// Roof and row heights: "请输入[100-250]之间的整数。" and the current value below it.
+inline constexpr TextPair heightRangeBefore{"请输入[", "Please enter the number ["};
+inline constexpr TextPair heightRangeAfter{"]之间的整数。", "]."};
+inline constexpr TextPair currentRoofHeight{"当前屋顶高度：", "Current roof height: "};
+inline constexpr TextPair currentRowHeight{"当前行高：", "Current row height: "};
+
 // Toolbar row.
 inline constexpr TextPair tipNew{"新建", "New"};
 inline constexpr TextPair tipOpen{"打开", "Open"};

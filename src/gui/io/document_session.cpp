@@ -2,6 +2,7 @@
 
 #include "core/matrix/header_labels.h"
 #include "core/presentation/font_sizes.h"
+#include "core/roof/heights.h"
 
 namespace kuv {
 
@@ -184,6 +185,11 @@ void DocumentSession::runShapeCommand(ShapeCommand command, int row, int column,
     emit layoutChanged();
     emit labelsChanged();
     if (isColumnCommand(command)) emit roofChanged();
+}
+
+void DocumentSession::setHeights(int roofHeight, int rowHeight, const ScreenMetrics& metrics) {
+    applyHeights(m_document, metrics, roofHeight, rowHeight);
+    emit layoutChanged();
 }
 
 bool DocumentSession::renameLabel(int label, const std::string& text) {

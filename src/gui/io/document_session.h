@@ -97,6 +97,8 @@ public:
     void disableUndo();
 
     // ---- rows, columns, labels and roof
+    // New roof and row heights: everything placed from them moves; not a change to save.
+    void setHeights(int roofHeight, int rowHeight, const ScreenMetrics& metrics);
     void runShapeCommand(ShapeCommand command, int row, int column, const ShapeContext& context);
     bool renameLabel(int label, const std::string& text);
     // The name labels take the texts of their header cells (after such a cell was typed into or
@@ -132,7 +134,7 @@ signals:
     void technicalNameChanged();  // a technical requirement was renamed through its label
     void roofChanged();       // the correlations, or the roof rebuilt for another shape
     void brushesChanged();
-    void layoutChanged();     // the shape changed: everything laid over the grid moves
+    void layoutChanged();     // the shape or the sizes changed: everything laid over the grid moves
     void documentReplaced();  // a new or opened document
     void cursorMoved(int row, int column);
     void modifiedChanged(bool modified);

@@ -36,6 +36,7 @@
 #include "gui/presentation/presentation.h"
 #include "gui/presentation/presentation_commands.h"
 #include "gui/roof/brush_panel.h"
+#include "gui/roof/height_commands.h"
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"
 #include "gui/window/line_widget.h"
@@ -166,6 +167,8 @@ void MainWindow::createControllers() {
                                                   m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
     new MemoController(session, m_presentation, m_dialogs, m_menus, this, this);
+    m_heightCommands =
+        new HeightCommands({session, m_presentation, m_dialogs, m_metrics}, m_menus, this);
     m_menus.bind(MenuCommand::Exit, this, [this] { close(); });
     // A header cell is typed into under the label that covers it: the label makes way while the
     // editor is open, and comes back with the name when the edit ends.

@@ -26,6 +26,7 @@ class DocumentCommands;
 class DocumentSession;
 class HeaderLabel;
 class HeaderLabelController;
+class HeightCommands;
 class LineWidget;
 class MarkLineOverlay;
 class MatrixGridModel;
@@ -77,6 +78,7 @@ public:
     MarkLineOverlay& markLines() const { return *m_markLines; }
     ChartArea& charts() const { return *m_charts; }
     ComparisonCommands& comparison() const { return *m_comparison; }
+    HeightCommands& heightCommands() const { return *m_heightCommands; }
     BrushPanel* brushPanel() const { return m_brushPanel; }
     UndoCommands& undoCommands() const { return *m_undoCommands; }
     ShapeCommandsController& shapeCommands() const { return *m_shapeCommands; }
@@ -158,6 +160,7 @@ private:
     ShapeCommandsController* m_shapeCommands = nullptr;
     PresentationCommands* m_presentationCommands = nullptr;
     ComparisonCommands* m_comparison = nullptr;
+    HeightCommands* m_heightCommands = nullptr;
 };
 
 }  // namespace kuv

@@ -1,0 +1,34 @@
+#include "core/roof/heights.h"
+
+#include "core/calc/number_text.h"
+
+namespace kuv {
+
+int fittingRowHeight(int clientHeight, int roofHeight, const DocumentShape& shape) {
+    return maxRowHeightFor(clientHeight - roofHeight, shape.rowCount());
+}
+
+std::optional<int> steppedHeight(int value, int step, int min, int max) {
+    const int next = value + step;
+    if (next < min || next > max) return std::nullopt;
+    return next;
+}
+
+std::optional<int> typedHeight(std::string_view text, int min, int max) {
+    const double v = leadingNumber(text);
+    if (v < min - numberTolerance || v > max + numberTolerance) return std::nullopt;
+    // 99.99999999 passes the tolerance but truncates below the range.
+    const int height = trunc(v);
+    if (height < min) return min;
+    return height > max ? max : height;
+}
+
+void applyHeights(HouseDocument& doc, const ScreenMetrics& metrics, int roofHeight,
+                  int rowHeight) {
+    doc.roofHeight = roofHeight;
+    doc.rowHeight = rowHeight;
+    doc.maxRowHeight = maxRowHeightFor(gridHeight(metrics, roofHeight), doc.shape.rowCount());
+    for (int r = 0; r < doc.grid.rowCount(); ++r) doc.grid.setRowHeight(r, rowHeight);
+}
+
+}  // namespace kuv
