@@ -3,7 +3,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "gui/platform/qt_translations.h"
 #include "gui/presentation/presentation.h"
 #include "gui/window/main_window.h"
+#include "gui/window/startup_arguments.h"
 
 namespace {
 
@@ -60,12 +60,15 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool startupBench = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--startup-bench") == 0) startupBench = true;
-
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kuvalan"));
+    const kuv::StartupArguments arguments =
+        kuv::parseStartupArguments(QCoreApplication::arguments());
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "kuvalan: %s\nusage: kuvalan [FILE.kuv]\n",
+                     arguments.error.toLocal8Bit().constData());
+        return 2;
+    }
     kuv::installFontSubstitutions();
     kuv::QtClock clock;
     kuv::QtDialogs dialogs;
@@ -78,12 +81,14 @@ int main(int argc, char** argv) {
     kuv::QtTranslations qtTexts(presentation);
     kuv::MainWindow window({dialogs, clock, settings, session, presentation});
     dialogs.setOwner(&window);
+    dialogs.setOwnerProvider([&window] { return window.dialogOwner(); });
 
     FirstPaintProbe probe;
-    if (startupBench) window.installEventFilter(&probe);
+    if (arguments.startupBench) window.installEventFilter(&probe);
 
     if (const QScreen* screen = QApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    window.start(arguments.file.toStdString());
     return app.exec();
 }

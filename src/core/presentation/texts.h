@@ -177,6 +177,12 @@ inline constexpr TextPair heightRangeAfter{"]之间的整数。", "]."};
 inline constexpr TextPair currentRoofHeight{"当前屋顶高度：", "Current roof height: "};
 inline constexpr TextPair currentRowHeight{"当前行高：", "Current row height: "};
 
+// Corner captions.
+inline constexpr TextPair cornerCaptionTip{"双击可修改...", "double click to modify..."};
+inline constexpr TextPair cornerCaptionPrompt{"提示：单个空格强制换行，最多支持两行",
+                                              "Tips: one single space for newline, two lines maximum"};
+inline constexpr TextPair cornerCaptionInputCaption{"请输入：", "Please input:"};
+
 // Toolbar row.
 inline constexpr TextPair tipNew{"新建", "New"};
 inline constexpr TextPair tipOpen{"打开", "Open"};

@@ -10,7 +10,9 @@ int fittingRowHeight(int clientHeight, int roofHeight, const DocumentShape& shap
 
 std::optional<int> steppedHeight(int value, int step, int min, int max) {
     const int next = value + step;
-    if (next < min || next > max) return std::nullopt;
+    // A step towards the range is always taken: rows left higher than a taller roof allows
+    // must be able to come down one by one.
+    if ((step < 0 && next < min) || (step > 0 && next > max)) return std::nullopt;
     return next;
 }
 

@@ -17,7 +17,7 @@ inline constexpr int minRowHeight = 15;
 // each grid row.
 int fittingRowHeight(int clientHeight, int roofHeight, const DocumentShape& shape);
 
-// `value` moved by `step`, or nothing when that would leave min..max.
+// `value` moved by `step`, or nothing when that would go below min or above max.
 std::optional<int> steppedHeight(int value, int step, int min, int max);
 
 // The height a typed text asks for: the number it starts with (0 when it starts with none),

@@ -55,6 +55,7 @@ void DocumentSession::replaced() {
     // be put back into the new one.
     m_undo.clear();
     m_undo.resetStartingContent();
+    m_cornerEdited = {};
     emit undoStateChanged();
     emit documentReplaced();
     emit labelsChanged();
@@ -208,7 +209,12 @@ void DocumentSession::resetNameLabelColors() {
 void DocumentSession::applyLanguage(bool isEnglish) {
     writeLanguageTexts(m_document, isEnglish);
     const IniFile opened = m_openedPath.empty() ? IniFile{} : loadIniFile(m_openedPath);
+    // What the user typed into a corner caption is the document's, in any language.
+    const std::string technical = m_document.cornerTechnicalCaption;
+    const std::string customer = m_document.cornerCustomerCaption;
     readCornerCaptions(m_document, opened, isEnglish);
+    if (m_cornerEdited[0]) m_document.cornerTechnicalCaption = technical;
+    if (m_cornerEdited[1]) m_document.cornerCustomerCaption = customer;
     emit labelsChanged();
     emit fixedTextsChanged();
 }
@@ -217,6 +223,17 @@ void DocumentSession::applyTheme(const ThemeColors& theme) { applyThemeToGrid(m_
 
 void DocumentSession::applyFontSize(int points, bool isEnglish) {
     applyGridFontSizes(m_document.grid, m_document.shape, points, isEnglish);
+}
+
+bool DocumentSession::setCornerCaption(bool technical, const std::string& caption) {
+    std::string& current =
+        technical ? m_document.cornerTechnicalCaption : m_document.cornerCustomerCaption;
+    m_cornerEdited[technical ? 0 : 1] = true;
+    const bool changed = current != caption;
+    current = caption;
+    emit cornerCaptionsChanged();
+    if (changed) markModified();
+    return changed;
 }
 
 std::string DocumentSession::openedDescription() const {

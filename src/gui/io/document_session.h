@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/roof/correlation_editing.h"
 
 namespace kuv {
+
 
 // When and how the document was last written, for the status bar.
 struct LastSave {
@@ -113,6 +115,10 @@ public:
     void applyTheme(const ThemeColors& theme);
     void applyFontSize(int points, bool isEnglish);
 
+    // A corner caption as the user typed it; true when it changed (a change to save). A
+    // language switch leaves an edited caption alone.
+    bool setCornerCaption(bool technical, const std::string& caption);
+
     // The project description as the box holds it.
     void setDescription(const std::string& text);
     // The description the opened file keeps; empty without a file.
@@ -131,6 +137,7 @@ signals:
     // A recalculation ended; `completed` when it got past validation and wrote every result.
     void recalculated(bool completed);
     void descriptionChanged();
+    void cornerCaptionsChanged();
     void technicalNameChanged();  // a technical requirement was renamed through its label
     void roofChanged();       // the correlations, or the roof rebuilt for another shape
     void brushesChanged();
@@ -158,6 +165,7 @@ private:
     std::optional<LastSave> m_lastSave;
     std::function<void()> m_committer;
     bool m_committing = false;
+    std::array<bool, 2> m_cornerEdited{};  // technical, customer
 };
 
 }  // namespace kuv

@@ -34,9 +34,15 @@ QMessageBox::StandardButtons toButtons(MessageButtons buttons) {
 
 }  // namespace
 
+QWidget* QtDialogs::owner() const {
+    if (m_provider)
+        if (QWidget* preferred = m_provider()) return preferred;
+    return m_owner;
+}
+
 MessageAnswer QtDialogs::message(const MessageRequest& request) {
     QMessageBox box(toIcon(request.icon), toQString(request.caption),
-                    toDisplayText(request.text), toButtons(request.buttons), m_owner);
+                    toDisplayText(request.text), toButtons(request.buttons), owner());
     const bool en = request.isEnglish;
     for (const auto& [button, text] :
          {std::pair{QMessageBox::Ok, texts::buttonOk}, {QMessageBox::Cancel, texts::buttonCancel},
@@ -69,15 +75,15 @@ std::optional<std::string> askFileName(QWidget* owner, const FileDialogRequest& 
 }  // namespace
 
 std::optional<std::string> QtDialogs::openFileName(const FileDialogRequest& request) {
-    return askFileName(m_owner, request, QFileDialog::AcceptOpen);
+    return askFileName(owner(), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtDialogs::saveFileName(const FileDialogRequest& request) {
-    return askFileName(m_owner, request, QFileDialog::AcceptSave);
+    return askFileName(owner(), request, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtDialogs::inputText(const InputRequest& request) {
-    QInputDialog dialog(m_owner);
+    QInputDialog dialog(owner());
     dialog.setWindowTitle(toQString(request.caption));
     dialog.setLabelText(toDisplayText(request.prompt));
     dialog.setTextValue(toQString(request.initialText));

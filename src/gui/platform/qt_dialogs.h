@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/platform/dialogs.h"
 
 class QWidget;
@@ -10,13 +12,19 @@ namespace kuv {
 class QtDialogs : public Dialogs {
 public:
     void setOwner(QWidget* owner) { m_owner = owner; }
+    // Asked before each dialog for a window that should own it instead (the start dialog while
+    // it is shown); nullptr leaves it to the owner above.
+    void setOwnerProvider(std::function<QWidget*()> provider) { m_provider = std::move(provider); }
     MessageAnswer message(const MessageRequest& request) override;
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
     std::optional<std::string> inputText(const InputRequest& request) override;
 
 private:
+    QWidget* owner() const;
+
     QWidget* m_owner = nullptr;
+    std::function<QWidget*()> m_provider;
 };
 
 }  // namespace kuv

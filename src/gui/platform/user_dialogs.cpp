@@ -53,6 +53,12 @@ MessageAnswer UserDialogs::ask(const TextPair& question, MessageButtons buttons)
                               std::string(question.pick(en)), buttons, MessageIcon::Warning, en});
 }
 
+MessageAnswer UserDialogs::ask(const std::string& question, const TextPair& caption,
+                               MessageButtons buttons, MessageIcon icon) const {
+    const bool en = isEnglish();
+    return m_dialogs.message({std::string(caption.pick(en)), question, buttons, icon, en});
+}
+
 std::optional<std::string> UserDialogs::inputText(const TextPair& caption,
                                                   const std::string& prompt,
                                                   const std::string& initialText) const {

@@ -30,6 +30,9 @@ public:
     MessageAnswer askSaveChanges() const;
     // A warning question with the given buttons.
     MessageAnswer ask(const TextPair& question, MessageButtons buttons) const;
+    // A question with a text made at the moment, its own caption and icon.
+    MessageAnswer ask(const std::string& question, const TextPair& caption,
+                      MessageButtons buttons, MessageIcon icon) const;
     std::optional<std::string> inputText(const TextPair& caption, const std::string& prompt,
                                          const std::string& initialText) const;
     // An information box with a text made at the moment (a prompt with a value in it).

@@ -23,6 +23,7 @@
 #include "gui/io/document_session.h"
 #include "gui/matrix/cell_edit_controller.h"
 #include "gui/matrix/corner_canvas.h"
+#include "gui/matrix/corner_caption_controller.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/header_label_controller.h"
 #include "gui/matrix/memo_controller.h"
@@ -40,6 +41,7 @@
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"
 #include "gui/window/line_widget.h"
+#include "gui/window/start_dialog_controller.h"
 #include "gui/window/status_area.h"
 #include "gui/window/toolbar_row.h"
 
@@ -84,6 +86,22 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     clockTimer->setInterval(1000);
     connect(clockTimer, &QTimer::timeout, this, &MainWindow::tickClock);
     clockTimer->start();
+}
+
+void MainWindow::start(const std::string& file) {
+    if (!file.empty()) {
+        // Asked for a document (by a file manager or a shell): it is opened as Open would, and
+        // the start dialog stays away. A file that cannot be read leaves the untitled document.
+        m_documentCommands->openPath(file);
+        return;
+    }
+    // Auto start: the start dialog comes up over the finished window.
+    if (m_settings.value("Start") == "真") m_startDialog->show();
+}
+
+QWidget* MainWindow::dialogOwner() const {
+    QWidget* startDialog = m_startDialog ? m_startDialog->shownDialog() : nullptr;
+    return startDialog ? startDialog : const_cast<MainWindow*>(this);
 }
 
 MainWindow::~MainWindow() {
@@ -154,6 +172,10 @@ void MainWindow::createControllers() {
     m_documentCommands = new DocumentCommands(
         {session, m_presentation, m_dialogs, *m_status, *m_calculation, m_clock, m_metrics},
         m_menus, m_toolbarRow->openAction(), m_toolbarRow->saveAction(), this);
+    m_startDialog = new StartDialogController(
+        {session, m_presentation, m_dialogs, *m_status, *m_calculation, *m_documentCommands,
+         m_settings, m_metrics, *this, StartDialogController::defaultFolder()},
+        m_menus, m_toolbarRow->newAction(), this);
     m_roofController = new RoofController({session, m_presentation, m_dialogs, *m_roof,
                                            *m_brushPanel, *m_markLines, label, this},
                                           m_menus, this);
@@ -169,7 +191,16 @@ void MainWindow::createControllers() {
     new MemoController(session, m_presentation, m_dialogs, m_menus, this, this);
     m_heightCommands =
         new HeightCommands({session, m_presentation, m_dialogs, m_metrics}, m_menus, this);
+    new CornerCaptionController({session, m_presentation, m_dialogs, *m_corner,
+                                 m_toolbarRow->saveAction()},
+                                this);
     m_menus.bind(MenuCommand::Exit, this, [this] { close(); });
+    m_menus.bind(MenuCommand::DisplayToolbar, this, [this](bool shown) {
+        m_toolbarRow->setRowShown(shown);
+        // The interval box comes back empty: the autosave stops until a period is typed again.
+        m_toolbarRow->intervalBox()->clear();
+        m_documentCommands->setAutosavePeriod(0);
+    });
     // A header cell is typed into under the label that covers it: the label makes way while the
     // editor is open, and comes back with the name when the edit ends.
     connect(m_view, &MatrixView::editBegan, this, [this](int row, int column) {
@@ -195,6 +226,8 @@ void MainWindow::followSession() {
     connect(session, &DocumentSession::modifiedChanged, this, &MainWindow::refreshTitle);
     connect(session, &DocumentSession::pathChanged, this, &MainWindow::refreshTitle);
     connect(session, &DocumentSession::lastSaveChanged, this, &MainWindow::refreshLastSave);
+    connect(session, &DocumentSession::cornerCaptionsChanged, this,
+            &MainWindow::refreshCornerCaptions);
     connect(session, &DocumentSession::cursorMoved, this, [this](int row, int column) {
         m_toolbarRow->cursorBox()->setText(QStringLiteral("%1/%2").arg(row).arg(column));
     });

@@ -37,6 +37,7 @@ class RoofCanvas;
 class RoofController;
 class SettingsFile;
 class ShapeCommandsController;
+class StartDialogController;
 class StatusArea;
 class ToolbarRow;
 class UndoCommands;
@@ -63,6 +64,12 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // After the window is shown: opens `file` when one was given, else shows the start dialog
+    // when the settings ask for it.
+    void start(const std::string& file = {});
+    // Where messages go: the start dialog while the user sees it, else this window.
+    QWidget* dialogOwner() const;
+
     DocumentSession& session() const { return m_session; }
     const ScreenMetrics& screenMetrics() const { return m_metrics; }
     const OverlayLayout& overlayLayout() const { return m_layout; }
@@ -78,6 +85,7 @@ public:
     MarkLineOverlay& markLines() const { return *m_markLines; }
     ChartArea& charts() const { return *m_charts; }
     ComparisonCommands& comparison() const { return *m_comparison; }
+    StartDialogController& startDialog() const { return *m_startDialog; }
     HeightCommands& heightCommands() const { return *m_heightCommands; }
     BrushPanel* brushPanel() const { return m_brushPanel; }
     UndoCommands& undoCommands() const { return *m_undoCommands; }
@@ -160,6 +168,7 @@ private:
     ShapeCommandsController* m_shapeCommands = nullptr;
     PresentationCommands* m_presentationCommands = nullptr;
     ComparisonCommands* m_comparison = nullptr;
+    StartDialogController* m_startDialog = nullptr;
     HeightCommands* m_heightCommands = nullptr;
 };
 

@@ -80,4 +80,10 @@ void ToolbarRow::setColors(const QColor& background, const QColor& text, const Q
     m_separator->setColor(line);
 }
 
+void ToolbarRow::setRowShown(bool shown) {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_toolbar, m_caption, m_interval,
+                                                      m_underline, m_separator, m_cursorBox})
+        w->setVisible(shown);
+}
+
 }  // namespace kuv

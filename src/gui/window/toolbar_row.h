@@ -30,6 +30,8 @@ public:
     // Captions and tips in one language; the caption's width follows the language.
     void setTexts(bool isEnglish);
     void setColors(const QColor& background, const QColor& text, const QColor& line);
+    // Shows or hides the whole row: buttons, autosave caption and box, separators.
+    void setRowShown(bool shown);
 
 private:
     void arrange(int captionWidth);

@@ -24,6 +24,9 @@ TEST(Heights, StepsStopAtTheEndsOfTheRange) {
         {15, -1, 15, 26, std::nullopt},
         {26, 1, 15, 26, std::nullopt},
         {20, 1, 15, 26, 21},
+        // Rows higher than a taller roof allows come down step by step, and go no higher.
+        {29, -1, 15, 26, 28},
+        {29, 1, 15, 26, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(steppedHeight(c.value, c.step, c.min, c.max), c.expected)

@@ -95,6 +95,18 @@ TEST_F(HeightsTest, RowHeightKeepsWithinWhatTheScreenGives) {
     EXPECT_FALSE(session.isModified());
 }
 
+TEST_F(HeightsTest, RowsLeftTooHighByATallerRoofCanStillComeDown) {
+    dialogs.typed = {"250"};
+    trigger(MenuCommand::RoofHeightCustom);
+    const int row = doc().rowHeight;
+    ASSERT_GT(row, doc().maxRowHeight);
+    trigger(MenuCommand::RowHeightDown);
+    EXPECT_EQ(doc().rowHeight, row - 1);
+    trigger(MenuCommand::RowHeightUp);
+    EXPECT_EQ(doc().rowHeight, row - 1);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+}
+
 TEST_F(HeightsTest, EnglishPromptsAndHeightsSurviveSaveAndOpen) {
     presentation.setEnglish(true);
     dialogs.typed = {"200"};

@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, MenusArePresentAndOnlyBuiltCommandsEnabled) {
     EXPECT_EQ(window->menuBar()->actions().front()->text(), QStringLiteral("&F. 文件"));
     EXPECT_TRUE(window->menuAction(MenuCommand::Exit)->isEnabled());
     EXPECT_TRUE(window->menuAction(MenuCommand::Open)->isEnabled());
-    EXPECT_FALSE(window->menuAction(MenuCommand::New)->isEnabled());  // needs the start dialog
+    EXPECT_TRUE(window->menuAction(MenuCommand::New)->isEnabled());
     EXPECT_FALSE(window->menuAction(MenuCommand::Undo)->isEnabled());
     EXPECT_FALSE(window->menuAction(MenuCommand::Redo)->isEnabled());
     EXPECT_TRUE(window->menuAction(MenuCommand::DisplayChart)->isChecked());

@@ -1,0 +1,68 @@
+#include "gui/window/startup_arguments.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "gui/window/start_dialog.h"
+#include "gui/window/start_dialog_controller.h"
+#include "support/main_window_fixture.h"
+
+namespace kuv {
+namespace {
+
+QStringList command(std::initializer_list<const char*> arguments) {
+    QStringList list{QStringLiteral("kuvalan")};
+    for (const char* a : arguments) list << QString::fromUtf8(a);
+    return list;
+}
+
+TEST(StartupArguments, AFileIsTakenAsAnAbsolutePath) {
+    EXPECT_TRUE(parseStartupArguments(command({})).file.isEmpty());
+    EXPECT_EQ(parseStartupArguments(command({"/tmp/房屋.kuv"})).file,
+              QStringLiteral("/tmp/房屋.kuv"));
+    EXPECT_EQ(parseStartupArguments(command({"a.kuv"})).file, QDir::current().absoluteFilePath("a.kuv"));
+    // A name that looks like an option is still a file after "--".
+    EXPECT_EQ(parseStartupArguments(command({"--", "-x.kuv"})).file,
+              QDir::current().absoluteFilePath("-x.kuv"));
+    const StartupArguments bench = parseStartupArguments(command({"--startup-bench"}));
+    EXPECT_TRUE(bench.startupBench);
+    EXPECT_TRUE(bench.error.isEmpty());
+}
+
+TEST(StartupArguments, UnknownOptionsAndSecondFilesAreUsageErrors) {
+    EXPECT_FALSE(parseStartupArguments(command({"--nonsense"})).error.isEmpty());
+    EXPECT_FALSE(parseStartupArguments(command({"a.kuv", "b.kuv"})).error.isEmpty());
+}
+
+using StartUpTest = testing::MainWindowFixture;
+
+TEST_F(StartUpTest, AFileGivenAtStartUpIsOpenedInsteadOfTheStartDialog) {
+    settings.setValue("Start", "真");
+    session.setCellText(7, 0, "耐用");
+    const std::string path = tempPath("given.kuv");
+    ASSERT_TRUE(session.save(path, false, clock.now()).ok());
+    session.setCellText(7, 0, "");
+    session.layoutEmpty({3, 3, 1}, document().unitWidth, 17, 160, window->screenMetrics(), {});
+
+    window->start(path);
+    EXPECT_EQ(session.documentPath(), path);
+    EXPECT_EQ(grid().text(7, 0), "耐用");
+    EXPECT_TRUE(window->windowTitle().contains(QString::fromStdString(path)));
+    EXPECT_EQ(window->startDialog().dialog(), nullptr);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(StartUpTest, AFileThatCannotBeReadIsReportedAndLeavesTheUntitledDocument) {
+    const std::string path = tempPath("folder.kuv");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path)));
+    window->start(path);
+    window->start(tempPath("missing.kuv"));
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_NE(dialogs.asked[0].text.find(path), std::string::npos);
+    EXPECT_TRUE(session.documentPath().empty());
+    EXPECT_FALSE(session.isModified());
+    EXPECT_EQ(document().shape, (DocumentShape{15, 20, 0}));
+}
+
+}  // namespace
+}  // namespace kuv
