@@ -1,18 +1,24 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "cli/calc_report.h"
 #include "cli/compare_report.h"
+#include "cli/example_document.h"
+#include "cli/report_text.h"
 #include "core/calc/comparison.h"
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
+#include "core/output/seeded_random.h"
+#include "core/presentation/texts.h"
 
 namespace {
 
 constexpr const char* kProgramHelp =
-    "Checks and compares Kuvalan documents (.kuv) without the editor.\n";
+    "Checks and compares Kuvalan documents (.kuv) without the editor, and writes random\n"
+    "examples.\n";
 constexpr const char* kProgramFooter =
     "Run 'kuvalan-cli COMMAND --help' for what a command prints and its exit status.\n"
     "A command line that cannot be understood exits with status 2.";
@@ -42,6 +48,16 @@ constexpr const char* kCompareFooter =
     "names it, as 'calc' does; when the refusal ended the recalculation there is no complete\n"
     "recalculation of CURRENT, so \"old\" is null while \"new\" is still computed). 2 when\n"
     "either file cannot be read or is refused.";
+
+constexpr const char* kExampleFooter =
+    "Writes the editor's random example (Help > Example) of the given size into FILE, as the\n"
+    "editor's Save writes it: every name a numbered label, every value drawn at random within\n"
+    "its range, the weights computed. The same --seed gives the same file byte for byte; without\n"
+    "it the seed comes from the clock. Prints the seed used. Names and captions are Chinese\n"
+    "unless --lang en is given. An existing FILE is updated as Save updates it: keys the\n"
+    "document does not write (a memo) are kept.\n"
+    "\n"
+    "Exit status: 0 when written, 1 when FILE cannot be written, 2 for a usage error.";
 
 struct CommonOptions {
     bool json = false;
@@ -109,6 +125,48 @@ int runCompare(const CommonOptions& options, const std::string& currentPath,
     return kuv::cli::compareExitStatus(comparison);
 }
 
+struct ExampleOptions {
+    int customers = 15;
+    int technicals = 20;
+    int competitors = 2;
+    std::optional<std::string> seed;  // decimal, checked by seedCheck
+    std::string lang = "zh";
+    std::string file;
+};
+
+// A seed is a whole number that fits in 64 bits; "-1" is refused rather than taken as 2^64 - 1.
+std::optional<std::uint64_t> seedValue(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+const CLI::Validator seedCheck(
+    [](const std::string& text) {
+        return seedValue(text) ? std::string() : "a whole number from 0 to 18446744073709551615";
+    },
+    "");
+
+int runExample(const ExampleOptions& options) {
+    const bool en = options.lang == "en";
+    const std::uint64_t seed = options.seed ? *seedValue(*options.seed) : kuv::clockSeed();
+    const kuv::DocumentShape shape{options.customers, options.technicals,
+                                   options.competitors == 1 ? 1 : 0};
+    const kuv::HouseDocument doc = kuv::cli::exampleDocument(shape, seed, en);
+    const kuv::FileResult saved = kuv::saveDocumentFile(doc, options.file);
+    if (!saved.ok()) {
+        std::string message = std::string(kuv::texts::saveFailed.pick(en)) + options.file;
+        if (const std::string reason = kuv::fileFailureReason(saved, en); !reason.empty())
+            message += std::string(kuv::texts::failureReason.pick(en)) + reason;
+        std::fprintf(stderr, "%s\n", kuv::cli::plainLines(message).c_str());
+        return 1;
+    }
+    std::printf("%s: seed %llu\n", options.file.c_str(), static_cast<unsigned long long>(seed));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,11 +194,34 @@ int main(int argc, char** argv) {
     compare->add_option("OTHER", otherFile, "The other document file (.kuv): new data")->required();
     compare->footer(kCompareFooter);
 
+    ExampleOptions exampleOptions;
+    CLI::App* example = app.add_subcommand("example", "Write a random example document");
+    example->add_option("--customers", exampleOptions.customers,
+                        "Customer requirements, 3 to 15 (default 15)")
+        ->check(CLI::Range(3, 15));
+    example->add_option("--technicals", exampleOptions.technicals,
+                        "Technical requirements, 3 to 20 (default 20)")
+        ->check(CLI::Range(3, 20));
+    example->add_option("--competitors", exampleOptions.competitors,
+                        "Rated competitors, 1 or 2 (default 2)")
+        ->check(CLI::IsMember({1, 2}));
+    example->add_option("--seed", exampleOptions.seed,
+                        "Seed of the random numbers (default: from the clock)")
+        ->check(seedCheck)
+        ->type_name("UINT64");
+    example->add_option("--lang", exampleOptions.lang, "Language of names and captions (default zh)")
+        ->check(CLI::IsMember({"zh", "en"}));
+    example->add_option("-o,--output", exampleOptions.file, "The document to write (.kuv)")
+        ->type_name("FILE")
+        ->required();
+    example->footer(kExampleFooter);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;  // help asked for, or a usage error
     }
     if (calc->parsed()) return runCalc(calcOptions, calcFile);
+    if (example->parsed()) return runExample(exampleOptions);
     return runCompare(compareOptions, currentFile, otherFile);
 }

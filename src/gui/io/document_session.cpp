@@ -1,6 +1,7 @@
 #include "gui/io/document_session.h"
 
 #include "core/matrix/header_labels.h"
+#include "core/output/example_generator.h"
 #include "core/presentation/font_sizes.h"
 #include "core/roof/heights.h"
 
@@ -91,6 +92,15 @@ FileResult DocumentSession::open(const std::string& path, const ScreenMetrics& m
     setModified(false);
     replaced();
     return result;
+}
+
+void DocumentSession::fillExample(RandomSource& random, bool isEnglish) {
+    generateExample(m_document, random, isEnglish);
+    m_documentPath.clear();
+    emit pathChanged();
+    setModified(false);
+    // Every cell of the document is new: the old history and starting text mean nothing here.
+    replaced();
 }
 
 FileResult DocumentSession::save(const std::string& path, bool automatic, const LocalTime& at) {

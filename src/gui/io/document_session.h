@@ -19,6 +19,7 @@
 
 namespace kuv {
 
+class RandomSource;
 
 // When and how the document was last written, for the status bar.
 struct LastSave {
@@ -71,6 +72,9 @@ public:
     // failure nothing changes.
     FileResult open(const std::string& path, const ScreenMetrics& metrics,
                     const LayoutContext& context, bool keepLastSave = false);
+    // Fills the document of its present shape with a random example: it becomes untitled, not
+    // modified, without history. The recalculation is the caller's.
+    void fillExample(RandomSource& random, bool isEnglish);
     // Writes the document; on success `path` becomes its file and it counts as saved.
     FileResult save(const std::string& path, bool automatic, const LocalTime& at);
     void markModified();

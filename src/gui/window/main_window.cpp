@@ -32,6 +32,7 @@
 #include "gui/matrix/matrix_view.h"
 #include "gui/matrix/shape_commands_controller.h"
 #include "gui/matrix/undo_commands.h"
+#include "gui/output/example_command.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/platform/qt_screen_metrics.h"
 #include "gui/presentation/presentation.h"
@@ -191,6 +192,9 @@ void MainWindow::createControllers() {
     new MemoController(session, m_presentation, m_dialogs, m_menus, this, this);
     m_heightCommands =
         new HeightCommands({session, m_presentation, m_dialogs, m_metrics}, m_menus, this);
+    new ExampleCommand({session, m_presentation, *m_status, *m_calculation, *m_documentCommands,
+                        m_toolbarRow->saveAction(), m_toolbarRow->intervalBox()},
+                       m_menus, this);
     new CornerCaptionController({session, m_presentation, m_dialogs, *m_corner,
                                  m_toolbarRow->saveAction()},
                                 this);
