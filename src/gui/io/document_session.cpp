@@ -46,6 +46,13 @@ void DocumentSession::setModified(bool modified) {
 
 void DocumentSession::markModified() { setModified(true); }
 
+void DocumentSession::fileMoved(const std::string& from, const std::string& to) {
+    if (m_openedPath == from) m_openedPath = to;
+    if (m_documentPath != from) return;
+    m_documentPath = to;
+    emit pathChanged();
+}
+
 void DocumentSession::clearLastSave() {
     m_lastSave.reset();
     emit lastSaveChanged();

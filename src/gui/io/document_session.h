@@ -78,6 +78,8 @@ public:
     // Writes the document; on success `path` becomes its file and it counts as saved.
     FileResult save(const std::string& path, bool automatic, const LocalTime& at);
     void markModified();
+    // A file was renamed on disk: a document path naming it names the new one.
+    void fileMoved(const std::string& from, const std::string& to);
     // The status bar forgets when the document was last saved.
     void clearLastSave();
 

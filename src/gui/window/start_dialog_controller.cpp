@@ -198,6 +198,8 @@ bool StartDialogController::renameFile(const std::string& name) {
     const RenameResult result = renameDocumentFile(m_parts.folder, name, *typed);
     switch (result.status) {
         case RenameStatus::Renamed:
+            // The open document moves with its file: Save writes under the new name.
+            m_parts.session.fileMoved(pathOf(name), pathOf(result.name));
             break;
         case RenameStatus::Unchanged:
             return false;

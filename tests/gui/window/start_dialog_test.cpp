@@ -303,6 +303,17 @@ TEST_F(StartDialogTest, RenameAndDeleteInTheList) {
     EXPECT_TRUE(QFile::exists(folder.filePath("notes.txt")));
 }
 
+TEST_F(StartDialogTest, RenamingTheOpenDocumentsFileMovesItsSavePath) {
+    const std::string path = folder.filePath("house.kuv").toStdString();
+    ASSERT_TRUE(session.save(path, false, clock.now()).ok());
+    StartDialog& dialog = newDialog();
+    select("house.kuv");
+    dialogs.typed = {"moved"};
+    dialog.renameFileAction()->trigger();
+    EXPECT_EQ(session.documentPath(), folder.filePath("moved.kuv").toStdString());
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("moved.kuv")));
+}
+
 TEST_F(StartDialogTest, RoofBoxWrapsYetTakesAValueTypedDigitByDigit) {
     StartDialog& dialog = newDialog();
     QSpinBox* roof = dialog.roofBox();
