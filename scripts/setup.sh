@@ -7,8 +7,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsimpleini-dev libcurl4-openssl-dev libjpeg62-turbo-dev
-  libcli11-dev nlohmann-json3-dev
+  libsimpleini-dev libcurl4-openssl-dev libjpeg62-turbo-dev libjpeg-turbo-progs
+  libcli11-dev nlohmann-json3-dev qtkeychain-qt6-dev
   fonts-noto-cjk fonts-liberation2 qt6-translations-l10n
   xvfb xauth
 )

@@ -28,6 +28,7 @@ struct InputRequest {
     std::string prompt;
     std::string initialText;
     bool isEnglish = false;
+    bool masked = false;  // a password: the typed text is not shown
 };
 
 // The program's questions and messages to the user; tests answer them with a script.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "core/presentation/texts.h"
@@ -87,6 +88,7 @@ std::optional<std::string> QtDialogs::inputText(const InputRequest& request) {
     dialog.setWindowTitle(toQString(request.caption));
     dialog.setLabelText(toDisplayText(request.prompt));
     dialog.setTextValue(toQString(request.initialText));
+    if (request.masked) dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setOkButtonText(toQString(texts::buttonOk.pick(request.isEnglish)));
     dialog.setCancelButtonText(toQString(texts::buttonCancel.pick(request.isEnglish)));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -66,6 +66,12 @@ std::optional<std::string> UserDialogs::inputText(const TextPair& caption,
     return m_dialogs.inputText({std::string(caption.pick(en)), prompt, initialText, en});
 }
 
+std::optional<std::string> UserDialogs::inputSecret(const TextPair& caption,
+                                                    const std::string& prompt) const {
+    const bool en = isEnglish();
+    return m_dialogs.inputText({std::string(caption.pick(en)), prompt, {}, en, true});
+}
+
 FileDialogRequest UserDialogs::fileRequest() const {
     const bool en = isEnglish();
     return {std::string(texts::fileFilter.pick(en)), toStdString(QDir::currentPath()), en};

@@ -35,6 +35,9 @@ public:
                       MessageButtons buttons, MessageIcon icon) const;
     std::optional<std::string> inputText(const TextPair& caption, const std::string& prompt,
                                          const std::string& initialText) const;
+    // A password input: what is typed is not shown.
+    std::optional<std::string> inputSecret(const TextPair& caption,
+                                           const std::string& prompt) const;
     // An information box with a text made at the moment (a prompt with a value in it).
     void information(const std::string& text) const;
     // The document file dialogs: the document filter, starting in the current folder.

@@ -25,6 +25,7 @@ public:
     void setFontSize(int points, bool isEnglish);
     QCheckBox* box(Brush brush) const { return m_boxes[static_cast<size_t>(brush)]; }
     QLabel* legend(Brush brush) const { return m_texts[static_cast<size_t>(brush)]; }
+    QLabel* square(Brush brush) const { return m_squares[static_cast<size_t>(brush)]; }
 
 signals:
     void brushClicked(Brush brush, bool ticked);

@@ -33,6 +33,11 @@
 #include "gui/matrix/shape_commands_controller.h"
 #include "gui/matrix/undo_commands.h"
 #include "gui/output/example_command.h"
+#include "gui/output/feedback_controller.h"
+#include "gui/output/update_check.h"
+#include "gui/output/web_pages.h"
+#include "gui/output/snapshot_command.h"
+#include "gui/output/help_windows_controller.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/platform/qt_screen_metrics.h"
 #include "gui/presentation/presentation.h"
@@ -64,7 +69,6 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     m_presentationCommands =
         new PresentationCommands(m_presentation, m_settings, m_dialogs, m_menus, this);
     m_presentationCommands->restoreFromSettings();
-    restoreSettings();
     m_metrics = metrics ? *metrics
                         : readScreenMetrics(menuBar()->sizeHint().height(),
                                             statusBar()->sizeHint().height(),
@@ -189,12 +193,30 @@ void MainWindow::createControllers() {
                                                    m_metrics},
                                                   m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
+    // The maker's pages, the update check and the feedback mail take their addresses and account
+    // from the installation settings beside config.ini.
+    const InstallSettings install(installSettingsPath(m_settings.path()));
+    m_webPages = new WebPages({m_presentation, m_dialogs, install}, m_menus, this);
+    m_updateCheck = new UpdateCheck(
+        {m_presentation, m_dialogs, *m_status, m_settings, m_clock, *m_webPages, install}, m_menus,
+        this);
+    m_feedback = new FeedbackController(
+        {m_presentation, m_dialogs, install, [this] { return dialogOwner(); }}, m_menus, this);
     new MemoController(session, m_presentation, m_dialogs, m_menus, this, this);
+    auto* help =
+        new HelpWindowsController(m_presentation, m_menus, [this] { return dialogOwner(); }, this);
+    // The about window's button shows the same security report as the Help menu item.
+    connect(help, &HelpWindowsController::securityReportRequested, m_webPages,
+            &WebPages::openSecurityReport);
     m_heightCommands =
         new HeightCommands({session, m_presentation, m_dialogs, m_metrics}, m_menus, this);
     new ExampleCommand({session, m_presentation, *m_status, *m_calculation, *m_documentCommands,
                         m_toolbarRow->saveAction(), m_toolbarRow->intervalBox()},
                        m_menus, this);
+    new SnapshotCommand({*this, *m_toolbarRow, *m_statusArea, *m_brushPanel, m_presentation,
+                         m_dialogs, *m_status, m_clock, m_metrics,
+                         StartDialogController::defaultFolder()},
+                        m_menus, this);
     new CornerCaptionController({session, m_presentation, m_dialogs, *m_corner,
                                  m_toolbarRow->saveAction()},
                                 this);
@@ -259,12 +281,6 @@ void MainWindow::applyDocumentLayout() {
                                     doc.roofHeight);
     m_model->syncStructure();
     applyOverlayLayout();
-}
-
-void MainWindow::restoreSettings() {
-    const LocalTime today = m_clock.now();
-    const std::string date = compactDate(today.year, today.month, today.day);
-    if (m_settings.value("Update") != date) m_settings.setValue("Update", date);
 }
 
 void MainWindow::followPresentation() {

@@ -41,6 +41,9 @@ class StartDialogController;
 class StatusArea;
 class ToolbarRow;
 class UndoCommands;
+class UpdateCheck;
+class WebPages;
+class FeedbackController;
 
 // What the window needs of its surroundings. The session and the presentation outlive it; tests
 // substitute scripted dialogs and a fixed clock.
@@ -91,6 +94,9 @@ public:
     UndoCommands& undoCommands() const { return *m_undoCommands; }
     ShapeCommandsController& shapeCommands() const { return *m_shapeCommands; }
     PresentationCommands& presentationCommands() const { return *m_presentationCommands; }
+    WebPages& webPages() const { return *m_webPages; }
+    UpdateCheck& updateCheck() const { return *m_updateCheck; }
+    FeedbackController& feedback() const { return *m_feedback; }
 
     // The autosave period the interval box asks for; 0 while autosave is stopped.
     int autosavePeriodMs() const;
@@ -120,7 +126,6 @@ private:
     void showLanguage();
     void refreshCornerCaptions();
     void layoutDefaultDocument();
-    void restoreSettings();
     // Re-places the grid view and every overlay for the document's shape and sizes.
     void applyDocumentLayout();
     void applyOverlayLayout();
@@ -170,6 +175,9 @@ private:
     ComparisonCommands* m_comparison = nullptr;
     StartDialogController* m_startDialog = nullptr;
     HeightCommands* m_heightCommands = nullptr;
+    WebPages* m_webPages = nullptr;
+    UpdateCheck* m_updateCheck = nullptr;
+    FeedbackController* m_feedback = nullptr;
 };
 
 }  // namespace kuv

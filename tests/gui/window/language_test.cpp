@@ -19,6 +19,7 @@
 #include "gui/window/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
+#include "support/net_stand_ins.h"
 
 namespace kuv {
 namespace {
@@ -93,9 +94,11 @@ TEST_F(LanguageTest, EverySweepLeavesNoTextOfTheOtherLanguage) {
     toEnglish();
     settle();
     expectNoChinese();
-    // The other windows open in the language in force.
+    // The other windows open in the language in force; feedback once it has a mail account.
+    testing::writeInstallSettings(folder, testing::kMailSettings);
     for (MenuCommand other : {MenuCommand::Compare, MenuCommand::Memo, MenuCommand::ThemeCustom,
-                              MenuCommand::PreviewCorrelations, MenuCommand::DisplayDescription})
+                              MenuCommand::PreviewCorrelations, MenuCommand::DisplayDescription,
+                              MenuCommand::HowToUse, MenuCommand::About, MenuCommand::Feedback})
         window->menuAction(other)->trigger();
     settle();
     expectNoChinese();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/io/file_access.h"
+
+namespace kuv {
+
+// "截图成功！ (1920*1080)\r\n(保存路径 - /folder)": the size read back from the written file and
+// the folder it was written to.
+std::string snapshotSuccessText(int width, int height, const std::string& folder, bool isEnglish);
+
+// "截图失败！" and, on a line of its own, why.
+std::string snapshotFailureText(const FileFailure& failure, bool isEnglish);
+
+}  // namespace kuv

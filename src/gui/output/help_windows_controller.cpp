@@ -1,0 +1,46 @@
+#include "gui/output/help_windows_controller.h"
+
+#include "gui/presentation/presentation.h"
+#include "gui/window/menu_bar_builder.h"
+
+namespace kuv {
+
+namespace {
+
+void bringToFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+HelpWindowsController::HelpWindowsController(const Presentation& presentation, MenuActions& menus,
+                                             std::function<QWidget*()> owner, QObject* parent)
+    : QObject(parent), m_presentation(presentation), m_owner(std::move(owner)) {
+    menus.bind(MenuCommand::HowToUse, this, [this] { openQuickStart(); });
+    menus.bind(MenuCommand::About, this, [this] { openAbout(); });
+    // They speak the language they were opened in: a switch closes them.
+    connect(&presentation, &Presentation::languageChanged, this, &HelpWindowsController::closeAll);
+}
+
+void HelpWindowsController::openQuickStart() {
+    if (!m_quickStart) m_quickStart = new QuickStartWindow(m_presentation, m_owner());
+    bringToFront(m_quickStart);
+}
+
+void HelpWindowsController::openAbout() {
+    if (!m_about) {
+        m_about = new AboutWindow(m_presentation, m_owner());
+        connect(m_about, &AboutWindow::securityReportRequested, this,
+                &HelpWindowsController::securityReportRequested);
+    }
+    bringToFront(m_about);
+}
+
+void HelpWindowsController::closeAll() {
+    if (m_quickStart) m_quickStart->close();
+    if (m_about) m_about->close();
+}
+
+}  // namespace kuv

@@ -1,0 +1,50 @@
+#include "gui/output/quick_start_window.h"
+
+#include <QPixmap>
+
+#include "core/output/quick_start_guide.h"
+#include "core/output/quick_start_picture.h"
+#include "core/presentation/help_texts.h"
+#include "core/presentation/texts.h"
+#include "gui/output/quick_start_painter.h"
+#include "gui/platform/qt_convert.h"
+#include "gui/presentation/presentation.h"
+
+namespace kuv {
+
+QuickStartWindow::QuickStartWindow(const Presentation& presentation, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      m_isEnglish(presentation.isEnglish()),
+      m_picture(new QLabel(this)),
+      m_guide(new QPlainTextEdit(this)) {
+    // The texts are the language's at opening: a language switch closes this window.
+    const bool en = m_isEnglish;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(toQString(texts::quickStartCaption.pick(en)));
+    resize(1000, 405);
+    if (owner) move(owner->geometry().center() - rect().center());
+    setFont(QFont(toQString(texts::fontFace.pick(en)), 9));
+
+    m_picture->setGeometry(4, 15, quickStartPictureWidth, quickStartPictureHeight);
+    m_picture->setPixmap(QPixmap::fromImage(paintQuickStartPicture(en)));
+
+    m_guide->setGeometry(721, 15, 275, 375);
+    m_guide->setReadOnly(true);
+    m_guide->setPlainText(toDisplayText(quickStartGuide(en)));
+
+    setAutoFillBackground(true);
+    applyTheme(presentation.theme());
+    connect(&presentation, &Presentation::themeChanged, this,
+            [this, &presentation] { applyTheme(presentation.theme()); });
+}
+
+void QuickStartWindow::applyTheme(const ThemeColors& theme) {
+    QPalette window = palette();
+    window.setColor(QPalette::Window, toQColor(theme.backgroundColor));
+    setPalette(window);
+    QPalette box = m_guide->palette();
+    box.setColor(QPalette::Text, toQColor(theme.textColor));
+    m_guide->setPalette(box);
+}
+
+}  // namespace kuv

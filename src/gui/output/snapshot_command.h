@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "core/matrix/layout_geometry.h"
+
+class QAction;
+class QMainWindow;
+class QWidget;
+
+namespace kuv {
+
+class BrushPanel;
+class Clock;
+class MenuActions;
+class OperationStatus;
+class Presentation;
+class StatusArea;
+class ToolbarRow;
+class UserDialogs;
+
+// Output > Snapshot: a picture of the main window at the screen's size, written as a JPEG file
+// named by the date and time into the program's folder. Either the whole window, or the House of
+// Quality alone, with the menus, the toolbar row, the status labels and the brush boxes hidden
+// while it is taken.
+class SnapshotCommand : public QObject {
+    Q_OBJECT
+public:
+    enum class Scope { Window, House };
+
+    struct Parts {
+        QMainWindow& window;  // what the picture shows
+        ToolbarRow& toolbarRow;
+        StatusArea& statusArea;
+        BrushPanel& brushPanel;
+        const Presentation& presentation;
+        const UserDialogs& dialogs;
+        OperationStatus& status;
+        const Clock& clock;            // names the file
+        const ScreenMetrics& metrics;  // the picture's size
+        std::string folder;            // where the pictures go
+    };
+    SnapshotCommand(Parts parts, MenuActions& menus, QObject* parent);
+
+    // Takes the picture, writes it and tells the user how it went. Returns the written file's
+    // path, or an empty string when nothing was written.
+    std::string run(Scope scope);
+    // The picture run() writes, without writing it.
+    QImage capture(Scope scope);
+
+    const std::string& folder() const { return m_parts.folder; }
+    void setFolder(std::string folder) { m_parts.folder = std::move(folder); }
+
+private:
+    // The window as it shows now, stretched to the screen's size when it is smaller.
+    QImage grabWindow() const;
+    void hideFurniture();
+    // Shows again exactly what hideFurniture hid; what was hidden before stays hidden.
+    void restoreFurniture();
+    void hide(QWidget* widget);
+
+    Parts m_parts;
+    bool m_furnitureHidden = false;
+    std::vector<QPointer<QWidget>> m_hiddenWidgets;
+    std::vector<QPointer<QAction>> m_hiddenMenus;
+    int m_menuBarMinimum = 0;
+    int m_menuBarMaximum = 0;
+};
+
+}  // namespace kuv

@@ -1,0 +1,89 @@
+#include "net/smtp_mail.h"
+
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "net/curl_easy.h"
+#include "net/mail_message.h"
+
+namespace kuv {
+
+namespace {
+
+struct Upload {
+    std::string message;
+    std::size_t sent = 0;
+    const std::function<void()>* onSending = nullptr;
+    bool started = false;
+};
+
+std::size_t readMessage(char* buffer, std::size_t size, std::size_t count, void* source) {
+    auto* upload = static_cast<Upload*>(source);
+    if (!upload->started) {
+        // libcurl asks for the first bytes once DATA was accepted.
+        upload->started = true;
+        if (*upload->onSending) (*upload->onSending)();
+    }
+    const std::size_t bytes = std::min(size * count, upload->message.size() - upload->sent);
+    std::memcpy(buffer, upload->message.data() + upload->sent, bytes);
+    upload->sent += bytes;
+    return bytes;
+}
+
+MailFailure failureOf(CURLcode code) {
+    switch (code) {
+        case CURLE_OK:
+            return MailFailure::None;
+        case CURLE_LOGIN_DENIED:
+            return MailFailure::LoginDenied;
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_UPLOAD_FAILED:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_QUOTE_ERROR:
+            return MailFailure::Refused;
+        default:
+            break;
+    }
+    return MailFailure::NotConnected;
+}
+
+std::string smtpUrl(const SmtpSettings& settings) {
+    return "smtp://" + settings.host + ":" + std::to_string(settings.port);
+}
+
+}  // namespace
+
+MailResult sendMail(const SmtpSettings& settings, const std::string& password, const Mail& mail,
+                    const std::function<void()>& onSending,
+                    std::chrono::milliseconds connectTimeout, std::chrono::milliseconds timeout) {
+    MailResult result;
+    CurlEasy curl;
+    if (!curl) return {MailFailure::NotConnected, "libcurl could not be set up"};
+    Upload upload{composeMessage(settings, mail, std::time(nullptr)), 0, &onSending, false};
+    const std::string from = "<" + settings.sender + ">";
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
+        curl_slist_append(nullptr, ("<" + settings.recipient + ">").c_str()), curl_slist_free_all);
+
+    CURL* h = curl.get();
+    const std::string url = smtpUrl(settings);
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
+    curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(h, CURLOPT_USERNAME, settings.account.c_str());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, password.c_str());
+    curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.c_str());
+    curl_easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, readMessage);
+    curl_easy_setopt(h, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    const CURLcode code = curl.perform();
+    result.failure = failureOf(code);
+    if (code != CURLE_OK) result.detail = curl.failure();
+    return result;
+}
+
+}  // namespace kuv
