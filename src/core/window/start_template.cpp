@@ -12,30 +12,29 @@ constexpr double kTolerance = 1e-7;
 }
 
 int dialogMaxRowHeight(int clientHeight, int roofHeight, int customerCount, bool singleCompetitor) {
-    const int rows = customerCount + (singleCompetitor ? 12 : 13);
-    return static_cast<int>(
-        std::floor(static_cast<double>(clientHeight - roofHeight) / static_cast<double>(rows)));
+    return fittingRowHeight(clientHeight, roofHeight,
+                            {customerCount, defaultTemplateShape.M(), singleCompetitor ? 1 : 0});
 }
 
 int middleRowHeight(int maxRowHeight) {
-    return static_cast<int>(std::floor((maxRowHeight + templateRowHeightMin) / 2.0));
+    return static_cast<int>(std::floor((maxRowHeight + minRowHeight) / 2.0));
 }
 
 int wrapRoofHeight(double value) {
-    if (value > templateRoofHeightMax + kTolerance) return templateRoofHeightMin;
-    if (value < templateRoofHeightMin - kTolerance) return templateRoofHeightMax;
+    if (value > maxRoofHeight + kTolerance) return minRoofHeight;
+    if (value < minRoofHeight - kTolerance) return maxRoofHeight;
     // Within the tolerance of a bound counts as that bound.
-    return std::clamp(static_cast<int>(value), templateRoofHeightMin, templateRoofHeightMax);
+    return std::clamp(static_cast<int>(value), minRoofHeight, maxRoofHeight);
 }
 
 std::optional<int> typedRoofHeight(int value) {
-    if (value < templateRoofHeightMin) return std::nullopt;
+    if (value < minRoofHeight) return std::nullopt;
     return wrapRoofHeight(value);
 }
 
 int wrapRowHeight(int value, int maxRowHeight) {
-    if (value > maxRowHeight) return templateRowHeightMin;
-    if (value < templateRowHeightMin) return maxRowHeight;
+    if (value > maxRowHeight) return minRowHeight;
+    if (value < minRowHeight) return maxRowHeight;
     return value;
 }
 

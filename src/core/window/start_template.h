@@ -4,14 +4,9 @@
 #include <string>
 
 #include "core/matrix/document_shape.h"
+#include "core/roof/heights.h"
 
 namespace kuv {
-
-// The bounds of the start dialog's size boxes.
-inline constexpr int templateRoofHeightMin = 100;
-inline constexpr int templateRoofHeightMax = 250;
-inline constexpr int templateRoofHeightStep = 10;
-inline constexpr int templateRowHeightMin = 15;
 
 // The default template: 15 × 20 with two competitors, whatever the dialog's boxes show.
 inline constexpr DocumentShape defaultTemplateShape{15, 20, 0};

@@ -107,12 +107,12 @@ void StartDialog::buildControls() {
     // range is kept by roofEdited.
     m_roof = new WrappingSpinBox(m_custom);
     m_roof->setRange(0, 999);
-    m_roof->setSingleStep(templateRoofHeightStep);
+    m_roof->setSingleStep(roofHeightStep);
     m_roof->setValue(defaultTemplateRoofHeight);
     m_roof->setStepWrap([](int v) { return wrapRoofHeight(v); });
     m_roof->setGeometry(180, rowY(3), 48, 20);
     m_row = new WrappingSpinBox(m_custom);
-    m_row->setRange(templateRowHeightMin, 999);
+    m_row->setRange(minRowHeight, 999);
     m_row->setValue(defaultTemplateRowHeight);
     m_row->setStepWrap([this](int v) { return wrapRowHeight(v, m_maxRowHeight); });
     m_row->setGeometry(180, rowY(4), 48, 20);
@@ -208,7 +208,7 @@ void StartDialog::refreshRowHeightLimit() {
     m_maxRowHeight = dialogMaxRowHeight(m_clientHeight, roofHeight(), m_customers->value(),
                                         m_oneCompetitor->isChecked());
     // A screen too low for any choice still leaves the smallest row height.
-    m_row->setMaximum(std::max(m_maxRowHeight, templateRowHeightMin));
+    m_row->setMaximum(std::max(m_maxRowHeight, minRowHeight));
     setRowHeightCaption(m_maxRowHeight);
 }
 
