@@ -7,13 +7,13 @@
 #include <functional>
 #include <vector>
 
+#include "bench/answering_dialogs.h"
 #include "bench/filled_document.h"
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/shape_commands_controller.h"
-#include "core/platform/dialogs.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/presentation/presentation.h"
@@ -21,24 +21,10 @@
 
 namespace {
 
-class SilentDialogs : public kuv::Dialogs {
-public:
-    kuv::MessageAnswer message(const kuv::MessageRequest&) override {
-        return kuv::MessageAnswer::Cancel;
-    }
-    std::optional<std::string> openFileName(const kuv::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFileName(const kuv::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> inputText(const kuv::InputRequest&) override { return std::nullopt; }
-};
-
 // Types each value in turn into a cell and ends the edit with Return, up to the repainted window.
 void typeInTurn(benchmark::State& state, int row, int column,
                 std::initializer_list<const char*> values) {
-    SilentDialogs dialogs;
+    AnsweringDialogs dialogs{kuv::MessageAnswer::Cancel};
     kuv::QtClock clock;
     QTemporaryDir folder;
     kuv::SettingsFile settings(folder.filePath("config.ini").toStdString());
@@ -85,7 +71,7 @@ BENCHMARK(BM_EditMovingTheChartsToRepaint)->Unit(benchmark::kMillisecond);
 
 // A shown main window over a saved copy of the largest filled document.
 struct FilledWindow {
-    SilentDialogs dialogs;
+    AnsweringDialogs dialogs{kuv::MessageAnswer::Cancel};
     kuv::QtClock clock;
     QTemporaryDir folder;
     kuv::SettingsFile settings{folder.filePath("config.ini").toStdString()};

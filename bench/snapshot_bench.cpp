@@ -23,11 +23,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/answering_dialogs.h"
 #include "bench/filled_document.h"
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
 #include "core/output/jpeg_file.h"
-#include "core/platform/dialogs.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/document_session.h"
 #include "gui/output/snapshot_command.h"
@@ -37,23 +37,9 @@
 
 namespace {
 
-class QuietDialogs : public kuv::Dialogs {
-public:
-    kuv::MessageAnswer message(const kuv::MessageRequest&) override {
-        return kuv::MessageAnswer::Ok;
-    }
-    std::optional<std::string> openFileName(const kuv::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFileName(const kuv::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> inputText(const kuv::InputRequest&) override { return std::nullopt; }
-};
-
 // A main window covering a 1920x1080 screen, over the largest filled document.
 struct ShownWindow {
-    QuietDialogs dialogs;
+    AnsweringDialogs dialogs{kuv::MessageAnswer::Ok};
     kuv::QtClock clock;
     QTemporaryDir folder;
     kuv::SettingsFile settings{folder.filePath("config.ini").toStdString()};

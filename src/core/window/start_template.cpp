@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/calc/number_text.h"
 #include "core/presentation/start_texts.h"
 
 namespace kuv {
-
-namespace {
-constexpr double kTolerance = 1e-7;
-}
 
 int dialogMaxRowHeight(int clientHeight, int roofHeight, int customerCount, bool singleCompetitor) {
     return fittingRowHeight(clientHeight, roofHeight,
@@ -21,8 +18,8 @@ int middleRowHeight(int maxRowHeight) {
 }
 
 int wrapRoofHeight(double value) {
-    if (value > maxRoofHeight + kTolerance) return minRoofHeight;
-    if (value < minRoofHeight - kTolerance) return maxRoofHeight;
+    if (value > maxRoofHeight + numberTolerance) return minRoofHeight;
+    if (value < minRoofHeight - numberTolerance) return maxRoofHeight;
     // Within the tolerance of a bound counts as that bound.
     return std::clamp(static_cast<int>(value), minRoofHeight, maxRoofHeight);
 }
