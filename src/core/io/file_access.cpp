@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +25,8 @@ namespace {
 
 static_assert(maxFileBytes == 64 << 20, "texts::fileTooLarge names the limit");
 
-// A temporary file younger than this may belong to a save still running in another process.
+// Where the file system has no locks, a temporary file younger than this may belong to a save
+// still running in another process.
 constexpr time_t kStaleSeconds = 60;
 
 void setFailure(FileFailure* failure, int error) {
@@ -133,9 +135,41 @@ bool isTemporaryOf(std::string_view entry, std::string_view name) {
     return !onlyLower;
 }
 
+int lockFile(int fd, int operation) {
+    int rc;
+    do rc = ::flock(fd, operation);
+    while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+enum class Holder { Ended, Running, Unknown };
+
+// Whether the save that made a temporary file still runs: a save holds a lock on its temporary
+// file until the rename, and the system drops the lock when the process ends, killed or not.
+// When the lock is free, it is kept (in `lockedFd`) until the file is removed, so that a save
+// that has just made a file of the name and is about to lock it waits and then sees the file
+// gone. Unknown where the file cannot be opened or locked at all.
+Holder holderOf(int folderFd, const char* entry, const struct stat& st, int& lockedFd) {
+    const int fd =
+        openat(folderFd, entry, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return Holder::Unknown;
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+        ::close(fd);
+        return Holder::Unknown;
+    }
+    if (lockFile(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockedFd = fd;
+        return Holder::Ended;
+    }
+    const bool running = errno == EWOULDBLOCK;
+    ::close(fd);
+    return running ? Holder::Running : Holder::Unknown;
+}
+
 // A save that was killed leaves its temporary file behind; the next save of the same file
-// removes it. Only regular files older than a minute, so that a save running in another process
-// keeps its own.
+// removes it. A file whose save still runs in another process is kept; where that cannot be
+// told, only files older than a minute are removed.
 void removeStaleTemporaries(const std::string& folder, const std::string& name) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
@@ -143,11 +177,32 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
     while (const dirent* entry = readdir(dir)) {
         if (!isTemporaryOf(entry->d_name, name)) continue;
         struct stat st {};
-        if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && st.st_mtime < staleBefore)
+        if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
+        int lockedFd = -1;
+        const Holder holder = holderOf(dirfd(dir), entry->d_name, st, lockedFd);
+        if (holder == Holder::Ended || (holder == Holder::Unknown && st.st_mtime < staleBefore))
             unlinkat(dirfd(dir), entry->d_name, 0);
+        if (lockedFd >= 0) ::close(lockedFd);
     }
     closedir(dir);
+}
+
+// A new temporary file for `name` in `folder`, locked for as long as it stays open (see
+// holderOf). Another save's clean-up may remove the file in the moment between its creation and
+// the lock; a file so removed is replaced. Without locks on the file system it stays unlocked.
+int createTemporary(const std::string& folder, const std::string& name, std::string& temp) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temp = folder + "/." + name + ".XXXXXX";
+        const int fd = mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        struct stat st {};
+        if (lockFile(fd, LOCK_EX) != 0 || (fstat(fd, &st) == 0 && st.st_nlink > 0)) return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 }  // namespace
@@ -211,8 +266,8 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, File
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     removeStaleTemporaries(folder, name);
     // The temporary file shares the folder, so the rename never crosses file systems.
-    std::string temp = folder + "/." + name + ".XXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    std::string temp;
+    const int fd = createTemporary(folder, name, temp);
     if (fd < 0) {
         setFailure(failure, errno);
         return false;
@@ -222,16 +277,15 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, File
     if (ok && existed) keepOwner(fd, old);
     ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
+    // Renamed while still open, that is locked: another save's clean-up keeps its hands off it
+    // until it has its final name. After the flush, closing cannot lose what was written.
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
+    if (!ok) ::unlink(temp.c_str());
+    ::close(fd);
     if (!ok) {
-        ::unlink(temp.c_str());
         setFailure(failure, error);
         return false;
     }

@@ -29,8 +29,9 @@ bool fileExists(const std::string& path);
 // Writes a whole file so that it is never left half-written: the bytes go to a temporary file
 // ".<name>.XXXXXX" in the same folder, which is flushed to disk and then renamed over the
 // target. An existing file keeps its permissions; an existing target that is no regular file is
-// refused. Temporary files of the same target left by a save that was killed (older than a
-// minute) are removed. On failure the target is untouched and `failure` says why.
+// refused. Temporary files of the same target left by a save that was killed are removed (a save
+// keeps its temporary file locked until the rename; where the file system has no locks, only
+// files older than a minute go). On failure the target is untouched and `failure` says why.
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          FileFailure* failure = nullptr);
 

@@ -1,6 +1,7 @@
 #include "core/io/file_access.h"
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -128,8 +129,10 @@ TEST(FileAccess, WritingRemovesOnlyStaleTemporaryFilesOfTheSameTarget) {
     const TempFolder folder;
     const std::string target = folder.file("house.kuv");
     writeBytes(target, "old");
-    const std::vector<std::string> stale = {".house.kuv.AbC123", ".house.kuv.x9Y8z7",
-                                            ".house.kuv.QWERTY", ".house.kuv.123456"};
+    const std::vector<std::string> stale = {
+        ".house.kuv.AbC123", ".house.kuv.x9Y8z7", ".house.kuv.QWERTY", ".house.kuv.123456",
+        ".house.kuv.Kil123",  // young, but nobody holds it: its save was killed a moment ago
+    };
     const std::vector<std::string> kept = {
         ".house.kuv.backup",   // six lower-case letters: a name someone chose
         ".house.kuv.AbC12",    // five characters
@@ -139,8 +142,11 @@ TEST(FileAccess, WritingRemovesOnlyStaleTemporaryFilesOfTheSameTarget) {
         "house.kuv.AbC123",    // not hidden
         ".house.kuv.Dir123",   // a folder
         ".house.kuv.Lnk123",   // a symbolic link
-        ".house.kuv.New123",   // young: may belong to a save in progress
+        ".house.kuv.New123",   // young and held: a save in progress
+        ".house.kuv.Old123",   // old and held: a save in progress for minutes
     };
+    const std::set<std::string> young = {".house.kuv.Kil123", ".house.kuv.New123"};
+    const std::set<std::string> held = {".house.kuv.New123", ".house.kuv.Old123"};
     for (const std::string& name : stale) writeBytes(folder.file(name), "left over");
     for (const std::string& name : kept) {
         if (name == ".house.kuv.Dir123")
@@ -150,14 +156,22 @@ TEST(FileAccess, WritingRemovesOnlyStaleTemporaryFilesOfTheSameTarget) {
         else
             writeBytes(folder.file(name), "keep");
     }
-    // Two minutes old, apart from the young one.
+    // Two minutes old, apart from the young ones.
     const timespec old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
     for (const auto& entry : fs::directory_iterator(folder.path())) {
-        if (entry.path().filename() == ".house.kuv.New123") continue;
+        if (young.count(entry.path().filename().string())) continue;
         ASSERT_EQ(::utimensat(AT_FDCWD, entry.path().c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
     }
+    // A save holds the lock on its temporary file until the rename.
+    std::vector<int> locks;
+    for (const std::string& name : held) {
+        locks.push_back(::open(folder.file(name).c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_EQ(::flock(locks.back(), LOCK_EX), 0) << name;
+    }
 
-    ASSERT_TRUE(writeFileAtomically(target, "new", nullptr));
+    const bool written = writeFileAtomically(target, "new", nullptr);
+    for (const int fd : locks) ::close(fd);
+    ASSERT_TRUE(written);
     EXPECT_EQ(readBytes(target), "new");
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder.path()))
