@@ -3,10 +3,16 @@
 #   ./test.sh              Release build in build/, all tests
 #   ./test.sh --sanitize   the tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #                          in build-sanitize/, all tests
+#   ./test.sh --fuzz SECONDS  the fuzz targets built with clang in build-fuzz/, each run for
+#                          SECONDS; an input that fails is kept in tests/fixtures/fuzz/
 # Other arguments are passed to ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
+
+if [ "${1:-}" = "--fuzz" ]; then
+  exec ./fuzz/run_fuzzers.sh "${2:?usage: ./test.sh --fuzz SECONDS}"
+fi
 
 if [ "${1:-}" = "--sanitize" ]; then
   shift

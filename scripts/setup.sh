@@ -11,6 +11,8 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev qtkeychain-qt6-dev
   fonts-noto-cjk fonts-liberation2 qt6-translations-l10n
   xvfb xauth
+  qt6-svg-dev poppler-utils
+  clang libclang-rt-14-dev desktop-file-utils libxml2-utils shared-mime-info
 )
 
 missing=()

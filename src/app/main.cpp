@@ -10,6 +10,7 @@
 
 #include "core/io/settings_file.h"
 #include "gui/io/document_session.h"
+#include "gui/output/house_export_run.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_fonts.h"
@@ -60,20 +61,27 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An export shows no window and needs no display: the platform is chosen before it starts.
+    const std::unique_ptr<QTemporaryFile> exportScreen =
+        kuv::commandLineAsksForExport(argc, argv) ? kuv::chooseOffscreenPlatform() : nullptr;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kuvalan"));
+    // The desktop matches the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kuvalan"));
     const kuv::StartupArguments arguments =
         kuv::parseStartupArguments(QCoreApplication::arguments());
     if (!arguments.error.isEmpty()) {
-        std::fprintf(stderr, "kuvalan: %s\nusage: kuvalan [FILE.kuv]\n",
-                     arguments.error.toLocal8Bit().constData());
+        std::fprintf(stderr, "kuvalan: %s\n%s\n", arguments.error.toLocal8Bit().constData(),
+                     kuv::startupUsage().toLocal8Bit().constData());
         return 2;
     }
     kuv::installFontSubstitutions();
+    const std::string settingsPath =
+        kuv::settingsFilePath(QCoreApplication::applicationDirPath().toStdString());
+    if (arguments.exportFormat) return kuv::runHouseExport(arguments, settingsPath);
     kuv::QtClock clock;
     kuv::QtDialogs dialogs;
-    kuv::SettingsFile settings(
-        kuv::settingsFilePath(QCoreApplication::applicationDirPath().toStdString()));
+    kuv::SettingsFile settings(settingsPath);
     // The document and the look outlive the window that shows them.
     kuv::DocumentSession session;
     kuv::Presentation presentation;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <sstream>
-#include <utility>
 
 namespace kuv::cli {
 
@@ -18,44 +17,7 @@ struct Results {
 }  // namespace
 
 std::string calcReportJson(const HouseDocument& doc, const RecalcOutcome& outcome, bool en) {
-    const Results res(doc);
-    const DocumentShape& sh = res.sh;
-    Json out;
-    out["shape"] = shapeJson(sh);
-    if (!outcome.completed) {
-        for (const char* key :
-             {"customers", "technicals", "customerSatisfaction", "technicalEvaluation"})
-            out[key] = nullptr;
-    } else {
-        // Each array is filled before it goes into `out`: adding a key may move the others.
-        Json customers = Json::array();
-        for (int i = 1; i <= sh.N(); ++i) {
-            const int r = sh.customerRow(i);
-            customers.push_back({{"importance", res.cell(r, DocumentShape::importanceColumn)},
-                                 {"salesPoint", res.cell(r, sh.salesPointColumn())},
-                                 {"improvementRatio", res.cell(r, sh.improvementRatioColumn())},
-                                 {"absoluteWeight", res.cell(r, sh.absoluteWeightColumn())},
-                                 {"relativeWeight", res.cell(r, sh.relativeWeightColumn())}});
-        }
-        Json technicals = Json::array();
-        for (int j = 1; j <= sh.M(); ++j) {
-            const int c = sh.technicalColumn(j);
-            technicals.push_back({{"absoluteImportance", res.cell(sh.absoluteImportanceRow(), c)},
-                                  {"relativeImportance", res.cell(sh.relativeImportanceRow(), c)}});
-        }
-        Json satisfaction = Json::array(), evaluation = Json::array();
-        for (int k = 1; k <= sh.ratingRoleCount(); ++k) {
-            satisfaction.push_back(
-                res.cell(sh.absoluteImportanceRow(), sh.satisfactionIndexColumn(k)));
-            evaluation.push_back(res.cell(sh.technicalRatingRow(k), sh.evaluationIndexColumn()));
-        }
-        out["customers"] = std::move(customers);
-        out["technicals"] = std::move(technicals);
-        out["customerSatisfaction"] = std::move(satisfaction);
-        out["technicalEvaluation"] = std::move(evaluation);
-    }
-    out["rejected"] = rejectionJson(outcome, en);
-    return jsonText(out);
+    return jsonText(calcResultsJson(doc, outcome, en));
 }
 
 std::string calcReportTable(const HouseDocument& doc, const RecalcOutcome& outcome, bool en) {

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "cli/calc_report.h"
+#include "cli/check_report.h"
 #include "cli/compare_report.h"
 #include "cli/example_document.h"
+#include "cli/export_command.h"
 #include "cli/report_text.h"
 #include "core/calc/comparison.h"
+#include "core/calc/quick_checks.h"
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
 #include "core/output/seeded_random.h"
@@ -17,8 +20,8 @@
 namespace {
 
 constexpr const char* kProgramHelp =
-    "Checks and compares Kuvalan documents (.kuv) without the editor, and writes random\n"
-    "examples.\n";
+    "Checks, compares and exports Kuvalan documents (.kuv) without the editor, runs the quick\n"
+    "checks on them, and writes random examples.\n";
 constexpr const char* kProgramFooter =
     "Run 'kuvalan-cli COMMAND --help' for what a command prints and its exit status.\n"
     "A command line that cannot be understood exits with status 2.";
@@ -48,6 +51,21 @@ constexpr const char* kCompareFooter =
     "names it, as 'calc' does; when the refusal ended the recalculation there is no complete\n"
     "recalculation of CURRENT, so \"old\" is null while \"new\" is still computed). 2 when\n"
     "either file cannot be read or is refused.";
+
+constexpr const char* kCheckFooter =
+    "Reads a Kuvalan document, recalculates it as 'calc' does and runs the editor's quick checks\n"
+    "(Analyze > Quick checks): customer or technical requirements without any relationship,\n"
+    "customer requirements without a strong (9) relationship, technical requirements with only\n"
+    "weak (1) ones, identical rows or columns of scores, named customer requirements without\n"
+    "importance, and a negative correlation between two of the three most important technical\n"
+    "requirements. Rows and columns nobody has filled in are left out. Prints one line per\n"
+    "finding, or with --json a list of {\"check\", \"row\" | \"column\" | \"pair\", \"message\"}\n"
+    "(customer numbers in \"row\", technical numbers in \"column\", two numbers of the kind the\n"
+    "check names in \"pair\"). Messages are Chinese unless --lang en is given. Refused values\n"
+    "are reported by 'calc', not here.\n"
+    "\n"
+    "Exit status: 0 when nothing was found, 1 when something was, 2 when the file cannot be read\n"
+    "or is refused.";
 
 constexpr const char* kExampleFooter =
     "Writes the editor's random example (Help > Example) of the given size into FILE, as the\n"
@@ -125,6 +143,18 @@ int runCompare(const CommonOptions& options, const std::string& currentPath,
     return kuv::cli::compareExitStatus(comparison);
 }
 
+int runCheck(const CommonOptions& options, const std::string& path) {
+    const bool en = options.english();
+    kuv::HouseDocument doc;
+    if (!openDocument(doc, path, en)) return 2;
+    recalculateOpened(doc);  // the most important technical requirements are the computed ones
+    const std::vector<kuv::QuickFinding> findings = kuv::runQuickChecks(doc);
+    const std::string report = options.json ? kuv::cli::checkReportJson(findings, en)
+                                            : kuv::cli::checkReportText(findings, en);
+    std::fputs(report.c_str(), stdout);
+    return findings.empty() ? 0 : 1;
+}
+
 struct ExampleOptions {
     int customers = 15;
     int technicals = 20;
@@ -194,6 +224,13 @@ int main(int argc, char** argv) {
     compare->add_option("OTHER", otherFile, "The other document file (.kuv): new data")->required();
     compare->footer(kCompareFooter);
 
+    CommonOptions checkOptions;
+    std::string checkFile;
+    CLI::App* check = app.add_subcommand("check", "Run the quick checks on a document");
+    addCommonOptions(*check, checkOptions);
+    check->add_option("FILE", checkFile, "The document (.kuv)")->required();
+    check->footer(kCheckFooter);
+
     ExampleOptions exampleOptions;
     CLI::App* example = app.add_subcommand("example", "Write a random example document");
     example->add_option("--customers", exampleOptions.customers,
@@ -216,6 +253,9 @@ int main(int argc, char** argv) {
         ->required();
     example->footer(kExampleFooter);
 
+    kuv::cli::ExportOptions exportOptions;
+    CLI::App* exportCommand = kuv::cli::addExportCommand(app, exportOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -223,5 +263,11 @@ int main(int argc, char** argv) {
     }
     if (calc->parsed()) return runCalc(calcOptions, calcFile);
     if (example->parsed()) return runExample(exampleOptions);
+    if (exportCommand->parsed()) {
+        kuv::HouseDocument doc;
+        if (!openDocument(doc, exportOptions.file, exportOptions.english())) return 2;
+        return kuv::cli::runExport(exportOptions, doc, recalculateOpened(doc));
+    }
+    if (check->parsed()) return runCheck(checkOptions, checkFile);
     return runCompare(compareOptions, currentFile, otherFile);
 }

@@ -4,10 +4,6 @@
 
 namespace kuv::cli {
 
-std::string jsonText(const Json& json) {
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
 std::string jsonString(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -59,19 +55,6 @@ std::string paddedTo(std::string_view utf8, int width) {
     return out;
 }
 
-std::optional<Rejection> reportedRejection(const RecalcOutcome& outcome) {
-    if (outcome.rejections.empty()) return std::nullopt;
-    return outcome.completed ? outcome.rejections.front() : outcome.rejections.back();
-}
-
-Json rejectionJson(const RecalcOutcome& outcome, bool isEnglish) {
-    const std::optional<Rejection> r = reportedRejection(outcome);
-    if (!r) return nullptr;
-    return Json{{"row", r->row},
-                {"column", r->column},
-                {"message", std::string(r->message.pick(isEnglish))}};
-}
-
 std::string rejectionLines(const RecalcOutcome& outcome, bool en) {
     std::string out;
     for (const Rejection& r : outcome.rejections)
@@ -83,12 +66,6 @@ std::string rejectionLines(const RecalcOutcome& outcome, bool en) {
             .append(r.message.pick(en))
             .append("\n");
     return out;
-}
-
-Json shapeJson(const DocumentShape& shape) {
-    return Json{{"customers", shape.N()},
-                {"technicals", shape.M()},
-                {"competitors", shape.competitorCount()}};
 }
 
 std::string shapeLine(const DocumentShape& sh, bool en) {

@@ -8,15 +8,19 @@
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
 #include "core/matrix/document_shape.h"
+#include "core/output/results_json.h"
 
 namespace kuv::cli {
 
 // Objects keep their keys in the order written, so that the output reads like the editor.
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
-// The whole JSON text the command prints, indented, with a final line feed. Text that is not
-// valid UTF-8 is printed with replacement characters instead of failing the command.
-std::string jsonText(const Json& json);
+// The JSON values every report shares, from the core, which writes the JSON export with them.
+using kuv::jsonText;
+using kuv::rejectionJson;
+using kuv::reportedRejection;
+using kuv::shapeJson;
+
 // One JSON string literal, escaped as the printed JSON escapes it.
 std::string jsonString(const std::string& text);
 
@@ -28,14 +32,9 @@ int displayWidth(std::string_view utf8);
 // The text followed by blanks up to `width` columns.
 std::string paddedTo(std::string_view utf8, int width);
 
-// The refusal to report of a recalculation: the one that ended the pass when there was one,
-// otherwise the first refused sales point; nullopt when every value was accepted.
-std::optional<Rejection> reportedRejection(const RecalcOutcome& outcome);
-Json rejectionJson(const RecalcOutcome& outcome, bool isEnglish);
 // One line per refused value, as the tables print them.
 std::string rejectionLines(const RecalcOutcome& outcome, bool isEnglish);
 
-Json shapeJson(const DocumentShape& shape);
 // "Customer requirements: 3, technical requirements: 3, competitors: 1" and a line feed.
 std::string shapeLine(const DocumentShape& shape, bool isEnglish);
 

@@ -1,9 +1,7 @@
 #include "gui/output/snapshot_command.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <filesystem>
 
 #include "core/output/jpeg_file.h"
@@ -13,11 +11,8 @@
 #include "core/presentation/texts.h"
 #include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/roof/brush_panel.h"
 #include "gui/window/menu_bar_builder.h"
 #include "gui/window/operation_status.h"
-#include "gui/window/status_area.h"
-#include "gui/window/toolbar_row.h"
 
 namespace kuv {
 
@@ -29,7 +24,9 @@ void repaintPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserI
 }  // namespace
 
 SnapshotCommand::SnapshotCommand(Parts parts, MenuActions& menus, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)) {
+    : QObject(parent),
+      m_parts(std::move(parts)),
+      m_furniture({m_parts.window, m_parts.toolbarRow, m_parts.statusArea, m_parts.brushPanel}) {
     menus.bind(MenuCommand::SnapshotWindow, this, [this] { run(Scope::Window); });
     menus.bind(MenuCommand::SnapshotKuv, this, [this] { run(Scope::House); });
 }
@@ -37,7 +34,7 @@ SnapshotCommand::SnapshotCommand(Parts parts, MenuActions& menus, QObject* paren
 std::string SnapshotCommand::run(Scope scope) {
     OperationStatus& status = m_parts.status;
     status.startTiming();
-    if (scope == Scope::House) hideFurniture();
+    if (scope == Scope::House) m_furniture.hide();
     repaintPending();
     // One reading of the clock: two pictures in the same second share the name, and the later
     // one replaces the earlier.
@@ -47,7 +44,7 @@ std::string SnapshotCommand::run(Scope scope) {
     repaintPending();
 
     const QImage image = grabWindow();
-    restoreFurniture();
+    m_furniture.restore();
     repaintPending();
     const JpegWriteResult written = writeJpegFile(
         path, {image.constBits(), image.width(), image.height(), image.bytesPerLine()});
@@ -64,10 +61,10 @@ std::string SnapshotCommand::run(Scope scope) {
 }
 
 QImage SnapshotCommand::capture(Scope scope) {
-    if (scope == Scope::House) hideFurniture();
+    if (scope == Scope::House) m_furniture.hide();
     repaintPending();
     QImage image = grabWindow();
-    restoreFurniture();
+    m_furniture.restore();
     repaintPending();
     return image;
 }
@@ -83,47 +80,6 @@ QImage SnapshotCommand::grabWindow() const {
     if (image.size() != screen)
         image = image.scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_RGB888);
-}
-
-void SnapshotCommand::hideFurniture() {
-    // The menu bar keeps its height with its menus hidden: everything below stays where it is.
-    m_furnitureHidden = true;
-    QMenuBar* bar = m_parts.window.menuBar();
-    m_menuBarMinimum = bar->minimumHeight();
-    m_menuBarMaximum = bar->maximumHeight();
-    bar->setFixedHeight(bar->height());
-    for (QAction* menu : bar->actions()) {
-        if (!menu->isVisible()) continue;
-        menu->setVisible(false);
-        m_hiddenMenus.emplace_back(menu);
-    }
-    hide(&m_parts.toolbarRow);
-    for (int i = 0; i < statusFieldCount; ++i) hide(m_parts.statusArea.mirrorLabel(i));
-    // The first two brushes' squares and texts stay as the legend of the roof's colours.
-    BrushPanel& brushes = m_parts.brushPanel;
-    for (Brush b : {Brush::Positive, Brush::Negative, Brush::Clear}) hide(brushes.box(b));
-    hide(brushes.square(Brush::Clear));
-    hide(brushes.legend(Brush::Clear));
-}
-
-void SnapshotCommand::hide(QWidget* widget) {
-    if (!widget || widget->isHidden()) return;
-    widget->hide();
-    m_hiddenWidgets.emplace_back(widget);
-}
-
-void SnapshotCommand::restoreFurniture() {
-    if (!m_furnitureHidden) return;
-    m_furnitureHidden = false;
-    for (const QPointer<QAction>& menu : m_hiddenMenus)
-        if (menu) menu->setVisible(true);
-    for (const QPointer<QWidget>& widget : m_hiddenWidgets)
-        if (widget) widget->show();
-    m_hiddenMenus.clear();
-    m_hiddenWidgets.clear();
-    QMenuBar* bar = m_parts.window.menuBar();
-    bar->setMinimumHeight(m_menuBarMinimum);
-    bar->setMaximumHeight(m_menuBarMaximum);
 }
 
 }  // namespace kuv

@@ -2,13 +2,11 @@
 
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <string>
-#include <vector>
 
 #include "core/matrix/layout_geometry.h"
+#include "gui/output/house_furniture.h"
 
-class QAction;
 class QMainWindow;
 class QWidget;
 
@@ -58,17 +56,9 @@ public:
 private:
     // The window as it shows now, stretched to the screen's size when it is smaller.
     QImage grabWindow() const;
-    void hideFurniture();
-    // Shows again exactly what hideFurniture hid; what was hidden before stays hidden.
-    void restoreFurniture();
-    void hide(QWidget* widget);
 
     Parts m_parts;
-    bool m_furnitureHidden = false;
-    std::vector<QPointer<QWidget>> m_hiddenWidgets;
-    std::vector<QPointer<QAction>> m_hiddenMenus;
-    int m_menuBarMinimum = 0;
-    int m_menuBarMaximum = 0;
+    HouseFurniture m_furniture;
 };
 
 }  // namespace kuv

@@ -85,4 +85,11 @@ std::optional<std::string> UserDialogs::saveFileName() const {
     return m_dialogs.saveFileName(fileRequest());
 }
 
+std::optional<std::string> UserDialogs::saveFileName(const TextPair& filter,
+                                                     const std::string& suggestedPath) const {
+    const bool en = isEnglish();
+    // The file dialog starts in the path's folder with its file name proposed.
+    return m_dialogs.saveFileName({std::string(filter.pick(en)), suggestedPath, en});
+}
+
 }  // namespace kuv

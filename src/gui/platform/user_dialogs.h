@@ -43,6 +43,10 @@ public:
     // The document file dialogs: the document filter, starting in the current folder.
     std::optional<std::string> openFileName() const;
     std::optional<std::string> saveFileName() const;
+    // A save dialog for an exported file: the given filter, proposing `suggestedPath` (a folder
+    // and a file name) to the user.
+    std::optional<std::string> saveFileName(const TextPair& filter,
+                                            const std::string& suggestedPath) const;
 
 private:
     bool isEnglish() const;

@@ -30,6 +30,9 @@ RoofController::RoofController(const Parts& parts, MenuActions& menus, QObject* 
     connect(&parts.roof, &RoofCanvas::markerRightPressed, this,
             &RoofController::markerRightPressed);
     connect(&parts.roof, &RoofCanvas::rightReleased, this, &RoofController::rightReleased);
+    connect(&parts.roof, &RoofCanvas::markerKeyPainted, this, &RoofController::markerKeyPainted);
+    connect(&parts.roof, &RoofCanvas::namesKeyPressed, this, &RoofController::namesKeyPressed);
+    connect(&parts.roof, &RoofCanvas::namesKeyReleased, this, &RoofController::rightReleased);
     connect(session, &DocumentSession::brushesChanged, this, &RoofController::syncBrushes);
     // The overview is a snapshot: whatever changes the correlations or the roof closes it.
     connect(session, &DocumentSession::roofChanged, this, [this] {
@@ -66,9 +69,19 @@ void RoofController::markerLeftPressed(int marker) {
         m_parts.dialogs.error(texts::chooseBrushFirst);
         return;
     }
-    session.markModified();
-    session.paintMarker(marker, *brush);
+    paint(marker, *brush);
     m_parts.roof.setCursor(markerCursor(markerPointer(session.document(), marker)));
+}
+
+void RoofController::markerKeyPainted(int marker, Brush brush) {
+    m_parts.session.commitPendingEdit();
+    m_parts.markLines.hideAll();
+    paint(marker, brush);
+}
+
+void RoofController::paint(int marker, Brush brush) {
+    m_parts.session.markModified();
+    m_parts.session.paintMarker(marker, brush);
 }
 
 void RoofController::markerHovered(int marker) {
@@ -109,6 +122,12 @@ void RoofController::rightReleased(int marker) {
         QToolTip::hideText();
         m_shownMarker = 0;
     }
+}
+
+void RoofController::namesKeyPressed(int marker) {
+    // The tip goes where a pointer on the marker would put it.
+    const QRect frame = m_parts.roof.focusFrame(marker);
+    markerRightPressed(marker, m_parts.roof.mapToGlobal(frame.bottomRight()));
 }
 
 void RoofController::removeHighlight() {

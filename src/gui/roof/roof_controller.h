@@ -37,9 +37,14 @@ public:
 
     void brushClicked(Brush brush, bool ticked);
     void markerLeftPressed(int marker);
+    // "+", "-" or Delete on the focused marker: painted as a click with that brush would, whichever
+    // brush box is ticked, and without changing the boxes.
+    void markerKeyPainted(int marker, Brush brush);
     void markerHovered(int marker);
     void markerRightPressed(int marker, const QPoint& globalPos);
     void rightReleased(int marker);
+    // The names key held on the focused marker does what the right button held on it does.
+    void namesKeyPressed(int marker);
     // Takes the correlation highlight off the technical requirement labels.
     void removeHighlight();
     void clearAll();
@@ -51,6 +56,7 @@ public:
 
 private:
     bool markCorrelationOn() const;
+    void paint(int marker, Brush brush);
 
     Parts m_parts;
     QAction* m_markCorrelation;

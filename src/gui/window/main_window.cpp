@@ -19,6 +19,7 @@
 #include "gui/calc/calculation_commands.h"
 #include "gui/calc/chart_area.h"
 #include "gui/calc/comparison_commands.h"
+#include "gui/calc/quick_checks_controller.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/cell_edit_controller.h"
@@ -32,12 +33,14 @@
 #include "gui/matrix/matrix_view.h"
 #include "gui/matrix/shape_commands_controller.h"
 #include "gui/matrix/undo_commands.h"
+#include "gui/output/data_export_command.h"
 #include "gui/output/example_command.h"
 #include "gui/output/feedback_controller.h"
 #include "gui/output/update_check.h"
 #include "gui/output/web_pages.h"
 #include "gui/output/snapshot_command.h"
 #include "gui/output/help_windows_controller.h"
+#include "gui/output/house_export_command.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/platform/qt_screen_metrics.h"
 #include "gui/presentation/presentation.h"
@@ -46,6 +49,8 @@
 #include "gui/roof/height_commands.h"
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"
+#include "gui/roof/roof_focus_controller.h"
+#include "gui/window/focus_chain.h"
 #include "gui/window/line_widget.h"
 #include "gui/window/start_dialog_controller.h"
 #include "gui/window/status_area.h"
@@ -193,6 +198,7 @@ void MainWindow::createControllers() {
                                                    m_metrics},
                                                   m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
+    new QuickChecksController({session, m_presentation, *m_view, this}, m_menus, this);
     // The maker's pages, the update check and the feedback mail take their addresses and account
     // from the installation settings beside config.ini.
     const InstallSettings install(installSettingsPath(m_settings.path()));
@@ -217,6 +223,13 @@ void MainWindow::createControllers() {
                          m_dialogs, *m_status, m_clock, m_metrics,
                          StartDialogController::defaultFolder()},
                         m_menus, this);
+    new DataExportCommand({session, m_presentation, m_dialogs}, m_menus, this);
+    new HouseExportCommand({session, m_presentation, m_dialogs, *m_status,
+                            {*m_canvas,
+                             {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel},
+                             *m_markLines,
+                             session}},
+                           m_menus, this);
     new CornerCaptionController({session, m_presentation, m_dialogs, *m_corner,
                                  m_toolbarRow->saveAction()},
                                 this);
@@ -242,6 +255,11 @@ void MainWindow::createControllers() {
     connect(m_charts, &ChartArea::rightReleased, m_roofController,
             &RoofController::removeHighlight);
     m_roofController->syncBrushes();
+    new RoofFocusController({session, m_presentation, *m_roof, *m_view, *this}, this);
+    // Shift+Tab from the roof goes to the grid; Tab visits its brushes, then the interval box.
+    setTabChain({m_view, m_roof, m_brushPanel->box(Brush::Positive),
+                 m_brushPanel->box(Brush::Negative), m_brushPanel->box(Brush::Clear),
+                 m_toolbarRow->intervalBox()});
 }
 
 void MainWindow::followSession() {

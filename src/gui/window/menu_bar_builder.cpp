@@ -10,18 +10,25 @@ namespace {
 // The desktop's usual keys for the usual commands.
 QList<QKeySequence> standardKeys(MenuCommand id) {
     switch (id) {
+        case MenuCommand::New:
+            return QKeySequence::keyBindings(QKeySequence::New);
         case MenuCommand::Open:
             return QKeySequence::keyBindings(QKeySequence::Open);
         case MenuCommand::Save:
             return QKeySequence::keyBindings(QKeySequence::Save);
+        // Not every desktop theme names a key for these.
         case MenuCommand::SaveAs:
-            return QKeySequence::keyBindings(QKeySequence::SaveAs);
+            return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+        case MenuCommand::Exit:
+            return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
         case MenuCommand::Undo:
             return QKeySequence::keyBindings(QKeySequence::Undo);
         // Both habits, whatever the desktop's theme says.
         case MenuCommand::Redo:
             return {QKeySequence(Qt::CTRL | Qt::Key_Y),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+        case MenuCommand::HowToUse:
+            return {QKeySequence(Qt::Key_F1)};
         default:
             return {};
     }

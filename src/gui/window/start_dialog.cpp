@@ -11,6 +11,7 @@
 #include "core/window/start_template.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
+#include "gui/window/focus_chain.h"
 #include "gui/window/wrapping_spin_box.h"
 
 namespace kuv {
@@ -134,6 +135,14 @@ void StartDialog::buildControls() {
     m_openExisting->setGeometry(252, 183, 135, 24);
     m_autoStart = new QCheckBox(this);
     m_autoStart->setGeometry(254, 214, 130, 20);
+
+    // The template's boxes top to bottom and its button, the files and theirs, then the
+    // dialog's own buttons.
+    setTabChain({m_customers, m_technicals, m_oneCompetitor, m_twoCompetitors, m_roof, m_row,
+                 m_generate, m_files, m_default, m_openExisting, m_autoStart, m_close,
+                 m_shrinkButton});
+    // The dialog opens with the keyboard in its first box.
+    m_customers->setFocus();
 }
 
 void StartDialog::buildFileMenu() {

@@ -34,6 +34,40 @@ TEST(StartupArguments, UnknownOptionsAndSecondFilesAreUsageErrors) {
     EXPECT_FALSE(parseStartupArguments(command({"a.kuv", "b.kuv"})).error.isEmpty());
 }
 
+TEST(StartupArguments, AnExportNamesFormatDocumentAndOutput) {
+    const StartupArguments pdf =
+        parseStartupArguments(command({"--export", "pdf", "a.kuv", "-o", "out/a.pdf"}));
+    EXPECT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_EQ(pdf.exportFormat, HouseExportFormat::Pdf);
+    EXPECT_EQ(pdf.file, QDir::current().absoluteFilePath("a.kuv"));
+    EXPECT_EQ(pdf.exportOutput, QDir::current().absoluteFilePath("out/a.pdf"));
+    const StartupArguments png =
+        parseStartupArguments(command({"--output=/tmp/x", "/tmp/b.kuv", "--export=PNG"}));
+    EXPECT_TRUE(png.error.isEmpty()) << png.error.toStdString();
+    EXPECT_EQ(png.exportFormat, HouseExportFormat::Png);
+    EXPECT_EQ(png.exportOutput, QStringLiteral("/tmp/x"));
+    // Without --export nothing is exported.
+    EXPECT_FALSE(parseStartupArguments(command({"a.kuv"})).exportFormat);
+}
+
+TEST(StartupArguments, AnIncompleteExportIsAUsageErrorAndTheUsageNamesExport) {
+    const std::initializer_list<const char*> wrong[] = {
+        {"--export", "jpg", "a.kuv", "-o", "a.jpg"},   // no such format
+        {"--export", "svg", "-o", "a.svg"},            // no document
+        {"--export", "svg", "a.kuv"},                  // no output
+        {"--export", "svg", "a.kuv", "-o", ""},        // an empty output
+        {"--export"},                                  // no format either
+        {"a.kuv", "-o", "a.svg"},                      // an output without an export
+        {"--export", "pdf", "--startup-bench", "a.kuv", "-o", "a.pdf"},
+    };
+    for (const auto& arguments : wrong) {
+        const StartupArguments parsed = parseStartupArguments(command(arguments));
+        EXPECT_FALSE(parsed.error.isEmpty()) << *arguments.begin();
+        EXPECT_TRUE(parsed.exportOutput.isEmpty());
+    }
+    EXPECT_TRUE(startupUsage().contains(QStringLiteral("--export pdf|svg|png FILE.kuv -o OUT")));
+}
+
 using StartUpTest = testing::MainWindowFixture;
 
 TEST_F(StartUpTest, AFileGivenAtStartUpIsOpenedInsteadOfTheStartDialog) {

@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "core/calc/recalculation.h"
+#include "core/matrix/matrix_layout.h"
+#include "core/output/csv_export.h"
+#include "core/output/example_generator.h"
+#include "core/output/json_export.h"
+#include "core/output/seeded_random.h"
+
+namespace {
+
+// The largest House, filled by the seeded example and recalculated, as Output > Export sees it.
+struct FilledHouse {
+    kuv::HouseDocument doc;
+    kuv::RecalcOutcome outcome;
+    FilledHouse() {
+        doc.shape = {15, 20, 0};
+        doc.unitWidth = 18;
+        kuv::buildMatrixLayout(doc, kuv::ScreenMetrics{}, kuv::LayoutContext{});
+        kuv::SeededRandom random(20211205);
+        kuv::generateExample(doc, random, false);
+        outcome = kuv::recalculate(doc, {});
+    }
+};
+
+// Goal: under 5 ms.
+void BM_ExportCsv_15x20(benchmark::State& state) {
+    const FilledHouse house;
+    for (auto _ : state) {
+        std::string csv = kuv::documentCsv(house.doc, false);
+        benchmark::DoNotOptimize(csv);
+    }
+}
+BENCHMARK(BM_ExportCsv_15x20)->Unit(benchmark::kMicrosecond);
+
+// Goal: under 5 ms.
+void BM_ExportJson_15x20(benchmark::State& state) {
+    const FilledHouse house;
+    for (auto _ : state) {
+        std::string json = kuv::documentJson(house.doc, house.outcome, false);
+        benchmark::DoNotOptimize(json);
+    }
+}
+BENCHMARK(BM_ExportJson_15x20)->Unit(benchmark::kMicrosecond);
+
+// Reading the export back into a document, as the round trip does. Goal: under 5 ms.
+void BM_ReadJson_15x20(benchmark::State& state) {
+    const FilledHouse house;
+    const std::string json = kuv::documentJson(house.doc, house.outcome, false);
+    kuv::HouseDocument doc;
+    doc.unitWidth = 18;
+    for (auto _ : state) {
+        const bool read =
+            kuv::readDocumentJson(doc, json, kuv::ScreenMetrics{}, kuv::LayoutContext{});
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(BM_ReadJson_15x20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

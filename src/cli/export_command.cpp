@@ -1,0 +1,79 @@
+#include "cli/export_command.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "cli/report_text.h"
+#include "core/io/file_access.h"
+#include "core/output/csv_export.h"
+#include "core/output/json_export.h"
+#include "core/presentation/data_export_texts.h"
+#include "core/presentation/texts.h"
+
+namespace kuv::cli {
+
+namespace {
+
+constexpr const char* kExportFooter =
+    "Reads a Kuvalan document as the editor opens it, recalculates it as 'calc' does and writes\n"
+    "OUT:\n"
+    "  csv   every cell of the House as the window shows it: one line per grid row, one field\n"
+    "        per grid column; where a header label or the corner covers cells, its caption is\n"
+    "        the text of the range's first cell. UTF-8 with a byte order mark, fields quoted\n"
+    "        as RFC 4180 asks, CRLF line ends.\n"
+    "  json  one object: \"inputs\" (the shape, the names of the rated roles, per customer\n"
+    "        requirement its name, importance, ratings, sales point and relationship scores,\n"
+    "        per technical requirement its name, direction and ratings, the correlations as\n"
+    "        pairs of technical requirement numbers with \"+\" or \"-\", the corner captions and\n"
+    "        the description) and \"results\" (what 'calc --json' prints). Ratings list the\n"
+    "        competitors, your company and the target, in this order; every value is the text\n"
+    "        of its cell.\n"
+    "Fixed texts and messages are Chinese unless --lang en is given. A value the recalculation\n"
+    "refuses is reported on standard error and exported as the editor then shows it. OUT is\n"
+    "replaced as a whole or not at all.\n"
+    "\n"
+    "Exit status: 0 when OUT was written, 1 when OUT cannot be written, 2 when FILE cannot be\n"
+    "read or is refused, or for a usage error.";
+
+}  // namespace
+
+CLI::App* addExportCommand(CLI::App& app, ExportOptions& options) {
+    CLI::App* command =
+        app.add_subcommand("export", "Write a document's cells as CSV or its data as JSON");
+    command->add_option("--format", options.format, "csv or json")
+        ->check(CLI::IsMember({"csv", "json"}))
+        ->required();
+    command->add_option("--lang", options.lang, "Language of captions and messages (default zh)")
+        ->check(CLI::IsMember({"zh", "en"}));
+    command->add_option("FILE", options.file, "The document (.kuv)")->required();
+    command->add_option("-o,--output", options.output, "The file to write")
+        ->type_name("OUT")
+        ->required();
+    command->footer(kExportFooter);
+    return command;
+}
+
+std::string exportBytes(const HouseDocument& doc, const RecalcOutcome& outcome,
+                        const ExportOptions& options) {
+    const bool en = options.english();
+    return options.format == "json" ? documentJson(doc, outcome, en) : documentCsv(doc, en);
+}
+
+int runExport(const ExportOptions& options, const HouseDocument& doc,
+              const RecalcOutcome& outcome) {
+    const bool en = options.english();
+    if (!outcome.rejections.empty())
+        std::fputs(plainLines(rejectionLines(outcome, en)).c_str(), stderr);
+    FileFailure failure;
+    if (!writeFileAtomically(options.output, exportBytes(doc, outcome, options), &failure)) {
+        std::string message = std::string(texts::dataExportFailed.pick(en)) + options.output;
+        const std::string reason =
+            failure.refusal.zh.empty() ? failure.reason : std::string(failure.refusal.pick(en));
+        if (!reason.empty()) message += std::string(texts::failureReason.pick(en)) + reason;
+        std::fprintf(stderr, "%s\n", plainLines(message).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace kuv::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/matrix/house_document.h"
+
+namespace kuv {
+
+// The text the window shows in each cell of the grid, row by row, one entry per grid column:
+// - a merged range shows its text once, in its top-left cell; its other cells are empty;
+// - a cell of a hidden (zero-width) column or row that no merged range spans shows nothing;
+// - where a header label lies over a merged range, the label's caption is the text shown there:
+//   the names of the technical requirements and rated roles and the fixed captions above the
+//   matrix, and the two halves of the evaluation caption as one text;
+// - the corner above the customer requirements shows its three captions, top to bottom
+//   (technical requirements, correlation, customer requirements), one line break between them.
+// Line breaks are bare line feeds, as the window shows them.
+std::vector<std::vector<std::string>> shownCellTexts(const HouseDocument& doc, bool isEnglish);
+
+// The shown cell texts as CSV, for spreadsheets: UTF-8 with a byte order mark, one record per
+// grid row and one field per grid column, fields quoted as RFC 4180 asks (when they hold a quote,
+// a comma or a line break, doubling the quotes), each record ended by CRLF.
+std::string documentCsv(const HouseDocument& doc, bool isEnglish);
+
+// One CSV field, quoted when it must be.
+std::string csvField(const std::string& text);
+
+}  // namespace kuv

@@ -1,0 +1,212 @@
+#include "core/output/json_export.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "core/io/document_file.h"
+#include "core/output/results_json.h"
+#include "core/presentation/data_export_texts.h"
+
+namespace kuv {
+
+namespace {
+
+using Json = nlohmann::json;
+using Pointer = Json::json_pointer;
+
+OrderedJson inputsJson(const DocumentInputs& in) {
+    OrderedJson customers = OrderedJson::array();
+    for (const CustomerInputs& c : in.customers)
+        customers.push_back({{"name", c.name},
+                             {"importance", c.importance},
+                             {"ratings", c.ratings},
+                             {"salesPoint", c.salesPoint},
+                             {"relationships", c.relationships}});
+    OrderedJson technicals = OrderedJson::array();
+    for (const TechnicalInputs& t : in.technicals)
+        technicals.push_back(
+            {{"name", t.name}, {"direction", t.direction}, {"ratings", t.ratings}});
+    OrderedJson correlations = OrderedJson::array();
+    for (const CorrelationInput& c : in.correlations)
+        correlations.push_back(
+            {{"technicals", OrderedJson::array({c.first, c.second})},
+             {"correlation", c.correlation == Correlation::Positive ? "+" : "-"}});
+
+    OrderedJson out;
+    out["shape"] = shapeJson(in.shape);
+    out["ratedRoles"] = in.roleNames;
+    out["customerRequirements"] = std::move(customers);
+    out["technicalRequirements"] = std::move(technicals);
+    out["correlations"] = std::move(correlations);
+    out["cornerCaptions"] = {{"technical", in.cornerTechnicalCaption},
+                             {"customer", in.cornerCustomerCaption}};
+    out["description"] = in.description;
+    return out;
+}
+
+// A refusal on its way out of the reader; caught in documentInputsFromJson.
+struct Refused {
+    TextPair message;
+    Pointer at;
+};
+
+// Reads the inputs of a parsed export, each value checked where it is found.
+class InputsReader {
+public:
+    explicit InputsReader(const Json& root) : m_root(root) {}
+
+    DocumentInputs read() {
+        const Pointer inputs = Pointer() / "inputs";
+        DocumentInputs in;
+        in.shape = shape(inputs / "shape");
+        const DocumentShape& sh = in.shape;
+        const Pointer roles = inputs / "ratedRoles";
+        in.roleNames = lines(roles, sh.namedRoleCount());
+
+        const Pointer customers = inputs / "customerRequirements";
+        const size_t customerCount = list(customers, sh.N());
+        for (size_t i = 0; i < customerCount; ++i) {
+            const Pointer at = customers / i;
+            CustomerInputs& c = in.customers.emplace_back();
+            c.name = line(at / "name");
+            c.importance = line(at / "importance");
+            c.ratings = lines(at / "ratings", sh.ratingRoleCount());
+            c.salesPoint = line(at / "salesPoint");
+            c.relationships = lines(at / "relationships", sh.M());
+        }
+        const Pointer technicals = inputs / "technicalRequirements";
+        const size_t technicalCount = list(technicals, sh.M());
+        for (size_t j = 0; j < technicalCount; ++j) {
+            const Pointer at = technicals / j;
+            TechnicalInputs& t = in.technicals.emplace_back();
+            t.name = line(at / "name");
+            t.direction = line(at / "direction");
+            t.ratings = lines(at / "ratings", sh.ratingRoleCount());
+        }
+        in.correlations = correlations(inputs / "correlations", sh.M());
+        in.cornerTechnicalCaption = text(inputs / "cornerCaptions" / "technical", true);
+        in.cornerCustomerCaption = text(inputs / "cornerCaptions" / "customer", true);
+        in.description = text(inputs / "description", true);
+        return in;
+    }
+
+private:
+    // The value at `at`; a missing one, or one on the way to it that is no object or array, is
+    // refused as missing.
+    const Json& value(const Pointer& at) const {
+        if (!m_root.contains(at)) throw Refused{texts::jsonValueMissing, at};
+        return m_root.at(at);
+    }
+
+    int integer(const Pointer& at) const {
+        const Json& v = value(at);
+        if (!v.is_number_integer()) throw Refused{texts::jsonValueMissing, at};
+        const std::int64_t n = v.get<std::int64_t>();
+        // Far beyond any count, and within int: the shape check refuses it properly.
+        return static_cast<int>(std::clamp<std::int64_t>(n, -1000, 1000));
+    }
+
+    DocumentShape shape(const Pointer& at) const {
+        const int N = integer(at / "customers"), M = integer(at / "technicals");
+        const int competitors = integer(at / "competitors");
+        const DocumentShape shape{N, M, competitors == 1 ? 1 : 0};
+        if (N == 0 || M == 0 || (competitors != 1 && competitors != 2) ||
+            !isAcceptableShape(shape))  // 0 would stand for the default count there
+            throw Refused{texts::jsonShapeRefused, at};
+        return shape;
+    }
+
+    // The length of the list at `at`, which must be `expected`.
+    size_t list(const Pointer& at, int expected) const {
+        const Json& v = value(at);
+        if (!v.is_array()) throw Refused{texts::jsonValueMissing, at};
+        if (v.size() != static_cast<size_t>(expected)) throw Refused{texts::jsonCountMismatch, at};
+        return v.size();
+    }
+
+    std::string text(const Pointer& at, bool breaksAllowed) const {
+        const Json& v = value(at);
+        if (!v.is_string()) throw Refused{texts::jsonValueMissing, at};
+        const std::string& s = v.get_ref<const std::string&>();
+        for (const char c : s) {
+            const bool lineBreak = c == '\r' || c == '\n';
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && !(breaksAllowed && lineBreak))
+                throw Refused{texts::jsonLineBreak, at};
+        }
+        return s;
+    }
+    std::string line(const Pointer& at) const { return text(at, false); }
+
+    std::vector<std::string> lines(const Pointer& at, int expected) const {
+        const size_t n = list(at, expected);
+        std::vector<std::string> out;
+        for (size_t k = 0; k < n; ++k) out.push_back(line(at / k));
+        return out;
+    }
+
+    std::vector<CorrelationInput> correlations(const Pointer& at, int M) const {
+        const Json& v = value(at);
+        if (!v.is_array()) throw Refused{texts::jsonValueMissing, at};
+        std::vector<CorrelationInput> out;
+        for (size_t n = 0; n < v.size(); ++n) {
+            const Pointer pair = at / n / "technicals";
+            list(pair, 2);
+            int p = integer(pair / 0), q = integer(pair / 1);
+            const std::string sign = line(at / n / "correlation");
+            if (p > q) std::swap(p, q);
+            const bool known = std::any_of(out.begin(), out.end(), [&](const CorrelationInput& c) {
+                return c.first == p && c.second == q;
+            });
+            if (p < 1 || p == q || q > M || (sign != "+" && sign != "-") || known)
+                throw Refused{texts::jsonBadCorrelation, at / n};
+            out.push_back({p, q, sign == "+" ? Correlation::Positive : Correlation::Negative});
+        }
+        std::sort(out.begin(), out.end(), [](const CorrelationInput& a, const CorrelationInput& b) {
+            return std::pair(a.first, a.second) < std::pair(b.first, b.second);
+        });
+        return out;
+    }
+
+    const Json& m_root;
+};
+
+}  // namespace
+
+std::string documentJson(const HouseDocument& doc, const RecalcOutcome& outcome, bool en) {
+    OrderedJson out;
+    out["inputs"] = inputsJson(documentInputs(doc));
+    out["results"] = calcResultsJson(doc, outcome, en);
+    return jsonText(out);
+}
+
+std::string jsonReadFailureText(const JsonReadFailure& failure, bool en) {
+    return std::string(failure.message.pick(en)) + failure.where;
+}
+
+std::optional<DocumentInputs> documentInputsFromJson(std::string_view text,
+                                                     JsonReadFailure* failure) {
+    try {
+        const Json root = Json::parse(text.begin(), text.end());
+        return InputsReader(root).read();
+    } catch (const Json::parse_error& e) {
+        if (failure) *failure = {texts::jsonSyntaxError, std::to_string(e.byte)};
+    } catch (const Refused& r) {
+        if (failure) *failure = {r.message, r.at.to_string()};
+    } catch (const Json::exception& e) {  // not expected: every value is checked before use
+        if (failure) *failure = {texts::jsonValueMissing, e.what()};
+    }
+    return std::nullopt;
+}
+
+bool readDocumentJson(HouseDocument& doc, std::string_view text, const ScreenMetrics& metrics,
+                      const LayoutContext& context, JsonReadFailure* failure) {
+    const std::optional<DocumentInputs> inputs = documentInputsFromJson(text, failure);
+    if (!inputs) return false;
+    doc.shape = inputs->shape;
+    buildMatrixLayout(doc, metrics, context);
+    applyDocumentInputs(doc, *inputs);
+    return true;
+}
+
+}  // namespace kuv

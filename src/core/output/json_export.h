@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/calc/recalculation.h"
+#include "core/matrix/house_document.h"
+#include "core/matrix/matrix_layout.h"
+#include "core/output/document_inputs.h"
+#include "core/presentation/text_pair.h"
+
+namespace kuv {
+
+// The document as one JSON object: {"inputs": ..., "results": ...}. The inputs are every value
+// the user enters, as the texts the cells hold:
+//   "shape": {"customers", "technicals", "competitors"},
+//   "ratedRoles": the names of competitor A, competitor B (two competitors only), own company,
+//   "customerRequirements": [{"name", "importance", "ratings", "salesPoint", "relationships"}],
+//   "technicalRequirements": [{"name", "direction", "ratings"}],
+//   "correlations": [{"technicals": [p, q], "correlation": "+" or "-"}], marked pairs only,
+//   "cornerCaptions": {"technical", "customer"}, "description".
+// Ratings list one text per rated role: the competitors, the own company, the target (for a
+// technical requirement, its design target). The results are those 'kuvalan-cli calc --json'
+// prints for `outcome`.
+std::string documentJson(const HouseDocument& doc, const RecalcOutcome& outcome, bool isEnglish);
+
+// Why a JSON text was refused: the message and where in the text (a byte offset or the path of
+// the value, such as "inputs.customerRequirements[2].name").
+struct JsonReadFailure {
+    TextPair message;
+    std::string where;
+};
+std::string jsonReadFailureText(const JsonReadFailure& failure, bool isEnglish);
+
+// The inputs of a JSON text documentJson wrote (its "results" are not read). Anything that is
+// not such a text (no JSON, a value missing or of the wrong type, a shape the editor cannot lay
+// out, lists that do not fit the shape, a line break in a one-line value, a correlation that is
+// no pair of requirements or is given twice) is refused with the reason.
+std::optional<DocumentInputs> documentInputsFromJson(std::string_view text,
+                                                     JsonReadFailure* failure = nullptr);
+
+// Lays out the JSON's shape in `doc` (its sizes kept) and puts the inputs into it; the caller
+// recalculates. On a refusal the document is left as it was.
+bool readDocumentJson(HouseDocument& doc, std::string_view text, const ScreenMetrics& metrics,
+                      const LayoutContext& context, JsonReadFailure* failure = nullptr);
+
+}  // namespace kuv

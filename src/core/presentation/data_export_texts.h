@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/presentation/text_pair.h"
+
+// The CSV and JSON export's file dialog, messages and the refusals of the JSON reader, each in
+// both languages.
+namespace kuv::texts {
+
+inline constexpr TextPair csvFileFilter{"CSV文件(*.csv)", "CSV file (*.csv)"};
+inline constexpr TextPair jsonFileFilter{"JSON文件(*.json)", "JSON file (*.json)"};
+// The proposed file name of a document that has none yet.
+inline constexpr TextPair untitledExportName{"未命名", "Untitled"};
+
+// The success message: before the written file's path, after it.
+inline constexpr TextPair dataExportSucceeded{"导出成功！\r\n(保存路径 - ",
+                                              "Exported successfully!\r\n(Save path - "};
+inline constexpr TextPair dataExportClosing{")", ")"};
+inline constexpr TextPair dataExportFailed{"文件未能导出：", "The file could not be exported: "};
+
+// Why a JSON text is no document export; the place in the text follows each.
+inline constexpr TextPair jsonSyntaxError{"不是有效的JSON，出错位置（字节）：",
+                                          "Not valid JSON, error at byte "};
+inline constexpr TextPair jsonValueMissing{"缺少此值或类型不对：", "Missing value or wrong type: "};
+inline constexpr TextPair jsonShapeRefused{
+    "形状无法建立（客户需求3-15项，技术需求3-20项，竞争对手1-2个）：",
+    "The shape cannot be built (3-15 customer requirements, 3-20 technical requirements, 1-2 "
+    "competitors): "};
+inline constexpr TextPair jsonCountMismatch{"项数与形状不符：",
+                                            "The number of entries does not match the shape: "};
+inline constexpr TextPair jsonLineBreak{
+    "单行值中不能有换行或控制字符：", "A one-line value holds a line break or control character: "};
+inline constexpr TextPair jsonBadCorrelation{
+    "相关性须为两个不同技术需求的编号加\"+\"或\"-\"，且每对只出现一次：",
+    "A correlation needs two different technical requirement numbers and \"+\" or \"-\", each "
+    "pair once: "};
+
+}  // namespace kuv::texts

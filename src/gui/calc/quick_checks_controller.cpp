@@ -1,0 +1,58 @@
+#include "gui/calc/quick_checks_controller.h"
+
+#include "core/calc/quick_checks.h"
+#include "gui/calc/quick_checks_window.h"
+#include "gui/io/document_session.h"
+#include "gui/matrix/matrix_view.h"
+#include "gui/window/menu_bar_builder.h"
+
+namespace kuv {
+
+QuickChecksController::QuickChecksController(Parts parts, MenuActions& menus, QObject* parent)
+    : QObject(parent), m_parts(parts) {
+    menus.bind(MenuCommand::QuickChecks, this, [this] { open(); });
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(0);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &QuickChecksController::refresh);
+    const auto later = [this] {
+        if (m_window) m_refreshTimer.start();
+    };
+    const DocumentSession* session = &parts.session;
+    connect(session, &DocumentSession::gridCellsChanged, this, later);
+    connect(session, &DocumentSession::gridStructureChanged, this, later);
+    connect(session, &DocumentSession::labelsChanged, this, later);
+    connect(session, &DocumentSession::technicalNameChanged, this, later);
+    connect(session, &DocumentSession::roofChanged, this, later);
+    connect(session, &DocumentSession::recalculated, this, later);
+    connect(session, &DocumentSession::documentReplaced, this, later);
+}
+
+QuickChecksWindow* QuickChecksController::window() const { return m_window; }
+
+void QuickChecksController::open() {
+    if (!m_window) {
+        m_window = new QuickChecksWindow(m_parts.presentation, m_parts.owner);
+        connect(m_window, &QuickChecksWindow::findingActivated, this, &QuickChecksController::goTo);
+    }
+    refresh();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    m_window->setFocus();
+}
+
+void QuickChecksController::refresh() {
+    m_refreshTimer.stop();
+    if (m_window) m_window->showFindings(runQuickChecks(m_parts.session.document()));
+}
+
+void QuickChecksController::goTo(int row, int column) {
+    // Moving the cursor ends an edit in progress like any other move would.
+    m_parts.session.commitPendingEdit();
+    if (!m_parts.session.grid().isValid(row, column)) return;
+    m_parts.view.setCursorCell(row, column);
+    if (QWidget* top = m_parts.view.window()) top->activateWindow();
+    m_parts.view.setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kuv

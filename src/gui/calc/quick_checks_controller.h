@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QWidget;
+
+namespace kuv {
+
+class DocumentSession;
+class MatrixView;
+class MenuActions;
+class Presentation;
+class QuickChecksWindow;
+
+// Analyze > Quick checks: one window listing the findings, kept up to date while the document
+// changes; a finding's line puts the grid's cursor on its cell.
+class QuickChecksController : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        DocumentSession& session;
+        const Presentation& presentation;
+        MatrixView& view;  // where the cursor goes
+        QWidget* owner;    // the window the list stands over
+    };
+    QuickChecksController(Parts parts, MenuActions& menus, QObject* parent);
+
+    // Opens the window, or brings the open one to the front with fresh findings.
+    void open();
+    QuickChecksWindow* window() const;
+    // Runs the checks on the document as it is now and shows the findings.
+    void refresh();
+
+private:
+    void goTo(int row, int column);
+
+    Parts m_parts;
+    QPointer<QuickChecksWindow> m_window;
+    // Changes come in bursts (a recalculation writes many cells): one refresh after each burst.
+    QTimer m_refreshTimer;
+};
+
+}  // namespace kuv

@@ -1,0 +1,216 @@
+#include "gui/output/house_picture.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPicture>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QHeaderView>
+#include <QSvgGenerator>
+#include <QTableView>
+#include <QWidget>
+#include <algorithm>
+
+#include "gui/io/document_session.h"
+#include "gui/matrix/mark_line_overlay.h"
+#include "gui/window/line_widget.h"
+
+namespace kuv {
+
+namespace {
+
+// Takes the keyboard focus off the window while it lives, without telling anyone: no focus
+// event reaches a widget, so the cursor's mark lines and the roof's brushes stay as they are,
+// while the focused cell and marker paint without their frames. The focus comes back as silently.
+class SilentFocusHold : public QObject {
+public:
+    explicit SilentFocusHold(const QWidget& window) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != &window) return;
+        m_widget = focus;
+        qApp->installEventFilter(this);
+        focus->clearFocus();
+    }
+    ~SilentFocusHold() override {
+        if (!m_widget) return;
+        m_widget->setFocus(Qt::OtherFocusReason);
+        qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::FocusAboutToChange: return true;
+            default: return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+// Mark lines are put back where they were, shown or not.
+class MarkLinesHidden {
+public:
+    explicit MarkLinesHidden(MarkLineOverlay& overlay) : m_overlay(overlay), m_kept(overlay.lines()) {
+        m_overlay.hideAll();
+    }
+    ~MarkLinesHidden() { m_overlay.apply(m_kept); }
+
+private:
+    MarkLineOverlay& m_overlay;
+    MarkLines m_kept;
+};
+
+// Paints `widget` and, above it, its shown children in their stacking order, each recorded on
+// its own without any transformation and then played at its place. Rendered straight through a
+// moved or scaled painter, Qt moves and scales the widgets' clips once more on a PDF page, which
+// cuts away the cells' colours.
+void paintWidget(QPainter& painter, QWidget& widget, QWidget& canvas) {
+    QPicture recorded;
+    QPainter recorder(&recorded);
+    widget.render(&recorder, QPoint(), QRegion(),
+                  &widget == &canvas ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    recorder.end();
+    painter.save();
+    painter.translate(widget.mapTo(&canvas, QPoint()));
+    painter.drawPicture(0, 0, recorded);
+    painter.restore();
+    for (QObject* child : widget.children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (part && !part->isWindow() && !part->isHidden()) paintWidget(painter, *part, canvas);
+    }
+}
+
+// What the House covers of the canvas, from its top left corner: the grid's cells (not the empty
+// grid area beyond them), the roof, the charts, labels and everything else shown on the canvas.
+// The frame lines run on across the window and are cut where the House ends.
+QRect houseExtent(QWidget& canvas) {
+    QRect extent;
+    for (QObject* child : canvas.children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (!part || part->isWindow() || part->isHidden() || qobject_cast<LineWidget*>(part))
+            continue;
+        if (auto* grid = qobject_cast<QTableView*>(part)) {
+            const QPoint origin = grid->viewport()->mapTo(&canvas, QPoint());
+            // One pixel more each way for the last grid line.
+            extent |= QRect(origin, QSize(grid->horizontalHeader()->length() + 1,
+                                          grid->verticalHeader()->length() + 1))
+                          .intersected(grid->geometry());
+        } else {
+            extent |= part->geometry();
+        }
+    }
+    return QRect(QPoint(), extent.bottomRight()).intersected(canvas.rect());
+}
+
+}  // namespace
+
+HousePicture::HousePicture(Parts parts) : m_parts(parts), m_furniture(parts.furniture) {}
+
+QSize HousePicture::size() const { return m_parts.canvas.size(); }
+
+QSize HousePicture::extent() {
+    m_furniture.hide();
+    const QSize house = houseExtent(m_parts.canvas).size();
+    m_furniture.restore();
+    return house.isEmpty() ? size() : house;
+}
+
+void HousePicture::paint(QPainter& painter) {
+    // The cell editor closes with its text in the document.
+    m_parts.session.commitPendingEdit();
+    QWidget& canvas = m_parts.canvas;
+    {
+        // No events are processed from here to the end of the block: what is hidden for the
+        // picture is back before the window next paints.
+        SilentFocusHold focus(*canvas.window());
+        MarkLinesHidden marks(m_parts.markLines);
+        m_furniture.hide();
+        // Pixels are painted in one go, exactly as the window paints itself.
+        if (painter.device()->devType() == QInternal::Image && painter.transform().isIdentity())
+            canvas.render(&painter, QPoint(), QRegion(),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        else
+            paintWidget(painter, canvas, canvas);
+        m_furniture.restore();
+    }
+}
+
+QImage HousePicture::image() {
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(m_parts.canvas.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    paint(painter);
+    painter.end();
+    return image;
+}
+
+QByteArray HousePicture::pdf(const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize house = extent();
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(QApplication::applicationName());
+    // One device unit per screen pixel: the widgets' fonts come out at the size they have on
+    // screen, and the page's scale does the rest.
+    writer.setResolution(m_parts.canvas.logicalDpiY());
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     house.width() >= house.height() ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    QPainter painter(&writer);
+    const double scale = std::min(double(writer.width()) / std::max(1, house.width()),
+                                  double(writer.height()) / std::max(1, house.height()));
+    // Centred on the page's printable area.
+    painter.translate((writer.width() - house.width() * scale) / 2,
+                      (writer.height() - house.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(), house));
+    paint(painter);
+    painter.end();
+    return bytes;
+}
+
+QByteArray HousePicture::svg(const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize house = extent();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setTitle(title);
+    generator.setResolution(m_parts.canvas.logicalDpiY());
+    generator.setSize(house);
+    generator.setViewBox(QRect(QPoint(), house));
+    QPainter painter(&generator);
+    painter.setClipRect(QRect(QPoint(), house));
+    paint(painter);
+    painter.end();
+    return bytes;
+}
+
+QByteArray HousePicture::png() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image().save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QByteArray HousePicture::bytes(HouseExportFormat format, const QString& title) {
+    switch (format) {
+        case HouseExportFormat::Svg: return svg(title);
+        case HouseExportFormat::Png: return png();
+        case HouseExportFormat::Pdf: break;
+    }
+    return pdf(title);
+}
+
+}  // namespace kuv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "core/output/house_export_format.h"
+#include "gui/output/house_furniture.h"
+
+class QPainter;
+class QWidget;
+
+namespace kuv {
+
+class DocumentSession;
+class MarkLineOverlay;
+
+// The House of Quality as the window shows it - roof and markers, header labels, corner, grid,
+// frame lines, charts and the roof's colour legend - painted from the window's own widgets, so
+// that a PDF or SVG keeps lines as lines and names as text. The region is the window's canvas at
+// one pixel per pixel, with the furniture (as a snapshot of the House leaves it out), the mark
+// lines, the focus frames and the cell editor left out. The window is put back before anything
+// repaints: nothing on screen moves or flickers.
+class HousePicture {
+public:
+    struct Parts {
+        QWidget& canvas;  // the window's central widget, which holds every part of the House
+        HouseFurniture::Parts furniture;
+        MarkLineOverlay& markLines;
+        DocumentSession& session;  // its edit in progress is committed first
+    };
+    explicit HousePicture(Parts parts);
+
+    // The canvas's size in the window's pixels: what a PNG holds, as the window shows it.
+    QSize size() const;
+    // The part of it the House covers, from the top left corner: what a PDF page or an SVG
+    // holds, so that a small House fills the page.
+    QSize extent();
+    // Paints the House with its top left corner at the painter's origin, one unit per pixel.
+    void paint(QPainter& painter);
+
+    QImage image();
+    // One A4 page, turned to fit, the House scaled into its margins; `title` names the document.
+    QByteArray pdf(const QString& title);
+    QByteArray svg(const QString& title);
+    // Empty when the picture could not be encoded.
+    QByteArray png();
+    QByteArray bytes(HouseExportFormat format, const QString& title);
+
+private:
+    Parts m_parts;
+    HouseFurniture m_furniture;
+};
+
+}  // namespace kuv

@@ -1,0 +1,271 @@
+#include "core/output/json_export.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "../io/io_test_support.h"
+#include "core/io/document_file.h"
+#include "core/output/example_generator.h"
+#include "core/output/results_json.h"
+#include "core/output/seeded_random.h"
+#include "core/presentation/data_export_texts.h"
+
+namespace kuv {
+namespace {
+
+using Json = nlohmann::json;
+
+// A document as the editor opens it: read from the file, then recalculated.
+HouseDocument opened(const std::string& path, bool english, RecalcOutcome* outcome) {
+    HouseDocument doc;
+    doc.unitWidth = 18;
+    EXPECT_TRUE(loadDocumentFile(doc, path, ScreenMetrics{}, testContext(english)).ok()) << path;
+    *outcome = recalculate(doc, {});
+    return doc;
+}
+
+// A fresh document with the view sizes and brushes of `like`, which a document file keeps but
+// the export does not: they are window state, not the House's inputs.
+HouseDocument blankLike(const HouseDocument& like) {
+    HouseDocument doc;
+    doc.unitWidth = like.unitWidth;
+    doc.rowHeight = like.rowHeight;
+    doc.roofHeight = like.roofHeight;
+    doc.brushes = like.brushes;
+    return doc;
+}
+
+std::string savedBytes(const HouseDocument& doc, const TempFolder& folder, const char* name) {
+    const std::string path = folder.file(name);
+    EXPECT_TRUE(saveDocumentFile(doc, path).ok());
+    return readBytes(path);
+}
+
+// Export, read back, recalculate: the inputs, the saved file, the results and the export itself
+// must come out the same.
+void expectRoundTrip(const HouseDocument& original, const RecalcOutcome& outcome, bool english) {
+    const std::string exported = documentJson(original, outcome, english);
+    HouseDocument back = blankLike(original);
+    JsonReadFailure failure;
+    ASSERT_TRUE(readDocumentJson(back, exported, ScreenMetrics{}, testContext(english), &failure))
+        << jsonReadFailureText(failure, true);
+    const RecalcOutcome again = recalculate(back, {});
+
+    EXPECT_EQ(documentInputs(back), documentInputs(original));
+    TempFolder folder;
+    EXPECT_EQ(savedBytes(back, folder, "back.kuv"), savedBytes(original, folder, "original.kuv"));
+    EXPECT_EQ(jsonText(calcResultsJson(back, again, english)),
+              jsonText(calcResultsJson(original, outcome, english)));
+    EXPECT_EQ(documentJson(back, again, english), exported);
+}
+
+TEST(JsonExport, FixturesSurviveTheRoundTrip) {
+    for (const char* name : {"reference_3x3.kuv", "shape_3x20_two_competitors.kuv",
+                             "speaker_3x3_utf8.kuv", "speaker_3x3_gb18030.kuv"}) {
+        for (const bool en : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (en ? " en" : " zh"));
+            RecalcOutcome outcome;
+            const HouseDocument doc =
+                opened(std::string(KUV_FIXTURES_DIR "/") + name, en, &outcome);
+            expectRoundTrip(doc, outcome, en);
+        }
+    }
+}
+
+TEST(JsonExport, FullRandomExampleSurvivesTheRoundTrip) {
+    // Every cell filled and every roof marker set, on the largest shape and on one competitor.
+    for (const DocumentShape shape : {DocumentShape{15, 20, 0}, DocumentShape{5, 8, 1}}) {
+        HouseDocument doc = laidOut(shape);
+        SeededRandom random(20211205);
+        generateExample(doc, random, false);
+        const RecalcOutcome outcome = recalculate(doc, {});
+        ASSERT_TRUE(outcome.rejections.empty());
+        expectRoundTrip(doc, outcome, false);
+    }
+}
+
+TEST(JsonExport, DistinctTextsLandWhereTheyCameFrom) {
+    // Every input holds its own text, so a value read into a neighbour's place shows.
+    const HouseDocument doc = filledDocument({4, 5, 0});
+    const DocumentInputs in = documentInputs(doc);
+    ASSERT_TRUE(inputsFitShape(in));
+    EXPECT_EQ(in.customers[2].name, "客户需求 3");
+    EXPECT_EQ(in.customers[2].relationships[3], "304");
+    EXPECT_EQ(in.technicals[3].ratings[3], "r404");  // the design target row
+    EXPECT_EQ(in.roleNames, (std::vector<std::string>{"对手1", "对手2", "对手3"}));
+
+    HouseDocument back = blankLike(doc);
+    ASSERT_TRUE(readDocumentJson(back, documentJson(doc, {true, {}}, false), ScreenMetrics{},
+                                 testContext()));
+    EXPECT_EQ(documentInputs(back), in);
+    // The rated roles' names reach their name cells at the left of the rating rows as well.
+    EXPECT_EQ(back.grid.text(back.shape.technicalRatingRow(2), 0), "对手2");
+}
+
+TEST(JsonExport, InputsReadLikeTheEditorShowsThem) {
+    RecalcOutcome outcome;
+    const HouseDocument doc = opened(KUV_FIXTURES_DIR "/speaker_3x3_utf8.kuv", false, &outcome);
+    const Json json = Json::parse(documentJson(doc, outcome, false));
+    const Json& in = json.at("inputs");
+    EXPECT_EQ(in.at("shape"), Json({{"customers", 3}, {"technicals", 3}, {"competitors", 1}}));
+    EXPECT_EQ(in.at("ratedRoles"), Json({"甲公司", "本公司"}));
+    const Json& first = in.at("customerRequirements").at(0);
+    EXPECT_EQ(first.at("name"), "便于携带");
+    EXPECT_EQ(first.at("ratings"), Json({"3", "4", "5"}));  // competitor, own company, target
+    EXPECT_EQ(first.at("relationships"), Json({"9", "3", ""}));
+    EXPECT_EQ(in.at("technicalRequirements").at(1),
+              Json({{"name", "电池容量"}, {"direction", "-"}, {"ratings", {"2", "3", "4"}}}));
+    EXPECT_EQ(in.at("correlations"), Json::parse(R"([{"technicals": [1, 2], "correlation": "+"},
+                              {"technicals": [2, 3], "correlation": "-"}])"));
+    EXPECT_EQ(in.at("description"), "便携音箱\r\n第二版");
+    EXPECT_EQ(json.at("results").at("rejected"), nullptr);
+    EXPECT_EQ(json.at("results").at("technicals").at(1).at("absoluteImportance"), "51.0");
+}
+
+// ---- what the reader refuses
+
+// A valid export of a small document, for the refusal cases to spoil.
+Json validExport() {
+    return Json::parse(documentJson(filledDocument({3, 3, 1}), {true, {}}, false));
+}
+
+TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
+    const struct {
+        const char* what;
+        void (*spoil)(Json&);
+        TextPair message;
+        const char* where;
+    } cases[] = {
+        {"no inputs", [](Json& j) { j.erase("inputs"); }, texts::jsonValueMissing,
+         "/inputs/shape/customers"},
+        {"inputs not an object", [](Json& j) { j["inputs"] = Json::array(); },
+         texts::jsonValueMissing, "/inputs/shape/customers"},
+        {"count as text", [](Json& j) { j["inputs"]["shape"]["customers"] = "3"; },
+         texts::jsonValueMissing, "/inputs/shape/customers"},
+        {"count as fraction", [](Json& j) { j["inputs"]["shape"]["technicals"] = 3.5; },
+         texts::jsonValueMissing, "/inputs/shape/technicals"},
+        {"too few customers", [](Json& j) { j["inputs"]["shape"]["customers"] = 2; },
+         texts::jsonShapeRefused, "/inputs/shape"},
+        {"zero technicals", [](Json& j) { j["inputs"]["shape"]["technicals"] = 0; },
+         texts::jsonShapeRefused, "/inputs/shape"},
+        {"huge count", [](Json& j) { j["inputs"]["shape"]["technicals"] = 1e15; },
+         texts::jsonValueMissing, "/inputs/shape/technicals"},
+        {"giant integer",
+         [](Json& j) { j["inputs"]["shape"]["technicals"] = 9223372036854775807LL; },
+         texts::jsonShapeRefused, "/inputs/shape"},
+        {"three competitors", [](Json& j) { j["inputs"]["shape"]["competitors"] = 3; },
+         texts::jsonShapeRefused, "/inputs/shape"},
+        {"shape grows", [](Json& j) { j["inputs"]["shape"]["customers"] = 4; },
+         texts::jsonCountMismatch, "/inputs/customerRequirements"},
+        {"role missing", [](Json& j) { j["inputs"]["ratedRoles"].erase(1); },
+         texts::jsonCountMismatch, "/inputs/ratedRoles"},
+        {"rating missing",
+         [](Json& j) { j["inputs"]["customerRequirements"][1]["ratings"].erase(0); },
+         texts::jsonCountMismatch, "/inputs/customerRequirements/1/ratings"},
+        {"score as number",
+         [](Json& j) { j["inputs"]["customerRequirements"][0]["relationships"][2] = 9; },
+         texts::jsonValueMissing, "/inputs/customerRequirements/0/relationships/2"},
+        {"name with line break",
+         [](Json& j) { j["inputs"]["technicalRequirements"][2]["name"] = "a\nb"; },
+         texts::jsonLineBreak, "/inputs/technicalRequirements/2/name"},
+        {"name with NUL",
+         [](Json& j) { j["inputs"]["customerRequirements"][0]["name"] = std::string("a\0b", 3); },
+         texts::jsonLineBreak, "/inputs/customerRequirements/0/name"},
+        {"no description", [](Json& j) { j["inputs"].erase("description"); },
+         texts::jsonValueMissing, "/inputs/description"},
+        {"correlation with itself",
+         [](Json& j) {
+             j["inputs"]["correlations"] =
+                 Json::parse(R"([{"technicals": [2, 2], "correlation": "+"}])");
+         },
+         texts::jsonBadCorrelation, "/inputs/correlations/0"},
+        {"correlation beyond the shape",
+         [](Json& j) {
+             j["inputs"]["correlations"] =
+                 Json::parse(R"([{"technicals": [1, 4], "correlation": "+"}])");
+         },
+         texts::jsonBadCorrelation, "/inputs/correlations/0"},
+        {"correlation twice",
+         [](Json& j) {
+             j["inputs"]["correlations"] = Json::parse(
+                 R"([{"technicals": [1, 3], "correlation": "+"}, {"technicals": [3, 1], "correlation": "-"}])");
+         },
+         texts::jsonBadCorrelation, "/inputs/correlations/1"},
+        {"correlation sign",
+         [](Json& j) {
+             j["inputs"]["correlations"] =
+                 Json::parse(R"([{"technicals": [1, 2], "correlation": "B"}])");
+         },
+         texts::jsonBadCorrelation, "/inputs/correlations/0"},
+        {"correlation of three",
+         [](Json& j) {
+             j["inputs"]["correlations"] =
+                 Json::parse(R"([{"technicals": [1, 2, 3], "correlation": "+"}])");
+         },
+         texts::jsonCountMismatch, "/inputs/correlations/0/technicals"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json json = validExport();
+        c.spoil(json);
+        JsonReadFailure failure;
+        EXPECT_FALSE(documentInputsFromJson(json.dump(), &failure).has_value());
+        EXPECT_EQ(failure.message.en, c.message.en);
+        EXPECT_EQ(failure.where, c.where);
+    }
+}
+
+TEST(JsonExport, ReaderRefusesBrokenTextWithoutHarm) {
+    const std::string deep(100000, '[');
+    for (const std::string& text :
+         {std::string(), std::string("not json"), std::string("{\"inputs\": "),
+          std::string("{\"inputs\": {\"shape\": {\"customers\": 3,}}}"), std::string("\"\xff\""),
+          deep, std::string("null"), std::string("[1, 2]")}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        JsonReadFailure failure;
+        EXPECT_FALSE(documentInputsFromJson(text, &failure).has_value());
+        EXPECT_FALSE(failure.where.empty());
+        EXPECT_FALSE(failure.message.zh.empty());
+    }
+    JsonReadFailure failure;
+    documentInputsFromJson("{\"a\": x}", &failure);
+    EXPECT_EQ(failure.message.en, texts::jsonSyntaxError.en);
+    EXPECT_EQ(failure.where, "7");
+    EXPECT_EQ(jsonReadFailureText(failure, true), "Not valid JSON, error at byte 7");
+    EXPECT_EQ(jsonReadFailureText(failure, false), "不是有效的JSON，出错位置（字节）：7");
+}
+
+TEST(JsonExport, RefusedTextLeavesTheDocumentAlone) {
+    HouseDocument doc = filledDocument({3, 3, 1});
+    const HouseDocument before = doc;
+    Json json = validExport();
+    json["inputs"]["shape"]["technicals"] = 5;  // a valid shape the lists do not fit
+    EXPECT_FALSE(readDocumentJson(doc, json.dump(), ScreenMetrics{}, testContext()));
+    expectSameDocument(before, doc);
+}
+
+TEST(JsonExport, ReaderTakesCorrelationsInAnyOrderAndIgnoresTheResults) {
+    Json json = validExport();
+    json["inputs"]["correlations"] = Json::parse(
+        R"([{"technicals": [3, 2], "correlation": "-"}, {"technicals": [1, 2], "correlation": "+"}])");
+    json["results"] = "anything";
+    const std::optional<DocumentInputs> in = documentInputsFromJson(json.dump());
+    ASSERT_TRUE(in.has_value());
+    EXPECT_EQ(in->correlations, (std::vector<CorrelationInput>{{1, 2, Correlation::Positive},
+                                                               {2, 3, Correlation::Negative}}));
+}
+
+TEST(JsonExport, InputsOfAnotherShapeAreNotApplied) {
+    HouseDocument doc = laidOut({3, 3, 1});
+    DocumentInputs in = documentInputs(filledDocument({3, 4, 1}));
+    EXPECT_FALSE(applyDocumentInputs(doc, in));
+    in = documentInputs(filledDocument({3, 3, 1}));
+    in.customers[1].relationships.pop_back();
+    EXPECT_FALSE(applyDocumentInputs(doc, in));
+    EXPECT_EQ(doc.grid.text(doc.shape.customerRow(1), 0), "");
+}
+
+}  // namespace
+}  // namespace kuv

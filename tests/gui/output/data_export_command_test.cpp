@@ -1,0 +1,80 @@
+#include "gui/output/data_export_command.h"
+
+#include <QFile>
+#include <string>
+
+#include "core/output/csv_export.h"
+#include "core/output/json_export.h"
+#include "support/main_window_fixture.h"
+
+namespace kuv {
+namespace {
+
+class DataExportCommandTest : public testing::MainWindowFixture {
+protected:
+    void exportAs(MenuCommand command, std::optional<std::string> answer) {
+        dialogs.files.push_back(std::move(answer));
+        window->menuAction(command)->trigger();
+        settle();
+    }
+
+    static std::string fileBytes(const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll().toStdString();
+    }
+};
+
+TEST_F(DataExportCommandTest, CsvHoldsTheShownCellsUnderTheNameWithItsExtension) {
+    const int row = session.shape().customerRow(1);
+    typeInto(row, 0, QStringLiteral("便携,音箱"));
+    exportAs(MenuCommand::ExportCsv, tempPath("house"));
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].filter, "CSV文件(*.csv)");
+    EXPECT_TRUE(dialogs.fileDialogs[0].folder.ends_with("/未命名.csv"))
+        << dialogs.fileDialogs[0].folder;
+    const std::string written = fileBytes(tempPath("house.csv"));
+    EXPECT_EQ(written, documentCsv(document(), false));
+    EXPECT_NE(written.find("\"便携,音箱\""), std::string::npos);
+
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Information);
+    EXPECT_NE(dialogs.asked[0].text.find("导出成功"), std::string::npos);
+    EXPECT_NE(dialogs.asked[0].text.find(tempPath("house.csv")), std::string::npos);
+}
+
+TEST_F(DataExportCommandTest, JsonTakesTheEditInProgressAndSpeaksTheLanguageInForce) {
+    presentation.setEnglish(true);
+    settle();
+    markSaved();  // the document is now saved.kuv: its export is proposed beside it
+    ASSERT_NE(openEditor(session.shape().customerRow(2), 0, QStringLiteral("Quiet")), nullptr);
+    exportAs(MenuCommand::ExportJson, tempPath("data.JSON"));
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].filter, "JSON file (*.json)");
+    EXPECT_EQ(dialogs.fileDialogs[0].folder, tempPath("saved.json"));
+    JsonReadFailure failure;
+    const std::optional<DocumentInputs> read =
+        documentInputsFromJson(fileBytes(tempPath("data.JSON")), &failure);
+    ASSERT_TRUE(read.has_value()) << jsonReadFailureText(failure, true);
+    EXPECT_EQ(read->customers[1].name, "Quiet");
+    EXPECT_EQ(*read, documentInputs(document()));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_NE(dialogs.asked[0].text.find("Exported successfully"), std::string::npos);
+}
+
+TEST_F(DataExportCommandTest, CancelWritesNothingAndAFailureSaysWhy) {
+    exportAs(MenuCommand::ExportCsv, std::nullopt);
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    const std::string unwritable = tempPath("no_such_folder/house.json");
+    exportAs(MenuCommand::ExportJson, unwritable);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Error);
+    EXPECT_NE(dialogs.asked[0].text.find("文件未能导出：" + unwritable), std::string::npos);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(unwritable)));
+}
+
+}  // namespace
+}  // namespace kuv
