@@ -7,6 +7,7 @@
 #include "core/presentation/texts.h"
 #include "gui/calc/comparison_chart.h"
 #include "gui/platform/qt_convert.h"
+#include "gui/presentation/window_colors.h"
 #include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
 #include "gui/window/line_widget.h"
@@ -90,10 +91,7 @@ void ComparisonWindow::applyTheme() {
     const ThemeColors& theme = m_presentation.theme();
     const QColor background = toQColor(theme.backgroundColor);
     const QColor text = toQColor(theme.textColor);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    setPalette(pal);
+    setWindowColors(*this, background, text);
     m_separator->setColor(toQColor(theme.lineColor));
     for (ComparisonChart* chart : {m_satisfaction, m_evaluation}) chart->setColors(background, text);
 }

@@ -8,6 +8,7 @@
 #include "core/presentation/check_texts.h"
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
+#include "gui/presentation/window_colors.h"
 #include "gui/presentation/presentation.h"
 
 namespace kuv {
@@ -82,10 +83,7 @@ void QuickChecksWindow::applyTheme() {
     const ThemeColors& theme = m_presentation.theme();
     const QColor background = toQColor(theme.backgroundColor);
     const QColor text = toQColor(theme.textColor);
-    QPalette window = palette();
-    window.setColor(QPalette::Window, background);
-    window.setColor(QPalette::WindowText, text);
-    setPalette(window);
+    setWindowColors(*this, background, text);
     QPalette list = m_list->palette();
     list.setColor(QPalette::Text, text);
     m_list->setPalette(list);

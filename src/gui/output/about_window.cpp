@@ -4,6 +4,7 @@
 #include "core/presentation/texts.h"
 #include "gui/output/about_logo.h"
 #include "gui/platform/qt_convert.h"
+#include "gui/presentation/window_colors.h"
 #include "gui/presentation/presentation.h"
 
 namespace kuv {
@@ -66,10 +67,7 @@ AboutWindow::AboutWindow(const Presentation& presentation, QWidget* owner)
 void AboutWindow::applyTheme(const ThemeColors& theme) {
     const QColor background = toQColor(theme.backgroundColor);
     const QColor text = toQColor(theme.textColor);
-    QPalette window = palette();
-    window.setColor(QPalette::Window, background);
-    window.setColor(QPalette::WindowText, text);
-    setPalette(window);
+    setWindowColors(*this, background, text);
     // The flat button keeps the window's colours, focused or not.
     QPalette button = m_security->palette();
     button.setColor(QPalette::Button, background);
