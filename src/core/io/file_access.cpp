@@ -192,11 +192,19 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
 // A new temporary file for `name` in `folder`, locked for as long as it stays open (see
 // holderOf). Another save's clean-up may remove the file in the moment between its creation and
 // the lock; a file so removed is replaced. Without locks on the file system it stays unlocked.
+// Only names the clean-up recognises are used.
 int createTemporary(const std::string& folder, const std::string& name, std::string& temp) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         temp = folder + "/." + name + ".XXXXXX";
         const int fd = mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0) return -1;
+        // A name the clean-up would take for someone's own file (six lower-case letters) is
+        // not used: a killed save must leave a file the next save recognises.
+        if (!isTemporaryOf(std::string_view(temp).substr(folder.size() + 1), name)) {
+            ::unlink(temp.c_str());
+            ::close(fd);
+            continue;
+        }
         struct stat st {};
         if (lockFile(fd, LOCK_EX) != 0 || (fstat(fd, &st) == 0 && st.st_nlink > 0)) return fd;
         ::close(fd);
