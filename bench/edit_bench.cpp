@@ -9,6 +9,7 @@
 
 #include "bench/answering_dialogs.h"
 #include "bench/filled_document.h"
+#include "bench/shown_window.h"
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
 #include "gui/io/document_commands.h"
@@ -70,21 +71,8 @@ void BM_EditMovingTheChartsToRepaint(benchmark::State& state) {
 BENCHMARK(BM_EditMovingTheChartsToRepaint)->Unit(benchmark::kMillisecond);
 
 // A shown main window over a saved copy of the largest filled document.
-struct FilledWindow {
-    AnsweringDialogs dialogs{kuv::MessageAnswer::Cancel};
-    kuv::QtClock clock;
-    QTemporaryDir folder;
-    kuv::SettingsFile settings{folder.filePath("config.ini").toStdString()};
-    std::string path = folder.filePath("filled.kuv").toStdString();
-    bool saved = kuv::saveDocumentFile(kuv::bench::filledDocument(), path).ok();
-    kuv::DocumentSession session;
-    kuv::Presentation presentation;
-    kuv::MainWindow window{{dialogs, clock, settings, session, presentation}, kuv::ScreenMetrics{}};
-
-    FilledWindow() {
-        window.show();
-        QCoreApplication::processEvents();
-    }
+struct FilledWindow : ShownWindow {
+    FilledWindow() : ShownWindow(kuv::bench::filledDocument(), kuv::MessageAnswer::Cancel) {}
 };
 
 // From the file dialog's answer to the repainted window: reading a filled 15 x 20 document, the

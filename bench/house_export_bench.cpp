@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "bench/answering_dialogs.h"
+#include "bench/shown_window.h"
 #include "cli/example_document.h"
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
@@ -20,26 +20,12 @@
 
 namespace {
 
+// The seeded example, opened in a shown window.
 struct ExampleWindow {
-    AnsweringDialogs dialogs{kuv::MessageAnswer::Ok};
-    kuv::QtClock clock;
-    QTemporaryDir folder;
-    kuv::SettingsFile settings{folder.filePath("config.ini").toStdString()};
-    std::string path = folder.filePath("example.kuv").toStdString();
-    bool saved =
-        kuv::saveDocumentFile(kuv::cli::exampleDocument({15, 20, 0}, 20211205, false), path).ok();
-    kuv::DocumentSession session;
-    kuv::Presentation presentation;
-    kuv::MainWindow window{{dialogs, clock, settings, session, presentation}, kuv::ScreenMetrics{}};
-    kuv::HouseExportCommand* exporter = window.findChild<kuv::HouseExportCommand*>();
-    bool opened = false;
-
-    ExampleWindow() {
-        window.setGeometry(0, 0, 1920, 1080);
-        window.show();
-        opened = saved && window.documentCommands().openPath(path);
-        QCoreApplication::processEvents();
-    }
+    ShownWindow shown{kuv::cli::exampleDocument({15, 20, 0}, 20211205, false)};
+    bool opened = shown.open();
+    kuv::HouseExportCommand* exporter = shown.window.findChild<kuv::HouseExportCommand*>();
+    QTemporaryDir& folder = shown.folder;
 };
 
 void BM_HouseToMemory(benchmark::State& state, kuv::HouseExportFormat format) {

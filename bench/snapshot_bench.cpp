@@ -23,7 +23,7 @@
 #include <fstream>
 #include <string>
 
-#include "bench/answering_dialogs.h"
+#include "bench/shown_window.h"
 #include "bench/filled_document.h"
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
@@ -38,25 +38,12 @@
 namespace {
 
 // A main window covering a 1920x1080 screen, over the largest filled document.
-struct ShownWindow {
-    AnsweringDialogs dialogs{kuv::MessageAnswer::Ok};
-    kuv::QtClock clock;
-    QTemporaryDir folder;
-    kuv::SettingsFile settings{folder.filePath("config.ini").toStdString()};
-    std::string path = folder.filePath("filled.kuv").toStdString();
-    bool saved = kuv::saveDocumentFile(kuv::bench::filledDocument(), path).ok();
-    kuv::DocumentSession session;
-    kuv::Presentation presentation;
-    kuv::MainWindow window{{dialogs, clock, settings, session, presentation}, kuv::ScreenMetrics{}};
-    kuv::SnapshotCommand* snapshot = window.findChild<kuv::SnapshotCommand*>();
+struct SnapshotWindow {
+    ShownWindow shown{kuv::bench::filledDocument()};
+    bool opened = shown.open();
+    kuv::SnapshotCommand* snapshot = shown.window.findChild<kuv::SnapshotCommand*>();
 
-    ShownWindow() {
-        window.setGeometry(0, 0, 1920, 1080);
-        window.show();
-        if (saved) window.documentCommands().openPath(path);
-        QCoreApplication::processEvents();
-        snapshot->setFolder(folder.path().toStdString());
-    }
+    SnapshotWindow() { snapshot->setFolder(shown.folder.path().toStdString()); }
 };
 
 void writePpm(const QImage& image, const char* path) {
@@ -69,7 +56,7 @@ void writePpm(const QImage& image, const char* path) {
 // The picture the snapshot of the whole window takes, in RGB888.
 const QImage& windowPicture() {
     static const QImage picture = [] {
-        ShownWindow shown;
+        SnapshotWindow shown;
         QImage image = shown.snapshot->capture(kuv::SnapshotCommand::Scope::Window);
         if (const char* ppm = std::getenv("KUV_SNAPSHOT_PPM")) writePpm(image, ppm);
         return image;
@@ -174,7 +161,7 @@ BENCHMARK(BM_CjpegReferenceWriteFile)->Unit(benchmark::kMillisecond);
 // The whole command from the menu item to the message: hiding the furniture, rendering the
 // window, encoding, writing, reading the size back and restoring the window.
 void BM_SnapshotKuvCommand(benchmark::State& state) {
-    ShownWindow shown;
+    SnapshotWindow shown;
     for (auto _ : state) {
         if (shown.snapshot->run(kuv::SnapshotCommand::Scope::House).empty()) {
             state.SkipWithError("snapshot failed");
