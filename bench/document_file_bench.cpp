@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <string>
 
 #include "bench/filled_document.h"
 #include "core/io/document_file.h"
+#include "core/io/file_access.h"
 #include "core/io/text_codec.h"
 
 namespace {
@@ -64,5 +66,43 @@ BENCHMARK(BM_SaveOverBlankLines)
     ->Arg(200'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Files built to make a reader slow or hungry, at the size limit: runs of blank lines, empty
+// sections, many keys. Reading one (decoding, parsing, checking that it is a document) must
+// take time and memory in proportion to its size with a small factor: the counter
+// "memoryPerByte" is what the parsed file holds per byte read (a few bytes is the goal, not tens).
+enum class Crafted { BlankLines, EmptySections, ManyKeys };
+
+std::string craftedText(Crafted kind, std::size_t size) {
+    std::string text = "[Kuvalan(KUV)]\r\nC1=x\r\n";
+    text.reserve(size + 64);
+    for (int n = 0; text.size() < size; ++n) {
+        switch (kind) {
+            case Crafted::BlankLines: text += "\r\n"; break;
+            case Crafted::EmptySections: text += "[a]\r\n"; break;
+            case Crafted::ManyKeys: text += "K" + std::to_string(n) + "=1\r\n"; break;
+        }
+    }
+    return text;
+}
+
+void BM_ReadCraftedFile(benchmark::State& state, Crafted kind) {
+    const std::string bytes = craftedText(kind, kuv::maxFileBytes - 1024);
+    std::size_t held = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        kuv::IniFile file;
+        const kuv::FileResult result = kuv::documentIniFromBytes(bytes, file);
+        held = mallinfo2().uordblks - before;
+        benchmark::DoNotOptimize(result.status);
+    }
+    state.counters["memoryPerByte"] = static_cast<double>(held) / static_cast<double>(bytes.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK_CAPTURE(BM_ReadCraftedFile, BlankLines, Crafted::BlankLines)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadCraftedFile, EmptySections, Crafted::EmptySections)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadCraftedFile, ManyKeys, Crafted::ManyKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

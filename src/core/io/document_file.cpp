@@ -232,8 +232,23 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
 }
 
 std::string fileFailureReason(const FileResult& result, bool isEnglish) {
-    if (!result.refusal.zh.empty()) return std::string(result.refusal.pick(isEnglish));
-    return result.reason;
+    return failureReason({result.reason, result.refusal, result.error}, isEnglish);
+}
+
+bool isDocumentText(const IniFile& file, std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
+    for (const std::string_view key : {"Qtyt", "Qtyc", "Qtyo", "Hg", "Rh"})
+        if (file.contains(kShape, key)) return true;
+    for (const std::string_view key : {"Content", "Content1", "Content2"})
+        if (file.contains(kTable, key)) return true;
+    if (file.contains(kTitle, "Content") || file.contains("Memo", "Content")) return true;
+    // The main section's keys: the brushes, the names and the first numbered key of each kind.
+    for (const std::string_view key : {"cor1", "cor2", "cor3", "CCA", "CCB", "CS", "TCA", "TCB",
+                                       "TS", "DI1", "T1", "C1", "CI1", "CCA1", "CS1", "CT1", "SP1",
+                                       "C1T1", "TCA1", "TS1", "IT1", "CORR1"})
+        if (file.contains(kMain, key)) return true;
+    return false;
 }
 
 std::string storedDescription(const IniFile& file) {
@@ -261,7 +276,7 @@ bool saveIniFile(const IniFile& file, const std::string& path, FileFailure* fail
 namespace {
 
 FileResult failedWith(FileStatus status, FileFailure failure) {
-    return {status, std::move(failure.reason), failure.refusal};
+    return {status, std::move(failure.reason), failure.refusal, failure.error};
 }
 
 }  // namespace
@@ -274,7 +289,11 @@ FileResult updateIniFile(const std::string& path, const std::function<void(IniFi
         FileFailure failure;
         const std::optional<std::string> bytes = readFileBytes(path, &failure);
         if (!bytes) return failedWith(FileStatus::CannotRead, std::move(failure));
-        file = IniFile::parse(decodeFileText(*bytes));
+        const std::string text = decodeFileText(*bytes);
+        file = IniFile::parse(text);
+        // A file of another kind that the user chose to replace is replaced, not mixed with
+        // the document's keys.
+        if (!isDocumentText(file, text)) file = IniFile{};
     }
     change(file);
     FileFailure failure;
@@ -287,14 +306,44 @@ FileResult saveDocumentFile(const HouseDocument& doc, const std::string& path) {
     return updateIniFile(path, [&doc](IniFile& file) { writeDocument(doc, file); });
 }
 
-FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,
-                            const ScreenMetrics& metrics, const LayoutContext& context) {
+FileResult documentIniFromBytes(const std::string& bytes, IniFile& file) {
+    const std::string text = decodeFileText(bytes);
+    IniFile parsed = IniFile::parse(text);
+    if (!isDocumentText(parsed, text))
+        return {FileStatus::CannotRead, std::string(texts::notADocument.en), texts::notADocument};
+    file = std::move(parsed);
+    return {};
+}
+
+namespace {
+
+FileResult documentFromIni(HouseDocument& doc, const IniFile& file, const ScreenMetrics& metrics,
+                           const LayoutContext& context) {
+    if (!readDocument(doc, file, metrics, context)) return {FileStatus::ShapeRefused, {}};
+    return {};
+}
+
+}  // namespace
+
+FileResult loadDocumentIni(const std::string& path, IniFile& file) {
     FileFailure failure;
     const std::optional<std::string> bytes = readFileBytes(path, &failure);
     if (!bytes) return failedWith(FileStatus::CannotRead, std::move(failure));
-    const IniFile file = IniFile::parse(decodeFileText(*bytes));
-    if (!readDocument(doc, file, metrics, context)) return {FileStatus::ShapeRefused, {}};
-    return {};
+    return documentIniFromBytes(*bytes, file);
+}
+
+FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,
+                            const ScreenMetrics& metrics, const LayoutContext& context) {
+    IniFile file;
+    if (FileResult read = loadDocumentIni(path, file); !read.ok()) return read;
+    return documentFromIni(doc, file, metrics, context);
+}
+
+FileResult loadDocumentBytes(HouseDocument& doc, const std::string& bytes,
+                             const ScreenMetrics& metrics, const LayoutContext& context) {
+    IniFile file;
+    if (FileResult read = documentIniFromBytes(bytes, file); !read.ok()) return read;
+    return documentFromIni(doc, file, metrics, context);
 }
 
 }  // namespace kuv

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/io/file_access.h"
 #include "core/io/ini_file.h"
@@ -28,8 +29,6 @@ bool isAcceptableShape(const DocumentShape& shape);
 bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& metrics,
                   const LayoutContext& context);
 
-// CannotRead and CannotWrite say which step failed, whether the system failed it or the program
-// refused the file (not a regular file, too large); `refusal` tells the two apart.
 // The corner's two captions as a document file keeps them, or the language's defaults where it
 // keeps none.
 void readCornerCaptions(HouseDocument& doc, const IniFile& file, bool isEnglish);
@@ -37,6 +36,8 @@ void readCornerCaptions(HouseDocument& doc, const IniFile& file, bool isEnglish)
 // The project description a document file keeps, with its line breaks.
 std::string storedDescription(const IniFile& file);
 
+// CannotRead and CannotWrite say which step failed, whether the system failed it or the program
+// refused the file (not a regular file, too large, not a document); `refusal` tells the two apart.
 enum class FileStatus { Ok, CannotRead, CannotWrite, ShapeRefused };
 
 struct FileResult {
@@ -44,8 +45,14 @@ struct FileResult {
     std::string reason;  // for CannotRead and CannotWrite: the system's reason, or the refusal in
                          // English
     TextPair refusal{};  // the program's own reason when it refused the file
+    int error = 0;       // the system's error number, when the system failed it
     bool ok() const { return status == FileStatus::Ok; }
 };
+
+// Whether an INI text is a document: it holds a key of a document's sections ("KUV6",
+// "Kuvalan(KUV)", "Table", "Title", "Memo"), or nothing at all but blank lines. Anything else (a
+// PDF, notes, a settings file) would open as an empty House whose save replaced the file.
+bool isDocumentText(const IniFile& file, std::string_view text);
 
 // The reason to show after a failed open or save: the program's refusal in the interface
 // language, otherwise the system's reason (empty when there is none, as for ShapeRefused).
@@ -53,16 +60,28 @@ std::string fileFailureReason(const FileResult& result, bool isEnglish);
 
 // Reads the INI file at `path` (empty when it does not exist), lets `change` set its keys and
 // replaces the file atomically in GB18030 with CRLF; every key `change` leaves alone is kept. An
-// existing file that cannot be read is not overwritten (CannotRead).
+// existing file that cannot be read is not overwritten (CannotRead); one that holds no document
+// is replaced whole.
 FileResult updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change);
 
 // Saves into the file at `path`: reads what is there (keeping every key the document does not
 // write), sets the document's keys and replaces the file atomically in GB18030 with CRLF.
 FileResult saveDocumentFile(const HouseDocument& doc, const std::string& path);
 
-// Reads the document file at `path` (UTF-8 or GB18030). A missing file is CannotRead.
+// Reads the document file at `path` (UTF-8 or GB18030) as INI text. A missing file, and a file
+// that holds no document, are CannotRead.
+FileResult loadDocumentIni(const std::string& path, IniFile& file);
+
+// Reads the document file at `path` (UTF-8 or GB18030). A missing file, and a file that holds
+// no document, are CannotRead.
 FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,
                             const ScreenMetrics& metrics, const LayoutContext& context);
+// The bytes of a document file read elsewhere (standard input) as INI text; CannotRead when they
+// hold no document.
+FileResult documentIniFromBytes(const std::string& bytes, IniFile& file);
+// The same for the bytes of a document file that were read elsewhere (standard input).
+FileResult loadDocumentBytes(HouseDocument& doc, const std::string& bytes,
+                             const ScreenMetrics& metrics, const LayoutContext& context);
 
 // Reads an INI file from disk, empty when it does not exist or cannot be read.
 IniFile loadIniFile(const std::string& path, FileFailure* failure = nullptr);

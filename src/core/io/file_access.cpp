@@ -23,14 +23,14 @@ namespace kuv {
 
 namespace {
 
-static_assert(maxFileBytes == 64 << 20, "texts::fileTooLarge names the limit");
+static_assert(maxFileBytes == 12 << 20, "texts::fileTooLarge names the limit");
 
 // Where the file system has no locks, a temporary file younger than this may belong to a save
 // still running in another process.
 constexpr time_t kStaleSeconds = 60;
 
 void setFailure(FileFailure* failure, int error) {
-    if (failure) *failure = {std::strerror(error), {}};
+    if (failure) *failure = {std::strerror(error), {}, error};
 }
 
 void setRefusal(FileFailure* failure, const TextPair& refusal) {
@@ -69,12 +69,15 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// Saving through a symbolic link replaces the file it points to, not the link.
-std::string resolvedTarget(const std::string& path) {
+// Saving through a symbolic link replaces the file it points to, not the link. A link that
+// points nowhere or into a loop gives nullopt with errno set: replacing it by a regular file
+// would lose the link the user made.
+std::optional<std::string> resolvedTarget(const std::string& path) {
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    if (!realpath(path.c_str(), resolved)) return std::nullopt;
+    return std::string(resolved);
 }
 
 // The mode a newly created file gets: 0666 less the process's umask. Read from /proc, because
@@ -119,20 +122,23 @@ void keepOwner(int fd, const struct stat& old) {
     if (fchown(fd, old.st_uid, old.st_gid) != 0) return;
 }
 
-// Whether a folder entry is a temporary file writeFileAtomically made for `name`: "." + name +
-// "." + the six letters and digits mkostemp fills in. Six lower-case letters are left alone, as
-// they are far more likely a word someone chose (".house.kuv.backup") than chance.
+// The mark between the target's name and the six letters and digits mkostemp fills in: only a
+// name with it can be a temporary file of a save, so the clean-up never takes a file of the
+// user's for one, whatever its name or age (".house.kuv.240601", ".house.kuv.Backup").
+constexpr std::string_view kTemporaryMark = ".kuvsave-";
+constexpr size_t kRandomLength = 6;
+
+// Whether a folder entry is a temporary file writeFileAtomically made for `name`:
+// "." + name + kTemporaryMark + six letters or digits.
 bool isTemporaryOf(std::string_view entry, std::string_view name) {
-    if (entry.size() != name.size() + 8 || entry[0] != '.' ||
-        entry.substr(1, name.size()) != name || entry[name.size() + 1] != '.')
+    if (entry.size() != 1 + name.size() + kTemporaryMark.size() + kRandomLength ||
+        entry[0] != '.' || entry.substr(1, name.size()) != name ||
+        entry.substr(1 + name.size(), kTemporaryMark.size()) != kTemporaryMark)
         return false;
-    bool onlyLower = true;
-    for (const char c : entry.substr(name.size() + 2)) {
-        const bool lower = c >= 'a' && c <= 'z';
-        if (!lower && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) return false;
-        onlyLower = onlyLower && lower;
-    }
-    return !onlyLower;
+    for (const char c : entry.substr(entry.size() - kRandomLength))
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
+            return false;
+    return true;
 }
 
 int lockFile(int fd, int operation) {
@@ -192,19 +198,11 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
 // A new temporary file for `name` in `folder`, locked for as long as it stays open (see
 // holderOf). Another save's clean-up may remove the file in the moment between its creation and
 // the lock; a file so removed is replaced. Without locks on the file system it stays unlocked.
-// Only names the clean-up recognises are used.
 int createTemporary(const std::string& folder, const std::string& name, std::string& temp) {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = folder + "/." + name + ".XXXXXX";
+        temp = folder + "/." + name + std::string(kTemporaryMark) + "XXXXXX";
         const int fd = mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0) return -1;
-        // A name the clean-up would take for someone's own file (six lower-case letters) is
-        // not used: a killed save must leave a file the next save recognises.
-        if (!isTemporaryOf(std::string_view(temp).substr(folder.size() + 1), name)) {
-            ::unlink(temp.c_str());
-            ::close(fd);
-            continue;
-        }
         struct stat st {};
         if (lockFile(fd, LOCK_EX) != 0 || (fstat(fd, &st) == 0 && st.st_nlink > 0)) return fd;
         ::close(fd);
@@ -214,6 +212,31 @@ int createTemporary(const std::string& folder, const std::string& name, std::str
 }
 
 }  // namespace
+
+std::string systemErrorText(int error, bool isEnglish) {
+    const TextPair* text = nullptr;
+    switch (error) {
+        case ENOENT: text = &texts::errorNotFound; break;
+        case EACCES:
+        case EPERM: text = &texts::errorPermission; break;
+        case ENOSPC: text = &texts::errorDiskFull; break;
+        case EDQUOT: text = &texts::errorQuota; break;
+        case EROFS: text = &texts::errorReadOnly; break;
+        case EISDIR: text = &texts::errorIsFolder; break;
+        case EEXIST: text = &texts::errorExists; break;
+        case ENOTDIR: text = &texts::errorNotFolder; break;
+        case ENAMETOOLONG: text = &texts::errorNameTooLong; break;
+        case ELOOP: text = &texts::errorLinkLoop; break;
+        default: break;
+    }
+    return text ? std::string(text->pick(isEnglish)) : std::string(std::strerror(error));
+}
+
+std::string failureReason(const FileFailure& failure, bool isEnglish) {
+    if (!failure.refusal.zh.empty()) return std::string(failure.refusal.pick(isEnglish));
+    if (failure.error != 0) return systemErrorText(failure.error, isEnglish);
+    return failure.reason;
+}
 
 std::optional<std::string> readFileBytes(const std::string& path, FileFailure* failure) {
     // Checked before opening: opening a pipe waits for a writer, and opening a device may
@@ -230,15 +253,18 @@ std::optional<std::string> readFileBytes(const std::string& path, FileFailure* f
     if (static_cast<std::uintmax_t>(st.st_size) > maxFileBytes)
         return refused(failure, texts::fileTooLarge);
     fcntl(file.fd(), F_SETFL, fcntl(file.fd(), F_GETFL) & ~O_NONBLOCK);
-
     // The size is only a hint: a file that grows while it is read is refused at the limit.
+    return readStreamBytes(file.fd(), failure, static_cast<size_t>(st.st_size));
+}
+
+std::optional<std::string> readStreamBytes(int fd, FileFailure* failure, size_t expected) {
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
+    bytes.reserve(std::min(expected, maxFileBytes));
     char buffer[65536];
     for (;;) {
         if (bytes.size() > maxFileBytes) return refused(failure, texts::fileTooLarge);
         const size_t wanted = std::min(sizeof buffer, maxFileBytes + 1 - bytes.size());
-        const ssize_t n = ::read(file.fd(), buffer, wanted);
+        const ssize_t n = ::read(fd, buffer, wanted);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -249,13 +275,24 @@ std::optional<std::string> readFileBytes(const std::string& path, FileFailure* f
     return bytes;
 }
 
+bool isSameFile(const std::string& first, const std::string& second) {
+    struct stat a {}, b {};
+    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 bool fileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, FileFailure* failure) {
-    const std::string target = resolvedTarget(path);
+    const std::optional<std::string> resolved = resolvedTarget(path);
+    if (!resolved) {
+        setFailure(failure, errno);
+        return false;
+    }
+    const std::string& target = *resolved;
     struct stat old {};
     const bool existed = stat(target.c_str(), &old) == 0;
     // A folder, pipe or device in the way is not replaced by a document.

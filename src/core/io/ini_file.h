@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,10 +13,15 @@ namespace kuv {
 // - section and key names match without regard to letter case, the first match counts;
 // - a missing key reads as the empty text; blanks around names and values are dropped;
 // - lines starting with ';' and lines without '=' are kept but never match a key;
-// - a value is cut where its GB18030 form would exceed 10239 bytes;
+// - a value is cut where its GB18030 form would exceed 10239 bytes, when it is read and when it
+//   is set;
 // - setting a key replaces its value in place, or adds it at the end of its section, or adds the
 //   section at the end of the text; every other line is kept as it was. A line break in a value
 //   becomes a blank, as a value cannot span lines.
+//
+// The text is kept once; lines are spans of it, and a run of lines that hold no key (blank lines,
+// comments, anything else) is a single span, so that memory stays a small multiple of the text
+// whatever the text is made of.
 class IniFile {
 public:
     static IniFile parse(std::string_view utf8Text);
@@ -30,24 +36,50 @@ public:
     static constexpr std::size_t maxValueBytes = 10239;
 
 private:
-    struct Line {
-        std::string text;         // the line as read or written, without its line end
-        std::size_t valueAt = 0;  // for a key line: where the value starts in `text`
+    // A stretch of m_text: one key or section line, or a run of other lines with their line
+    // ends inside (written back with CRLF), without the line end that closes it.
+    struct Span {
+        std::uint32_t begin = 0;
+        std::uint32_t length = 0;
     };
     struct Section {
-        std::vector<Line> lines;  // the header line first, except for the lines before any section
-        // The blank lines after the last other line, kept apart so that adding a key before them
-        // is an append, however many there are.
-        std::vector<std::string> blankTail;
-        // Lower-case key name -> its first line; lookups stay fast in documents of ~800 keys.
-        std::unordered_map<std::string, std::size_t> keys;
+        std::uint32_t first = 0;  // its header in m_lines (0 for the lines before any header)
+        // Where a new key goes: after its last line that is not blank.
+        std::uint32_t insertAt = 0;
     };
-    const Section* findSection(std::string_view name) const;
-    const Line* findLine(std::string_view section, std::string_view key) const;
-    static void indexLine(Section& section, std::size_t lineIndex);
+    // A key of the first section of its name, found by the hash of its lower-case name.
+    struct KeyEntry {
+        std::uint32_t section;
+        std::uint32_t hash;
+        std::uint32_t line;
+    };
+    struct NameEntry {
+        std::uint32_t hash;
+        std::uint32_t section;
+    };
+    // Where a key's line is: in m_lines, or among the lines added to a section.
+    struct LineRef {
+        bool added = false;
+        std::uint32_t index = 0;
+        std::uint32_t section = 0;
+    };
 
+    std::string_view text(Span span) const { return std::string_view(m_text).substr(span.begin, span.length); }
+    Span store(std::string_view line);
+    std::uint32_t sectionEnd(std::uint32_t section) const;
+    bool findSection(std::string_view name, std::uint32_t& section) const;
+    bool findLine(std::string_view section, std::string_view key, LineRef& ref) const;
+    const Span& spanOf(const LineRef& ref) const;
+    void indexKeys();
+
+    std::string m_text;          // the parsed text, then every line set since
+    std::vector<Span> m_lines;   // the parsed lines in order
     std::vector<Section> m_sections;  // the first holds the lines before any section header
-    std::unordered_map<std::string, std::size_t> m_sectionIndex;  // lower-case name -> first
+    std::vector<NameEntry> m_sectionNames;  // sorted by hash, then section
+    std::vector<KeyEntry> m_keys;           // sorted by section, hash, line
+    // Lines added by setValue, per section, and their keys: "<section>/<lower-case key>".
+    std::unordered_map<std::uint32_t, std::vector<Span>> m_added;
+    std::unordered_map<std::string, std::uint32_t> m_addedKeys;
 };
 
 }  // namespace kuv

@@ -16,10 +16,7 @@ std::string snapshotSuccessText(int width, int height, const std::string& folder
 
 std::string snapshotFailureText(const FileFailure& failure, bool isEnglish) {
     std::string text(texts::snapshotFailed.pick(isEnglish));
-    // A refusal of the program's own speaks the interface's language; the system's reason is
-    // what the system said.
-    const std::string reason =
-        failure.refusal.zh.empty() ? failure.reason : std::string(failure.refusal.pick(isEnglish));
+    const std::string reason = failureReason(failure, isEnglish);
     if (!reason.empty()) text += std::string(texts::failureReason.pick(isEnglish)) + reason;
     return text;
 }

@@ -77,7 +77,7 @@ std::vector<MenuItem> buildTable() {
              {menu(C::FontSizeMenu, {"&C. 大小", "&C. Size"},
                    {tick(C::FontSmaller, {"&A. 偏小", "&A. Smaller"}, false),
                     tick(C::FontDefault, {"&D. 默认", "&D. Default"}, true),
-                    tick(C::FontLarger, {"&B. 偏大", "&B. Lager"}, false),
+                    tick(C::FontLarger, {"&B. 偏大", "&B. Larger"}, false),
                     tick(C::FontMuchLarger, {"&M. 更大", "&M. Much larger"}, false),
                     tick(C::FontLargest, {"&H. 最大", "&H. Largest"}, false),
                     tick(C::FontCustom, {"&C. 自定义", "&C. Customized"}, false)})}),

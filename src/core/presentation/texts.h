@@ -27,17 +27,17 @@ inline constexpr TextPair timeGenerateTemplate{"耗时（生成KUV模板）：",
 inline constexpr TextPair timeDefaultTemplate{"耗时（默认模板）：",
                                               "Time Consumption (Default Template): "};
 inline constexpr TextPair timeCalculation{"耗时（计算）：", "Time Consumption (Calculation): "};
-inline constexpr TextPair timeInsertRow{"耗时（插入一行）：", "Time Comsumption (Insert 1 row): "};
+inline constexpr TextPair timeInsertRow{"耗时（插入一行）：", "Time Consumption (Insert 1 row): "};
 inline constexpr TextPair timeInsertColumn{"耗时（插入一列）：",
-                                           "Time Comsumption (Insert 1 column): "};
-inline constexpr TextPair timeDeleteRow{"耗时（删除一行）：", "Time Comsumption (Delete 1 row): "};
+                                           "Time Consumption (Insert 1 column): "};
+inline constexpr TextPair timeDeleteRow{"耗时（删除一行）：", "Time Consumption (Delete 1 row): "};
 inline constexpr TextPair timeDeleteColumn{"耗时（删除一列）：",
-                                           "Time Comsumption (Delete 1 column): "};
-inline constexpr TextPair timeClearRow{"耗时（清空一行）：", "Time Comsumption (Clear 1 row): "};
+                                           "Time Consumption (Delete 1 column): "};
+inline constexpr TextPair timeClearRow{"耗时（清空一行）：", "Time Consumption (Clear 1 row): "};
 inline constexpr TextPair timeClearColumn{"耗时（清空一列）：",
-                                          "Time Comsumption (Clear 1 column): "};
+                                          "Time Consumption (Clear 1 column): "};
 inline constexpr TextPair timeExample{"耗时（示例）：", "Time Consumption (Example): "};
-inline constexpr TextPair timeSnapshot{"耗时（截取窗口）：", "Time Comsumption (Snapshot): "};
+inline constexpr TextPair timeSnapshot{"耗时（截取窗口）：", "Time Consumption (Snapshot): "};
 inline constexpr TextPair timeUpdateCheck{"耗时（检查更新）：",
                                           "Time Consumption (Check for update): "};
 
@@ -64,7 +64,7 @@ inline constexpr TextPair noMemo{
     "无备忘\r\n(提示：请首先保存项目，再添加备忘。)",
     "No memo\r\n(Tips: please save the project first, then add a memo.)"};
 inline constexpr TextPair memoProjectUnsaved{"当前项目未保存，无法添加备忘！",
-                                             "The project wasn't save, cannot add a memo!"};
+                                             "The project wasn't saved, cannot add a memo!"};
 inline constexpr TextPair memoErrorCaption{"Message:", "Message:"};
 inline constexpr TextPair memoSaved{"备忘保存成功！", "The memo was saved successfully!"};
 
@@ -97,13 +97,16 @@ inline constexpr TextPair comparisonNewData{"新数据", "New data"};
 inline constexpr TextPair comparisonCustomerTarget{"客户目标", "Customer targets"};
 inline constexpr TextPair comparisonDesignTarget{"改进目标", "Design targets"};
 
+// The rated role after the competitors and the own company, in exported data.
+inline constexpr TextPair ratedTarget{"目标", "Target"};
+
 // Fixed header label captions (labels 1 and 25..31).
 inline constexpr TextPair labelImportance{"重要度", "Importance"};
 inline constexpr TextPair labelCustomerTargets{"客户目标", "Customer targets"};
 inline constexpr TextPair labelImprovementRatio{"改进率", "Improvement ratio"};
 inline constexpr TextPair labelSalesPoints{"销售点", "Sales points"};
 inline constexpr TextPair labelAbsoluteWeights{"绝对权重", "Absolute weights"};
-inline constexpr TextPair labelRelativeWeights{"相对权重", "Realtive weights"};
+inline constexpr TextPair labelRelativeWeights{"相对权重", "Relative weights"};
 inline constexpr TextPair labelTechnical{"技术", "Technical"};
 inline constexpr TextPair labelEvaluation{"评估", "evaluation"};
 
@@ -155,7 +158,7 @@ inline constexpr TextPair inputCaption{"请输入（Please input）：", "请输
 
 // Row and column commands: refusals where the cursor is, and at the size limits.
 inline constexpr TextPair refuseInsertRow{"禁止插入一行！", "Forbid to insert one row!"};
-inline constexpr TextPair refuseInsertColumn{"禁止插入一列！", "Forbidden to insert one conlumn!"};
+inline constexpr TextPair refuseInsertColumn{"禁止插入一列！", "Forbidden to insert one column!"};
 inline constexpr TextPair refuseClearRow{"禁止清空该行！", "The row is forbidden to be cleared!"};
 inline constexpr TextPair refuseClearColumn{"禁止清空该列！",
                                             "The column is forbidden to be cleared!"};
@@ -198,7 +201,7 @@ inline constexpr TextPair rejectRelationship{"请输入数字： ‘1‘，’3�
                                              "Please input the number: ‘1', '3' or '9'"};
 inline constexpr TextPair rejectImportance{
     "请输入一个数字：‘(0-10]’\r\n[0-不包括, 10-包括]",
-    "Please input a number: '(0-10]'\r\n[0-excluded, 10-inclued]"};
+    "Please input a number: '(0-10]'\r\n[0-excluded, 10-included]"};
 inline constexpr TextPair rejectSalesPoint{"请输入数字：‘1’, ‘1.2’或‘1.5’",
                                            "Please input the number: '1', '1.2' or '1.5'"};
 inline constexpr TextPair rejectRating{"请输入一个整数：'1-5'", "Please input an integer: ‘1-5'"};
@@ -247,8 +250,27 @@ inline constexpr TextPair comparisonMismatchCompetitors{"\r\n竞争对手数量�
 inline constexpr TextPair notARegularFile{
     "不是普通文件（是文件夹、设备或管道等）",
     "not a regular file (a folder, device, pipe or the like)"};
-inline constexpr TextPair fileTooLarge{"文件超过 64 MB，不是本程序的文件",
-                                       "the file is larger than 64 MB, too large for this program"};
+inline constexpr TextPair fileTooLarge{"文件超过 12 MB，不是本程序的文件",
+                                       "the file is larger than 12 MB, too large for this program"};
+inline constexpr TextPair notADocument{
+    "不是 Kuvalan 文档（文件中没有文档的节和键）",
+    "not a Kuvalan document (the file holds none of a document's sections and keys)"};
+inline constexpr TextPair sameAsSource{"输出文件就是要导出的文档本身，文档不会被覆盖",
+                                       "the output file is the document being exported; it is "
+                                       "not overwritten"};
+// The common system errors in the interface language; others are shown as the system words them.
+inline constexpr TextPair errorNotFound{"文件或文件夹不存在", "No such file or folder"};
+inline constexpr TextPair errorPermission{"没有权限", "Permission denied"};
+inline constexpr TextPair errorDiskFull{"磁盘已满", "The disk is full"};
+inline constexpr TextPair errorQuota{"超出磁盘配额", "Disk quota exceeded"};
+inline constexpr TextPair errorReadOnly{"只读文件系统", "Read-only file system"};
+inline constexpr TextPair errorIsFolder{"这是一个文件夹", "It is a folder"};
+inline constexpr TextPair errorExists{"文件已存在", "The file exists already"};
+inline constexpr TextPair errorNotFolder{"路径中的某一项不是文件夹",
+                                         "A part of the path is not a folder"};
+inline constexpr TextPair errorNameTooLong{"文件名太长", "The file name is too long"};
+inline constexpr TextPair errorLinkLoop{"符号链接过多（可能是循环链接）",
+                                        "Too many symbolic links (perhaps a loop)"};
 
 // Fonts of the two interfaces.
 inline constexpr TextPair fontFace{"宋体", "Arial"};

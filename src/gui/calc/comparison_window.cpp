@@ -138,13 +138,9 @@ void ComparisonWindow::chooseFile() {
 }
 
 bool ComparisonWindow::loadFile(const std::string& path) {
-    FileFailure failure;
-    const IniFile file = loadIniFile(path, &failure);
-    if (!failure.reason.empty()) {
-        m_dialogs.fileError(texts::openFailed, path,
-                            fileFailureReason({FileStatus::CannotRead, failure.reason,
-                                               failure.refusal},
-                                              m_english));
+    IniFile file;
+    if (const FileResult read = loadDocumentIni(path, file); !read.ok()) {
+        m_dialogs.fileError(texts::openFailed, path, fileFailureReason(read, m_english));
         return false;
     }
     const std::optional<DocumentShape> shape = comparisonShapeOf(file);

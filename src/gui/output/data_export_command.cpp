@@ -40,8 +40,7 @@ std::string DataExportCommand::run(Format format) {
         csv ? documentCsv(doc, en) : documentJson(doc, RecalcOutcome{true, {}}, en);
     FileFailure failure;
     if (!writeFileAtomically(path, bytes, &failure)) {
-        const std::string reason =
-            failure.refusal.zh.empty() ? failure.reason : std::string(failure.refusal.pick(en));
+        const std::string reason = failureReason(failure, en);
         m_parts.dialogs.fileError(texts::dataExportFailed, path, reason);
         return {};
     }

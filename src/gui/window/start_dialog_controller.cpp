@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "core/io/document_folder.h"
+#include "core/io/file_access.h"
 #include "core/io/settings_file.h"
 #include "core/platform/dialogs.h"
 #include "core/presentation/start_texts.h"
@@ -181,7 +182,7 @@ bool StartDialogController::deleteFile(const std::string& name) {
                               std::string(texts::notARegularFile.pick(en)));
             break;
         case DeleteStatus::Failed:
-            dialogs.fileError(texts::deleteFailed, pathOf(name), result.reason);
+            dialogs.fileError(texts::deleteFailed, pathOf(name), systemErrorText(result.error, en));
             break;
     }
     refreshFiles();
@@ -211,7 +212,7 @@ bool StartDialogController::renameFile(const std::string& name) {
             dialogs.error(texts::invalidFileName);
             return false;
         case RenameStatus::Failed:
-            dialogs.fileError(texts::renameFailed, pathOf(name), result.reason);
+            dialogs.fileError(texts::renameFailed, pathOf(name), systemErrorText(result.error, en));
             break;
     }
     refreshFiles();

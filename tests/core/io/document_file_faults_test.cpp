@@ -249,26 +249,40 @@ TEST(DocumentFileFaults, GarbageAndHugeLinesReadWithoutHarm) {
     struct Case {
         const char* name;
         std::string bytes;
+        bool isDocument;
         DocumentShape shape;
         std::string firstCustomer;
     };
+    // What holds none of a document's keys is refused, so that a save cannot replace it; an
+    // empty file holds nothing that could be lost and opens as an empty document.
     const std::vector<Case> cases = {
-        {"binary garbage", garbage, {15, 20, 0}, ""},
-        {"a megabyte without a line end", hugeLine, {15, 20, 0}, ""},
+        {"binary garbage", garbage, false, {}, ""},
+        {"a megabyte without a line end", hugeLine, false, {}, ""},
         {"a megabyte value",
          "[KUV6]\r\nQtyc=3\r\n[Kuvalan(KUV)]\r\nC1=" + hugeLine + "\r\nC2=y",
+         true,
          {3, 20, 0},
          std::string(IniFile::maxValueBytes, 'x')},
-        {"no sections at all", "Qtyc=3\r\nC1=x\r\n", {15, 20, 0}, ""},
-        {"empty file", "", {15, 20, 0}, ""},
+        {"keys outside any section", "Qtyc=3\r\nC1=x\r\n", false, {}, ""},
+        {"sections of another program", "[Desktop Entry]\nName=x\nExec=y\n", false, {}, ""},
+        {"empty file", "", true, {15, 20, 0}, ""},
+        {"only line ends and a BOM", "\xEF\xBB\xBF\r\n\r\n", true, {15, 20, 0}, ""},
     };
     const TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(folder.file("odd.kuv"), c.bytes);
         HouseDocument doc = filledDocument({3, 3, 1});
-        ASSERT_TRUE(
-            loadDocumentFile(doc, folder.file("odd.kuv"), ScreenMetrics{}, testContext()).ok());
+        const HouseDocument before = doc;
+        const FileResult result =
+            loadDocumentFile(doc, folder.file("odd.kuv"), ScreenMetrics{}, testContext());
+        if (!c.isDocument) {
+            EXPECT_EQ(result.status, FileStatus::CannotRead);
+            EXPECT_EQ(result.refusal.en, texts::notADocument.en);
+            expectSameDocument(before, doc);
+            continue;
+        }
+        ASSERT_TRUE(result.ok());
         EXPECT_EQ(doc.shape, c.shape);
         EXPECT_EQ(doc.rowHeight, 17);
         EXPECT_EQ(doc.roofHeight, 160);

@@ -129,30 +129,36 @@ TEST(FileAccess, WritingRemovesOnlyStaleTemporaryFilesOfTheSameTarget) {
     const TempFolder folder;
     const std::string target = folder.file("house.kuv");
     writeBytes(target, "old");
+    const std::string mark = ".house.kuv.kuvsave-";
     const std::vector<std::string> stale = {
-        ".house.kuv.AbC123", ".house.kuv.x9Y8z7", ".house.kuv.QWERTY", ".house.kuv.123456",
-        ".house.kuv.Kil123",  // young, but nobody holds it: its save was killed a moment ago
+        mark + "AbC123", mark + "x9Y8z7", mark + "QWERTY", mark + "123456",
+        mark + "Kil123",  // young, but nobody holds it: its save was killed a moment ago
     };
+    // Only names a save of this program makes are ever removed, whatever their age.
     const std::vector<std::string> kept = {
-        ".house.kuv.backup",   // six lower-case letters: a name someone chose
-        ".house.kuv.AbC12",    // five characters
-        ".house.kuv.AbC1234",  // seven
-        ".house.kuv.AbC-12",   // not a letter or digit
-        ".other.kuv.AbC123",   // another target
-        "house.kuv.AbC123",    // not hidden
-        ".house.kuv.Dir123",   // a folder
-        ".house.kuv.Lnk123",   // a symbolic link
-        ".house.kuv.New123",   // young and held: a save in progress
-        ".house.kuv.Old123",   // old and held: a save in progress for minutes
+        ".house.kuv.240601",         // the user's own dated copy
+        ".house.kuv.Backup",         // ... and backups, named as the user likes
+        ".house.kuv.QWERTY",
+        ".house.kuv.backup",
+        ".house.kuv.AbC123",         // shaped like a temporary name, but without the mark
+        mark + "AbC12",              // five characters
+        mark + "AbC1234",            // seven
+        mark + "AbC-12",             // not a letter or digit
+        ".other.kuv.kuvsave-AbC123", // another target
+        "house.kuv.kuvsave-AbC123",  // not hidden
+        mark + "Dir123",             // a folder
+        mark + "Lnk123",             // a symbolic link
+        mark + "New123",             // young and held: a save in progress
+        mark + "Old123",             // old and held: a save in progress for minutes
     };
-    const std::set<std::string> young = {".house.kuv.Kil123", ".house.kuv.New123"};
-    const std::set<std::string> held = {".house.kuv.New123", ".house.kuv.Old123"};
+    const std::set<std::string> young = {mark + "Kil123", mark + "New123"};
+    const std::set<std::string> held = {mark + "New123", mark + "Old123"};
     for (const std::string& name : stale) writeBytes(folder.file(name), "left over");
     for (const std::string& name : kept) {
-        if (name == ".house.kuv.Dir123")
+        if (name == mark + "Dir123")
             fs::create_directory(folder.path() / name);
-        else if (name == ".house.kuv.Lnk123")
-            fs::create_symlink(".house.kuv.AbC123", folder.path() / name);
+        else if (name == mark + "Lnk123")
+            fs::create_symlink(mark + "AbC123", folder.path() / name);
         else
             writeBytes(folder.file(name), "keep");
     }

@@ -28,7 +28,7 @@ TEST(TimingReport, SecondsWithThirteenSignificantDigitsAndNoTrailingZeros) {
         {texts::timeBooting, 1250, true, "Time Consumption (Booting): 1.25 Sec."},
         {texts::timeCalculation, 0, true, "Time Consumption (Calculation): 0 Sec."},
         {texts::timeCalculation, 7, false, "耗时（计算）：0.007秒"},
-        {texts::timeInsertRow, 123456, true, "Time Comsumption (Insert 1 row): 123.456 Sec."},
+        {texts::timeInsertRow, 123456, true, "Time Consumption (Insert 1 row): 123.456 Sec."},
         // Fourteen digits of milliseconds: the last one is rounded away.
         {texts::timeOpenFile, 12345678901236, false, "耗时（打开文件）：12345678901.24秒"},
     };

@@ -155,7 +155,7 @@ TEST_F(SnapshotCommandTest, EachMenuItemWritesThePictureOfTheScreensSizeNamedByT
                              : "截图成功！ (1920*1080)\r\n(保存路径 - ") +
                       shots + ")");
         EXPECT_TRUE(window->statusArea()->field(1).startsWith(
-            c.english ? QStringLiteral("Time Comsumption (Snapshot): ")
+            c.english ? QStringLiteral("Time Consumption (Snapshot): ")
                       : QStringLiteral("耗时（截取窗口）：")));
 
         // The file shows what the window shows: the same picture, but for the JPEG's rounding.
@@ -264,7 +264,7 @@ TEST_F(SnapshotCommandTest, AFolderThatIsGoneSaysWhyAndWritesNothing) {
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Error);
     EXPECT_EQ(dialogs.asked[0].caption, "信息：");
-    EXPECT_EQ(dialogs.asked[0].text, "截图失败！\r\n原因：No such file or directory");
+    EXPECT_EQ(dialogs.asked[0].text, "截图失败！\r\n原因：文件或文件夹不存在");
     EXPECT_TRUE(pictures().isEmpty());
     EXPECT_FALSE(QDir(QString::fromStdString(shots + "/gone")).exists());
 }
