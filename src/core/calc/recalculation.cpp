@@ -84,7 +84,10 @@ private:
             const std::string& importance = g.text(r, DocumentShape::importanceColumn);
             if (!importance.empty()) {
                 const double v = leadingNumber(importance);
-                if (v <= numberTolerance || v - 10 > numberTolerance || !isDigit(importance[0])) {
+                // A value that shows as "0.0" (0.01 to 0.04) is zero to everyone who reads it,
+                // and would be refused once saved and read back.
+                if (v <= numberTolerance || isZero(roundDecimals(v, 1)) ||
+                    v - 10 > numberTolerance || !isDigit(importance[0])) {
                     reject(r, DocumentShape::importanceColumn, texts::rejectImportance);
                     return false;
                 }

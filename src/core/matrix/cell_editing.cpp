@@ -8,6 +8,11 @@ bool isCompetitorNameCell(const DocumentShape& sh, int row, int column) {
     return column == 0 && row >= sh.N() + 9 && row <= sh.N() + 11 - sh.s();
 }
 
+bool isUnderFixedCaption(const DocumentShape& sh, int r, int c) {
+    if (r < 1 || r > 6) return false;
+    return (c >= 17 && c <= 19) || (c >= sh.R() - 3 && c <= sh.R() + 11);
+}
+
 std::optional<TextPair> cellHint(const DocumentShape& sh, int r, int c) {
     const int N = sh.N(), M = sh.M(), s = sh.s();
     const bool customerRow = r >= 7 && r <= N + 6;

@@ -12,6 +12,11 @@ namespace kuv {
 // The names of the rated roles at the left of the technical rating rows.
 bool isCompetitorNameCell(const DocumentShape& shape, int row, int column);
 
+// Whether a cell of the header band lies under one of the fixed caption labels (the importance,
+// target, improvement ratio, sales point and weight captions). Nobody can see such a cell, so
+// nothing may be typed into it, wherever the cursor was put.
+bool isUnderFixedCaption(const DocumentShape& shape, int row, int column);
+
 // The hint shown when the cursor enters a cell: the values the cell takes, or what it is for.
 std::optional<TextPair> cellHint(const DocumentShape& shape, int row, int column);
 

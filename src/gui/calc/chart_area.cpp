@@ -139,8 +139,7 @@ void ChartArea::descriptionTyped() {
     if (m_settingDescription) return;
     QString text = m_description->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    m_session.setDescription(toStdString(text));
-    m_session.markModified();
+    m_session.typeDescription(toStdString(text));
 }
 
 void ChartArea::refreshContent() {

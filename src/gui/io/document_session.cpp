@@ -38,13 +38,19 @@ bool DocumentSession::cursorOnNameCell() const {
     return isCompetitorNameCell(m_document.shape, cursorRow(), cursorColumn());
 }
 
-void DocumentSession::setModified(bool modified) {
-    if (modified == m_modified) return;
-    m_modified = modified;
-    emit modifiedChanged(modified);
+void DocumentSession::changed() {
+    const bool was = isModified();
+    ++m_revision;
+    if (!was) emit modifiedChanged(true);
 }
 
-void DocumentSession::markModified() { setModified(true); }
+void DocumentSession::markClean() {
+    const bool was = isModified();
+    m_savedRevision = m_revision;
+    if (was) emit modifiedChanged(false);
+}
+
+void DocumentSession::markModified() { changed(); }
 
 void DocumentSession::fileMoved(const std::string& from, const std::string& to) {
     if (m_openedPath == from) m_openedPath = to;
@@ -58,7 +64,11 @@ void DocumentSession::clearLastSave() {
     emit lastSaveChanged();
 }
 
-void DocumentSession::replaced() {
+void DocumentSession::replaced(const std::string& path) {
+    m_documentPath = path;
+    m_openedPath = path;
+    emit pathChanged();
+    markClean();
     // No record may be applied to a cell of another layout, and no text of the old document may
     // be put back into the new one.
     m_undo.clear();
@@ -82,32 +92,24 @@ void DocumentSession::layoutEmpty(const DocumentShape& shape, int unitWidth, int
     m_document.roofHeight = roofHeight;
     buildMatrixLayout(m_document, metrics, context);
     m_document.grid.setWordWrap({1, 0, 1, 0}, true);
-    m_documentPath.clear();
-    emit pathChanged();
-    setModified(false);
-    replaced();
+    m_document.description.clear();
+    replaced({});
 }
 
 FileResult DocumentSession::open(const std::string& path, const ScreenMetrics& metrics,
                                  const LayoutContext& context, bool keepLastSave) {
     const FileResult result = loadDocumentFile(m_document, path, metrics, context);
     if (!result.ok()) return result;
-    m_documentPath = path;
-    m_openedPath = path;
-    emit pathChanged();
     if (!keepLastSave) clearLastSave();
-    setModified(false);
-    replaced();
+    replaced(path);
     return result;
 }
 
 void DocumentSession::fillExample(RandomSource& random, bool isEnglish) {
     generateExample(m_document, random, isEnglish);
-    m_documentPath.clear();
-    emit pathChanged();
-    setModified(false);
-    // Every cell of the document is new: the old history and starting text mean nothing here.
-    replaced();
+    // The old document's corner captions are not the example's.
+    readCornerCaptions(m_document, IniFile{}, isEnglish);
+    replaced({});
 }
 
 FileResult DocumentSession::save(const std::string& path, bool automatic, const LocalTime& at) {
@@ -119,7 +121,7 @@ FileResult DocumentSession::save(const std::string& path, bool automatic, const 
     }
     m_lastSave = LastSave{automatic, at};
     emit lastSaveChanged();
-    setModified(false);
+    markClean();
     return result;
 }
 
@@ -136,6 +138,7 @@ void DocumentSession::beginEdit(int row, int column) {
 
 bool DocumentSession::recordEdit(int row, int column) {
     const bool recorded = m_undo.recordChange(m_document.grid, row, column);
+    if (recorded) changed();
     emit undoStateChanged();
     return recorded;
 }
@@ -143,6 +146,7 @@ bool DocumentSession::recordEdit(int row, int column) {
 DeleteOutcome DocumentSession::deleteKey(int row, int column) {
     m_undo.takeStartingContent(m_document.grid, row, column);
     const DeleteOutcome outcome = applyDeleteKey(m_document, row, column);
+    if (outcome.effect != DeleteEffect::None) changed();
     if (outcome.effect == DeleteEffect::HeaderCleared) emit labelsChanged();
     return outcome;
 }
@@ -175,7 +179,7 @@ bool DocumentSession::stepped(std::pair<int, int> cell) {
     if (row >= 0) {
         takeNameFromCell(m_document, row, column);
         // Putting a text back is a change like any other: it must not be lost at exit.
-        setModified(true);
+        changed();
     }
     takeNamesFromHeaderCells();
     emit undoStateChanged();
@@ -200,6 +204,7 @@ void DocumentSession::disableUndo() {
 void DocumentSession::runShapeCommand(ShapeCommand command, int row, int column,
                                       const ShapeContext& context) {
     kuv::runShapeCommand(m_document, command, row, column, context);
+    changed();
     emit layoutChanged();
     emit labelsChanged();
     if (isColumnCommand(command)) emit roofChanged();
@@ -211,10 +216,11 @@ void DocumentSession::setHeights(int roofHeight, int rowHeight, const ScreenMetr
 }
 
 bool DocumentSession::renameLabel(int label, const std::string& text) {
-    const bool changed = renameHeaderLabel(m_document, label, text);
+    const bool renamed = renameHeaderLabel(m_document, label, text);
+    if (renamed) changed();
     emit labelsChanged();
     if (label <= 21) emit technicalNameChanged();
-    return changed;
+    return renamed;
 }
 
 void DocumentSession::resetNameLabelColors() {
@@ -246,11 +252,11 @@ bool DocumentSession::setCornerCaption(bool technical, const std::string& captio
     std::string& current =
         technical ? m_document.cornerTechnicalCaption : m_document.cornerCustomerCaption;
     m_cornerEdited[technical ? 0 : 1] = true;
-    const bool changed = current != caption;
+    const bool differs = current != caption;
     current = caption;
     emit cornerCaptionsChanged();
-    if (changed) markModified();
-    return changed;
+    if (differs) changed();
+    return differs;
 }
 
 std::string DocumentSession::openedDescription() const {
@@ -263,6 +269,11 @@ void DocumentSession::setDescription(const std::string& text) {
     emit descriptionChanged();
 }
 
+void DocumentSession::typeDescription(const std::string& text) {
+    setDescription(text);
+    changed();
+}
+
 void DocumentSession::setBrush(Brush brush, bool ticked) {
     kuv::setBrush(m_document, brush, ticked);
     emit brushesChanged();
@@ -270,11 +281,13 @@ void DocumentSession::setBrush(Brush brush, bool ticked) {
 
 void DocumentSession::paintMarker(int marker, Brush brush) {
     applyBrush(m_document, marker, brush);
+    changed();
     emit roofChanged();
 }
 
 void DocumentSession::clearCorrelations() {
     kuv::clearCorrelations(m_document);
+    changed();
     emit roofChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,7 +45,8 @@ public:
     const UndoHistory& undoHistory() const { return m_undo; }
     const std::string& documentPath() const { return m_documentPath; }
     const std::string& openedPath() const { return m_openedPath; }
-    bool isModified() const { return m_modified; }
+    // Modified while the document's revision differs from the one last saved or replaced.
+    bool isModified() const { return m_revision != m_savedRevision; }
     const std::optional<LastSave>& lastSave() const { return m_lastSave; }
 
     // ---- the edit in progress
@@ -65,6 +67,9 @@ public:
     bool cursorOnNameCell() const;
 
     // ---- whole documents
+    // Each of these replaces the document: everything that belonged to the old one goes (its
+    // file and the file it was opened from, its history, its description and corner captions,
+    // the edits of its captions), and the new one counts as unmodified.
     // Lays out an empty document of `shape` with the given sizes; no file, no history.
     void layoutEmpty(const DocumentShape& shape, int unitWidth, int rowHeight, int roofHeight,
                      const ScreenMetrics& metrics, const LayoutContext& context);
@@ -77,6 +82,8 @@ public:
     void fillExample(RandomSource& random, bool isEnglish);
     // Writes the document; on success `path` becomes its file and it counts as saved.
     FileResult save(const std::string& path, bool automatic, const LocalTime& at);
+    // The document counts as changed although none of its operations changed it (the memo was
+    // written into its file). Every operation that changes the document says so itself.
     void markModified();
     // A file was renamed on disk: a document path naming it names the new one.
     void fileMoved(const std::string& from, const std::string& to);
@@ -84,13 +91,16 @@ public:
     void clearLastSave();
 
     // ---- cells
-    // Writes a typed text; false for a read-only cell.
+    // Writes a typed text; false for a read-only cell. The edit counts once it has ended
+    // (recordEdit).
     bool setCellText(int row, int column, const std::string& text);
     // The in-place editor opened on a cell.
     void beginEdit(int row, int column);
-    // Records the change of an ended edit for undo; false when the bytes did not change.
+    // Records the change of an ended edit for undo, a change to save; false when the bytes did
+    // not change.
     bool recordEdit(int row, int column);
-    // The Delete key on a cell; the caller finishes what the outcome asks for.
+    // The Delete key on a cell, a change to save unless it had no effect; the caller finishes
+    // what the outcome asks for.
     DeleteOutcome deleteKey(int row, int column);
     // Validates and recalculates, with the cursor's name-cell state and the last starting text.
     RecalcOutcome recalculate();
@@ -125,8 +135,11 @@ public:
     // language switch leaves an edited caption alone.
     bool setCornerCaption(bool technical, const std::string& caption);
 
-    // The project description as the box holds it.
+    // The project description the box shows before anything is typed (the template, or the
+    // text of the opened file): not a change to save.
     void setDescription(const std::string& text);
+    // The project description as the user typed it: a change to save.
+    void typeDescription(const std::string& text);
     // The description the opened file keeps; empty without a file.
     std::string openedDescription() const;
 
@@ -158,8 +171,12 @@ signals:
 private:
     void cellsChanged(const CellRange& range) override;
     void structureChanged() override;
-    void setModified(bool modified);
-    void replaced();
+    // One more revision of the document: it is modified.
+    void changed();
+    // The present revision is the one on disk (or a new document's): not modified.
+    void markClean();
+    // A new document took the old one's place; `path` is the file it came from, if any.
+    void replaced(const std::string& path);
     // After undo or redo wrote `cell` ({-1, -1}: nothing to step).
     bool stepped(std::pair<int, int> cell);
 
@@ -167,7 +184,8 @@ private:
     UndoHistory m_undo;
     std::string m_documentPath;
     std::string m_openedPath;
-    bool m_modified = false;
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_savedRevision = 0;
     std::optional<LastSave> m_lastSave;
     std::function<void()> m_committer;
     bool m_committing = false;

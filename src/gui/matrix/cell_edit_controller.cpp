@@ -92,7 +92,6 @@ void CellEditController::finishEdit(int row, int column) {
     if (row == 1) session.takeNamesFromHeaderCells();
     m_parts.calculation.clearMarks();
     m_parts.calculation.recalculate();
-    session.markModified();
     status.timingReport(texts::timeCalculation);
     status.hideBusy();
     // The colours under the cursor may have changed.
@@ -106,7 +105,6 @@ void CellEditController::deletePressed() {
     session.setCursor(current.row(), current.column(), m_parts.presentation.theme());
     const DeleteOutcome outcome = session.deleteKey(current.row(), current.column());
     if (outcome.effect == DeleteEffect::None) return;
-    session.markModified();
     m_parts.calculation.clearMarks();
     if (outcome.effect == DeleteEffect::EditEnded) editEnded(current.row(), current.column());
 }

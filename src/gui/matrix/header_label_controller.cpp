@@ -40,10 +40,7 @@ void HeaderLabelController::rename(int label) {
                       toQColor(doc.headerTextColors[static_cast<size_t>(label)]));
     const auto typed =
         m_parts.dialogs.inputText(texts::inputCaption, {}, doc.headerCaptions[static_cast<size_t>(label)]);
-    if (typed && session.renameLabel(label, *typed)) {
-        session.markModified();
-        m_parts.calculation.clearMarks();
-    }
+    if (typed && session.renameLabel(label, *typed)) m_parts.calculation.clearMarks();
     // Back to the label's own colours, whatever was typed.
     widget->setColors(Qt::white, toQColor(doc.headerTextColors[static_cast<size_t>(label)]));
     // A tip still showing names the old caption.

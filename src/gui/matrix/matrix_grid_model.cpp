@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "core/matrix/cell_editing.h"
 #include "gui/io/document_session.h"
 #include "gui/platform/qt_convert.h"
 
@@ -61,7 +62,9 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags MatrixGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!grid().isReadOnly(index.row(), index.column())) f |= Qt::ItemIsEditable;
+    if (!grid().isReadOnly(index.row(), index.column()) &&
+        !isUnderFixedCaption(m_session.shape(), index.row(), index.column()))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 

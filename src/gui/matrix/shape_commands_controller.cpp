@@ -75,7 +75,6 @@ bool ShapeCommandsController::run(ShapeCommand command) {
         m_parts.calculation.clearMarks();
         m_parts.calculation.recalculate();
     }
-    session.markModified();
     status.hideBusy();
     status.timingReport(timingText(command));
     // The cursor stays where it was, as far as the new shape has that cell.

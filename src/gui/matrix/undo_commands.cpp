@@ -51,9 +51,14 @@ void UndoCommands::syncMenuItems() {
     m_menuRedo->setEnabled(m_session.undoHistory().redoEnabled());
 }
 
-void UndoCommands::undoFromMenu() { m_session.undo(); }
+// A value put back is an edit like any other: marks on the old values would mislead.
+void UndoCommands::undoFromMenu() {
+    if (m_session.undo()) m_calculation.clearMarks();
+}
 
-void UndoCommands::redoFromMenu() { m_session.redo(); }
+void UndoCommands::redoFromMenu() {
+    if (m_session.redo()) m_calculation.clearMarks();
+}
 
 void UndoCommands::mirrorToolbar() {
     m_toolbarUndo->setEnabled(m_menuUndo->isEnabled());

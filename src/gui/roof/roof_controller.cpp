@@ -79,10 +79,7 @@ void RoofController::markerKeyPainted(int marker, Brush brush) {
     paint(marker, brush);
 }
 
-void RoofController::paint(int marker, Brush brush) {
-    m_parts.session.markModified();
-    m_parts.session.paintMarker(marker, brush);
-}
+void RoofController::paint(int marker, Brush brush) { m_parts.session.paintMarker(marker, brush); }
 
 void RoofController::markerHovered(int marker) {
     const HouseDocument& doc = m_parts.session.document();
@@ -142,7 +139,6 @@ void RoofController::clearAll() {
         MessageAnswer::Yes)
         return;
     m_parts.session.clearCorrelations();
-    m_parts.session.markModified();
 }
 
 void RoofController::showOverview() {

@@ -341,6 +341,9 @@ TEST(Validation, AcceptsAndRefusesPerRegion) {
         {kImportanceCell, "10.00001", nullptr},
         {kImportanceCell, "0", nullptr},
         {kImportanceCell, "0.0", nullptr},
+        {kImportanceCell, "0.01", nullptr},  // shown as "0.0", which is refused once read back
+        {kImportanceCell, "0.049", nullptr},
+        {kImportanceCell, "0.05", "0.1"},
         {kImportanceCell, "-1", nullptr},
         {kImportanceCell, ".5", nullptr},
         {kImportanceCell, "high", nullptr},

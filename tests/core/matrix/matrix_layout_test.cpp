@@ -427,7 +427,7 @@ TEST(BuildMatrixLayout, StandingTextsFollowTheDisplayLanguage) {
         {26, "改进率", "Improvement ratio"},
         {27, "销售点", "Sales points"},
         {28, "绝对权重", "Absolute weights"},
-        {29, "相对权重", "Realtive weights"},
+        {29, "相对权重", "Relative weights"},
         {30, "技术", "Technical"},
         {31, "评估", "evaluation"},
     };

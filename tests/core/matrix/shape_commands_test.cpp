@@ -235,7 +235,7 @@ TEST(ShapeCommandRefusal, CursorPlaceIsCheckedBeforeTheSizeLimit) {
     const char* const insertRow[] = {"禁止插入一行！", "Forbid to insert one row!"};
     const char* const deleteRow[] = {"禁止删除该行！", "The row is forbidden to be deleted!"};
     const char* const clearRow[] = {"禁止清空该行！", "The row is forbidden to be cleared!"};
-    const char* const insertColumn[] = {"禁止插入一列！", "Forbidden to insert one conlumn!"};
+    const char* const insertColumn[] = {"禁止插入一列！", "Forbidden to insert one column!"};
     const char* const deleteColumn[] = {"禁止删除该列！", "The column is forbidden to be deleted!"};
     const char* const clearColumn[] = {"禁止清空该列！", "The column is forbidden to be cleared!"};
     const char* const rowLimit[] = {

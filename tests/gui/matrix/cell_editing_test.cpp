@@ -209,6 +209,33 @@ TEST_F(CellEditingTest, MarkingTicksTogglesAndAnyEditClearsIt) {
     EXPECT_EQ(grid().format(kFirstCustomer, 0).textColor, colors::black);
 }
 
+TEST_F(CellEditingTest, UndoAndRedoClearTheMarksLikeAnyOtherEdit) {
+    session.setCellText(kFirstCustomer, 0, "light");
+    typeInto(kFirstCustomer, 18, "5");
+    typeInto(kFirstCustomer, 3 * 20 + 3 * 3 + 18, "3");  // own company
+    typeInto(kFirstCustomer, 3 * 20 + 3 * 4 + 18, "4");  // target
+    typeInto(kFirstCustomer + 1, 18, "2");
+    QAction* top = window->menuAction(MenuCommand::MarkTop3);
+    QAction* toolbarUndo = window->toolbarRow()->undoAction();
+    QAction* toolbarRedo = window->toolbarRow()->redoAction();
+    const std::vector<std::pair<const char*, QAction*>> steps = {
+        {"menu undo", window->menuAction(MenuCommand::Undo)},
+        {"menu redo", window->menuAction(MenuCommand::Redo)},
+        {"toolbar undo", toolbarUndo},
+        {"toolbar redo", toolbarRedo},
+    };
+    for (const auto& [name, action] : steps) {
+        SCOPED_TRACE(name);
+        top->trigger();
+        ASSERT_TRUE(top->isChecked());
+        ASSERT_EQ(grid().format(kFirstCustomer, kAbsoluteWeight).textColor, colors::strongScore);
+        action->setEnabled(true);
+        action->trigger();
+        EXPECT_FALSE(top->isChecked());
+        EXPECT_EQ(grid().format(kFirstCustomer, kAbsoluteWeight).textColor, colors::black);
+    }
+}
+
 TEST_F(CellEditingTest, AutosaveIntervalBoxTakesOneToFifteenMinutes) {
     QLineEdit* box = window->toolbarRow()->intervalBox();
     box->setText("5");

@@ -69,6 +69,31 @@ TEST_F(HeaderLabelTest, LeftClickOutlinesTheWholeColumnGroupWhenTheItemIsTicked)
     EXPECT_FALSE(window->markLines().lines().columnShown);
 }
 
+TEST_F(HeaderLabelTest, TypingAfterAClickOnAFixedCaptionReachesNoHiddenCell) {
+    // Importance (label 1) and the target, improvement ratio, sales point and weight captions.
+    for (const int label : {1, 25, 26, 27, 28, 29}) {
+        SCOPED_TRACE(label);
+        markSaved();
+        emit window->headerLabel(label)->leftPressed(label);
+        const QModelIndex cursor = view()->currentIndex();
+        ASSERT_EQ(cursor.row(), 1);
+        const std::string before = grid().text(cursor.row(), cursor.column());
+        QTest::keyClicks(view(), "7");
+        QTest::keyClick(view(), Qt::Key_F2);
+        EXPECT_EQ(view()->indexWidget(cursor), nullptr);  // no editor opened on it
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : view(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(grid().text(cursor.row(), cursor.column()), before);
+        EXPECT_FALSE(session.isModified());
+        EXPECT_FALSE(session.undoHistory().undoEnabled());
+        EXPECT_FALSE(view()->model()->flags(cursor) & Qt::ItemIsEditable);
+    }
+    // A name label's header cell still takes a typed name.
+    emit window->headerLabel(2)->leftPressed(2);
+    EXPECT_TRUE(view()->model()->flags(view()->currentIndex()) & Qt::ItemIsEditable);
+}
+
 TEST_F(HeaderLabelTest, CursorMovesOutlineTheRowAndHideOnTheImportanceRows) {
     view()->setFocus();
     view()->setCurrentIndex(view()->model()->index(9, 24));

@@ -81,7 +81,7 @@ TEST_F(MemoTest, UnsavedDocumentShowsTheHintAndSaveWritesNothing) {
          "当前项目未保存，无法添加备忘！"},
         {true, "Memo", "File - No",
          "No memo\n(Tips: please save the project first, then add a memo.)", "Save", "Arial",
-         "The project wasn't save, cannot add a memo!"},
+         "The project wasn't saved, cannot add a memo!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english ? "English" : "Chinese");

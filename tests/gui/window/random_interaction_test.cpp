@@ -612,12 +612,34 @@ protected:
         QObject watcher;  // the connection ends with it
         QObject::connect(&session, &DocumentSession::gridCellsChanged, &watcher,
                          [&written](const CellRange& range) { written.push_back(range); });
+        // A step also clears the top-3 marks, which repaints cells without writing them: only
+        // cells whose text the step changed count, after the first, which the history writes.
+        const auto textsWritten = [this, &written](const std::vector<std::string>& was) {
+            std::vector<CellRange> texts;
+            const int columns = grid().columnCount();
+            for (size_t n = 0; n < written.size(); ++n) {
+                const CellRange& r = written[n];
+                // The repaint may reach the cell the history wrote once more.
+                if (n > 0 && r.row0 == written[0].row0 && r.col0 == written[0].col0 &&
+                    r.row1 == written[0].row1 && r.col1 == written[0].col1)
+                    continue;
+                bool differs = n == 0;
+                for (int row = r.row0; row <= r.row1 && !differs; ++row)
+                    for (int col = r.col0; col <= r.col1 && !differs; ++col)
+                        differs = grid().isValid(row, col) &&
+                                  static_cast<size_t>(row * columns + col) < was.size() &&
+                                  grid().text(row, col) != was[static_cast<size_t>(row * columns + col)];
+                if (differs) texts.push_back(r);
+            }
+            return texts;
+        };
         int undone = 0;
         while (item(MenuCommand::Undo)->isEnabled() && static_cast<size_t>(undone) <= depth) {
             written.clear();
+            const std::vector<std::string> was = allTexts();
             item(MenuCommand::Undo)->trigger();
             ++undone;
-            expectOneCellWritten(written, "Undo", undone);
+            expectOneCellWritten(textsWritten(was), "Undo", undone);
             if (HasFailure()) return;
         }
         if (offered) {
@@ -626,8 +648,9 @@ protected:
         for (int redone = 1; redone <= undone; ++redone) {
             ASSERT_TRUE(item(MenuCommand::Redo)->isEnabled()) << "Redo number " << redone;
             written.clear();
+            const std::vector<std::string> was = allTexts();
             item(MenuCommand::Redo)->trigger();
-            expectOneCellWritten(written, "Redo", redone);
+            expectOneCellWritten(textsWritten(was), "Redo", redone);
             if (HasFailure()) return;
         }
         settle();

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/io/settings_file.h"
+#include "core/io/text_codec.h"
+#include "core/presentation/texts.h"
 #include "gui/io/document_commands.h"
 #include "gui/window/start_dialog_controller.h"
 #include "gui/window/status_area.h"
@@ -150,6 +152,41 @@ TEST_F(StartDialogTest, TemplateAfterOpeningIsUntitledSoSaveAsksForAName) {
     dialogs.files = {path};
     ASSERT_TRUE(window->documentCommands().open());
     EXPECT_EQ(grid().text(7, 18), "4.0");  // the opened file was not overwritten
+}
+
+// Everything of the opened document goes with it: its description, its corner captions and the
+// path the language switch and the description read.
+TEST_F(StartDialogTest, ATemplateAfterOpeningKeepsNothingOfTheOpenedDocument) {
+    const std::string path = tempPath("described.kuv");
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[KUV6]\r\nQtyc=3\r\nQtyt=3\r\n"
+                   "[Title]\r\nContent=Old project description\r\n"
+                   "[Table]\r\nContent1=旧技术\r\nContent2=旧客户\r\n");
+    }
+    dialogs.files = {path};
+    ASSERT_TRUE(window->documentCommands().open());
+    ASSERT_EQ(document().description, "Old project description");
+    ASSERT_EQ(document().cornerTechnicalCaption, "旧技术");
+
+    newDialog().generateButton()->click();
+    EXPECT_TRUE(document().description.empty());
+    EXPECT_EQ(document().cornerTechnicalCaption, std::string(texts::cornerTechnical.zh));
+    EXPECT_EQ(document().cornerCustomerCaption, std::string(texts::cornerCustomer.zh));
+    EXPECT_TRUE(session.openedPath().empty());
+    EXPECT_TRUE(session.documentPath().empty());
+
+    // What the new document saves holds nothing of the old one.
+    typeInto(7, 18, "5");
+    const std::string fresh = tempPath("fresh.kuv");
+    dialogs.files = {fresh};
+    ASSERT_TRUE(window->documentCommands().saveAs());
+    QFile saved(QString::fromStdString(fresh));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const std::string text = decodeFileText(saved.readAll().toStdString());
+    EXPECT_EQ(text.find("Old project"), std::string::npos) << text;
+    EXPECT_EQ(text.find("旧技术"), std::string::npos) << text;
 }
 
 TEST_F(StartDialogTest, UnsettledChangesStopTheTemplate) {
