@@ -1,5 +1,7 @@
 #include "core/io/document_folder.h"
 
+#include "core/io/settings_file.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace kuv {
 
@@ -70,7 +73,7 @@ int renameNoReplace(int folder, const std::string& from, const std::string& to) 
 
 std::string documentsFolder(const std::string& programFolder,
                             const std::string& userDocumentsFolder) {
-    if (!programFolder.empty() && ::access(programFolder.c_str(), W_OK) == 0) return programFolder;
+    if (isPortableCopy(programFolder)) return programFolder;
     return userDocumentsFolder.empty() ? programFolder : userDocumentsFolder;
 }
 
@@ -101,6 +104,15 @@ std::string withDocumentSuffix(const std::string& name) {
     return suffixed ? name : name + ".kuv";
 }
 
+std::string withDefaultDocumentExtension(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view name =
+        std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    // The rule of Qt's file dialog, so that its question about replacing a file and this agree:
+    // a name with any dot in it is taken as the user wrote it.
+    return name.empty() || name.find('.') != std::string_view::npos ? path : path + ".kuv";
+}
+
 bool isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\\") == std::string::npos;
@@ -121,7 +133,7 @@ RenameResult renameDocumentFile(const std::string& folder, const std::string& fr
     }
     const FolderHandle dir(folder);
     if (dir.fd() < 0) {
-        result.reason = std::strerror(errno);
+        result.error = errno;
         return result;
     }
     const int error = renameNoReplace(dir.fd(), from, result.name);
@@ -130,22 +142,21 @@ RenameResult renameDocumentFile(const std::string& folder, const std::string& fr
     else if (error == EEXIST)
         result.status = RenameStatus::Exists;
     else
-        result.reason = std::strerror(error);
+        result.error = error;
     return result;
 }
 
 DeleteResult deleteDocumentFile(const std::string& folder, const std::string& name) {
-    if (!isPlainFileName(name)) return {DeleteStatus::InvalidName, {}};
+    if (!isPlainFileName(name)) return {DeleteStatus::InvalidName};
     const FolderHandle dir(folder);
-    if (dir.fd() < 0) return {DeleteStatus::Failed, std::strerror(errno)};
+    if (dir.fd() < 0) return {DeleteStatus::Failed, errno};
     struct stat st {};
     if (::fstatat(dir.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return {DeleteStatus::Failed, std::strerror(errno)};
-    if (!S_ISREG(st.st_mode)) return {DeleteStatus::NotAFile, {}};
+        return {DeleteStatus::Failed, errno};
+    if (!S_ISREG(st.st_mode)) return {DeleteStatus::NotAFile};
     // Should the name have become a folder since, unlinking it fails; a link is only unlinked.
-    if (::unlinkat(dir.fd(), name.c_str(), 0) != 0)
-        return {DeleteStatus::Failed, std::strerror(errno)};
-    return {DeleteStatus::Deleted, {}};
+    if (::unlinkat(dir.fd(), name.c_str(), 0) != 0) return {DeleteStatus::Failed, errno};
+    return {DeleteStatus::Deleted};
 }
 
 }  // namespace kuv

@@ -5,8 +5,9 @@
 
 namespace kuv {
 
-// The folder whose document files the start dialog lists: the program's folder when it is
-// writable, otherwise the user's documents folder.
+// The folder whose document files the start dialog lists, and where snapshots go: the program's
+// folder for a portable copy (see isPortableCopy), otherwise the user's folder of that kind
+// (documents, pictures).
 std::string documentsFolder(const std::string& programFolder,
                             const std::string& userDocumentsFolder);
 
@@ -17,6 +18,10 @@ std::vector<std::string> listDocumentFiles(const std::string& folder);
 
 // `name` with ".kuv" appended unless its last four characters are exactly ".kuv".
 std::string withDocumentSuffix(const std::string& name);
+
+// A path chosen in the save dialog with ".kuv" appended when its file name has no dot at all
+// ("house" -> "house.kuv"; "house.txt", "house.kuv" and ".house" stay), as Qt's dialog does.
+std::string withDefaultDocumentExtension(const std::string& path);
 
 // A name that stays inside its folder: not empty, not "." or "..", no path separator.
 bool isPlainFileName(const std::string& name);
@@ -31,8 +36,8 @@ enum class RenameStatus {
 
 struct RenameResult {
     RenameStatus status = RenameStatus::Failed;
-    std::string name;    // the new name, suffix added
-    std::string reason;  // the system's reason when it failed
+    std::string name;  // the new name, suffix added
+    int error = 0;     // the system's error when it failed
 };
 
 // Renames the file `from` in `folder` to the typed name, suffixed as withDocumentSuffix does.
@@ -44,7 +49,7 @@ enum class DeleteStatus { Deleted, InvalidName, NotAFile, Failed };
 
 struct DeleteResult {
     DeleteStatus status = DeleteStatus::Failed;
-    std::string reason;  // the system's reason when it failed
+    int error = 0;  // the system's error when it failed
 };
 
 // Removes the regular file `name` directly in `folder`; folders, links and anything else are

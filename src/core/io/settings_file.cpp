@@ -30,10 +30,14 @@ bool SettingsFile::setValue(std::string_view key, std::string_view value) {
     return saveIniFile(file, m_path);
 }
 
+bool isPortableCopy(const std::string& programFolder) {
+    return !programFolder.empty() &&
+           fileExists((std::filesystem::path(programFolder) / "config.ini").string());
+}
+
 std::string settingsFilePath(const std::string& programFolder) {
     namespace fs = std::filesystem;
-    if (!programFolder.empty() && ::access(programFolder.c_str(), W_OK) == 0)
-        return (fs::path(programFolder) / "config.ini").string();
+    if (isPortableCopy(programFolder)) return (fs::path(programFolder) / "config.ini").string();
     fs::path base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         base = xdg;

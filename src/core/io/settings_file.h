@@ -20,8 +20,14 @@ private:
     std::string m_path;
 };
 
-// Where config.ini lives: the program's folder when it is writable, otherwise the user's
-// configuration folder ($XDG_CONFIG_HOME/kuvalan, or ~/.config/kuvalan).
+// A copy of the program that keeps everything in its own folder: the folder holds config.ini.
+// An installed program (no config.ini beside it) keeps its settings in the user's configuration
+// folder, its document list in the documents folder and its snapshots in the pictures folder,
+// and writes nothing beside itself.
+bool isPortableCopy(const std::string& programFolder);
+
+// config.ini in the program's folder for a portable copy, otherwise
+// $XDG_CONFIG_HOME/kuvalan/config.ini (~/.config when it is not set), whose folder is made.
 std::string settingsFilePath(const std::string& programFolder);
 
 // The day as the settings store it: year, month and day without leading zeros, one after the

@@ -21,6 +21,9 @@ struct FileDialogRequest {
     std::string filter;  // e.g. "KUV文件(*.kuv)"
     std::string folder;  // the folder the dialog starts in
     bool isEnglish = false;
+    // Added by the save dialog to a typed name without extension ("kuv"), before it asks
+    // whether to replace an existing file; empty adds nothing.
+    std::string defaultSuffix;
 };
 
 struct InputRequest {

@@ -61,14 +61,15 @@ MessageAnswer QtDialogs::message(const MessageRequest& request) {
 
 namespace {
 
-// One dialog for opening and saving: the document filter, the given starting folder, and no
-// extension added to a typed name.
+// One dialog for opening and saving: the document filter, the given starting folder, and the
+// request's extension added to a typed name that has none.
 std::optional<std::string> askFileName(QWidget* owner, const FileDialogRequest& request,
                                        QFileDialog::AcceptMode mode) {
     QFileDialog dialog(owner, {}, toQString(request.folder), toQString(request.filter));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
+    if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(toQString(request.defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return toStdString(dialog.selectedFiles().constFirst());
 }

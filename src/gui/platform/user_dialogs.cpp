@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/io/document_folder.h"
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
@@ -74,7 +75,7 @@ std::optional<std::string> UserDialogs::inputSecret(const TextPair& caption,
 
 FileDialogRequest UserDialogs::fileRequest() const {
     const bool en = isEnglish();
-    return {std::string(texts::fileFilter.pick(en)), toStdString(QDir::currentPath()), en};
+    return {std::string(texts::fileFilter.pick(en)), toStdString(QDir::currentPath()), en, {}};
 }
 
 std::optional<std::string> UserDialogs::openFileName() const {
@@ -82,14 +83,19 @@ std::optional<std::string> UserDialogs::openFileName() const {
 }
 
 std::optional<std::string> UserDialogs::saveFileName() const {
-    return m_dialogs.saveFileName(fileRequest());
+    FileDialogRequest request = fileRequest();
+    request.defaultSuffix = "kuv";
+    std::optional<std::string> path = m_dialogs.saveFileName(request);
+    // A name typed without extension gets the document's, so that the start dialog lists it.
+    if (path) *path = withDefaultDocumentExtension(*path);
+    return path;
 }
 
 std::optional<std::string> UserDialogs::saveFileName(const TextPair& filter,
                                                      const std::string& suggestedPath) const {
     const bool en = isEnglish();
     // The file dialog starts in the path's folder with its file name proposed.
-    return m_dialogs.saveFileName({std::string(filter.pick(en)), suggestedPath, en});
+    return m_dialogs.saveFileName({std::string(filter.pick(en)), suggestedPath, en, {}});
 }
 
 }  // namespace kuv

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "core/io/document_folder.h"
 #include "core/io/settings_file.h"
 #include "core/matrix/header_labels.h"
 #include "core/platform/clock.h"
@@ -221,7 +225,9 @@ void MainWindow::createControllers() {
                        m_menus, this);
     new SnapshotCommand({*this, *m_toolbarRow, *m_statusArea, *m_brushPanel, m_presentation,
                          m_dialogs, *m_status, m_clock, m_metrics,
-                         StartDialogController::defaultFolder()},
+                         documentsFolder(toStdString(QCoreApplication::applicationDirPath()),
+                                         toStdString(QStandardPaths::writableLocation(
+                                             QStandardPaths::PicturesLocation)))},
                         m_menus, this);
     new DataExportCommand({session, m_presentation, m_dialogs}, m_menus, this);
     new HouseExportCommand({session, m_presentation, m_dialogs, *m_status,
@@ -475,9 +481,18 @@ void MainWindow::enableBuiltCommands() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Entering the interval box empties it, which stops the autosave until a valid value is typed.
-    if (watched == m_toolbarRow->intervalBox() && event->type() == QEvent::FocusIn)
-        m_toolbarRow->intervalBox()->clear();
+    // Entering the interval box empties it, which stops the autosave until a valid value is
+    // typed. Only the user enters it (a click, Tab, a shortcut): focus coming back to it after a
+    // dialog or when the window is activated again leaves the interval running.
+    if (watched == m_toolbarRow->intervalBox() && event->type() == QEvent::FocusIn) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason: m_toolbarRow->intervalBox()->clear(); break;
+            default: break;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/io/file_access.h"
 #include "io_test_support.h"
 
 namespace kuv {
@@ -37,17 +39,34 @@ TEST(DocumentFolder, SuffixTestIsExactAndCaseSensitive) {
     for (const auto& [typed, expected] : cases) EXPECT_EQ(withDocumentSuffix(typed), expected);
 }
 
-TEST(DocumentFolder, ProgramFolderWhenWritableElseUserDocuments) {
+TEST(DocumentFolder, SaveDialogNameWithoutExtensionGetsTheDocumentExtension) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/home/u/exit1", "/home/u/exit1.kuv"},
+        {"/home/u/house.kuv", "/home/u/house.kuv"},
+        {"/home/u/house.KUV", "/home/u/house.KUV"},
+        {"/home/u/notes.txt", "/home/u/notes.txt"},   // an extension the user chose
+        {"/home/u/v1.2/house", "/home/u/v1.2/house.kuv"},  // a dot in a folder counts for nothing
+        {"/home/u/.house", "/home/u/.house"},  // any dot: taken as typed, as the dialog does
+        {"/home/u/house.", "/home/u/house."},
+        {"报告", "报告.kuv"},
+    };
+    for (const auto& [typed, expected] : cases) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(withDefaultDocumentExtension(typed), expected);
+    }
+}
+
+// Installed under ~/.local, the program's writable bin folder must not fill with the user's
+// documents: only a portable copy, whose folder holds config.ini, keeps them beside itself.
+TEST(DocumentFolder, ProgramFolderOfAPortableCopyElseTheUsersFolder) {
     TempFolder program;
     EXPECT_EQ(documentsFolder(program.path().string(), "/home/li/Documents"),
-              program.path().string());
+              "/home/li/Documents");
     const std::string missing = (program.path() / "gone").string();
     EXPECT_EQ(documentsFolder(missing, "/home/li/Documents"), "/home/li/Documents");
-    if (::geteuid() != 0) {  // root writes everywhere
-        fs::permissions(program.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_EQ(documentsFolder(program.path().string(), "/home/li/Documents"),
-                  "/home/li/Documents");
-    }
+    writeBytes(program.file("config.ini"), "");
+    EXPECT_EQ(documentsFolder(program.path().string(), "/home/li/Documents"),
+              program.path().string());
 }
 
 TEST_F(DocumentFolderTest, ListsRegularFilesEndingInKuvInAnyCaseAlphabetically) {
@@ -105,7 +124,8 @@ TEST_F(DocumentFolderTest, RenameNeverReplacesAFolderOrLinkOfThatName) {
 TEST_F(DocumentFolderTest, RenameOfAMissingFileFailsWithTheReason) {
     const RenameResult result = renameDocumentFile(docs.string(), "gone.kuv", "b");
     EXPECT_EQ(result.status, RenameStatus::Failed);
-    EXPECT_FALSE(result.reason.empty());
+    EXPECT_EQ(result.error, ENOENT);
+    EXPECT_EQ(systemErrorText(result.error, false), "文件或文件夹不存在");
     EXPECT_FALSE(fs::exists(docs / "b.kuv"));
 }
 

@@ -52,16 +52,20 @@ TEST(SettingsFile, APipeOrHugeFileInPlaceOfTheSettingsIsNeitherWaitedOnNorReplac
     EXPECT_EQ(std::filesystem::file_size(folder.file("huge.ini")), std::uintmax_t{1} << 31);
 }
 
-TEST(SettingsFile, LivesInTheProgramFolderWhenWritableElseInTheUserConfiguration) {
+TEST(SettingsFile, LivesInAPortableCopysFolderElseInTheUserConfiguration) {
     TempFolder folder;
-    EXPECT_EQ(settingsFilePath(folder.path().string()), folder.file("config.ini"));
-
     const std::string config = folder.file("xdg");
     const char* old = getenv("XDG_CONFIG_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    // A writable program folder without config.ini is an installation: nothing goes beside it.
+    EXPECT_EQ(settingsFilePath(folder.path().string()), config + "/kuvalan/config.ini");
     EXPECT_EQ(settingsFilePath(folder.file("no-such-folder")), config + "/kuvalan/config.ini");
     EXPECT_TRUE(fileExists(config + "/kuvalan"));
+    EXPECT_FALSE(isPortableCopy(folder.path().string()));
+    writeBytes(folder.file("config.ini"), "");
+    EXPECT_TRUE(isPortableCopy(folder.path().string()));
+    EXPECT_EQ(settingsFilePath(folder.path().string()), folder.file("config.ini"));
     if (old)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else

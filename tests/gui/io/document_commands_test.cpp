@@ -1,8 +1,12 @@
 #include <QFile>
 #include <QFileDevice>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/io/file_access.h"
@@ -92,6 +96,77 @@ TEST_F(DocumentCommandsTest, IntervalBoxDrivesTheAutosaveTimer) {
     EXPECT_FALSE(commands().isAutosaveRunning());
 }
 
+// The box empties when the user enters it, which stops autosave until a value is typed; focus
+// coming back to it after the message of an autosave must not stop autosave for good.
+TEST_F(DocumentCommandsTest, FocusComingBackAfterADialogKeepsTheAutosaveInterval) {
+    QLineEdit* box = window->toolbarRow()->intervalBox();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    settle();
+    QTest::mouseClick(box, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(box->text().isEmpty());
+    QTest::keyClicks(box, QStringLiteral("1"));
+    ASSERT_TRUE(commands().isAutosaveRunning());
+
+    // A real modal message, as the first autosave of an untitled document shows, takes the focus
+    // and gives it back when it closes.
+    QMessageBox message(QMessageBox::Information, QStringLiteral("信息："),
+                        QStringLiteral("保存成功！"), QMessageBox::Ok, window.get());
+    QTimer::singleShot(100, &message, &QMessageBox::accept);
+    message.exec();
+    // The window manager makes the window active again, and Qt gives the focus back.
+    QApplication::setActiveWindow(window.get());
+    settle();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    EXPECT_TRUE(commands().isAutosaveRunning());
+
+    // Tab from elsewhere is the user entering it again.
+    view()->setFocus(Qt::OtherFocusReason);
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(box->text().isEmpty());
+}
+
+// A file that holds no document (notes, a PDF) is refused like an unreadable one: a save can
+// then never replace it with a document.
+TEST_F(DocumentCommandsTest, AFileWithoutADocumentIsRefusedAndStaysAsItIs) {
+    const std::string notes = tempPath("notes.txt");
+    const QByteArray text = "Meeting notes\nCall the supplier on Monday\n";
+    {
+        QFile file(QString::fromStdString(notes));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    typeInto(7, 18, "6");
+    dialogs.asked.clear();
+    dialogs.answers = {MessageAnswer::No};
+    dialogs.files = {notes};
+    EXPECT_FALSE(commands().open());
+
+    const auto error = std::find_if(dialogs.asked.begin(), dialogs.asked.end(),
+                                    [](const auto& m) { return m.icon == MessageIcon::Error; });
+    ASSERT_NE(error, dialogs.asked.end());
+    EXPECT_NE(error->text.find(notes), std::string::npos) << error->text;
+    EXPECT_NE(error->text.find("不是 Kuvalan 文档"), std::string::npos) << error->text;
+    EXPECT_EQ(grid().text(7, 18), "6.0");
+    EXPECT_TRUE(commands().documentPath().empty());
+    QFile file(QString::fromStdString(notes));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text);
+}
+
+// A name typed without an extension gets ".kuv", so that the start dialog lists the file.
+TEST_F(DocumentCommandsTest, SaveAsAddsTheExtensionToANameTypedWithoutOne) {
+    typeInto(7, 18, "4");
+    dialogs.files = {tempPath("exit1")};
+    ASSERT_TRUE(commands().saveAs());
+    EXPECT_EQ(commands().documentPath(), tempPath("exit1.kuv"));
+    EXPECT_TRUE(fileExists(tempPath("exit1.kuv")));
+    EXPECT_FALSE(fileExists(tempPath("exit1")));
+}
+
 TEST_F(DocumentCommandsTest, FailedSaveSaysWhyAndKeepsTheModifiedState) {
     const std::string path = tempPath("missing-folder/doc.kuv");
     session.markModified();
@@ -146,7 +221,7 @@ TEST_F(DocumentCommandsTest, FilesThatAreNoDocumentsAreRefusedAtOnceAndChangeNot
     } cases[] = {{fifo, "不是普通文件"},
                  {folderPath, "不是普通文件"},
                  {"/dev/zero", "不是普通文件"},
-                 {huge, "文件超过 64 MB"}};
+                 {huge, "文件超过 12 MB"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         dialogs.asked.clear();
