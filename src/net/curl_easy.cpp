@@ -1,5 +1,6 @@
 #include "net/curl_easy.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace kuv {
@@ -13,9 +14,13 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// How long one wait for the network lasts at most before the deadline is looked at again.
+constexpr std::chrono::milliseconds kLongestWait{250};
+
 }  // namespace
 
-CurlEasy::CurlEasy() {
+CurlEasy::CurlEasy(std::shared_ptr<TransferControl> control)
+    : m_control(control ? std::move(control) : std::make_shared<TransferControl>()) {
     initialiseCurlOnce();
     m_handle = curl_easy_init();
     if (!m_handle) return;
@@ -23,15 +28,60 @@ CurlEasy::CurlEasy() {
     curl_easy_setopt(m_handle, CURLOPT_NOPROGRESS, 1L);
     curl_easy_setopt(m_handle, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(m_handle, CURLOPT_ERRORBUFFER, m_errorBuffer);
+    curl_easy_setopt(m_handle, CURLOPT_OPENSOCKETFUNCTION, &TransferControl::openSocket);
+    curl_easy_setopt(m_handle, CURLOPT_OPENSOCKETDATA, m_control.get());
+    curl_easy_setopt(m_handle, CURLOPT_CLOSESOCKETFUNCTION, &TransferControl::closeSocket);
+    curl_easy_setopt(m_handle, CURLOPT_CLOSESOCKETDATA, m_control.get());
 }
 
 CurlEasy::~CurlEasy() {
     if (m_handle) curl_easy_cleanup(m_handle);
 }
 
-CURLcode CurlEasy::perform() {
+CURLcode CurlEasy::perform(std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
     m_errorBuffer[0] = '\0';
-    const CURLcode code = curl_easy_perform(m_handle);
+    CURLcode code = CURLE_OK;
+    // The multi interface, so that this thread waits where a cancel can wake it.
+    CURLM* multi = curl_multi_init();
+    if (!multi || curl_multi_add_handle(multi, m_handle) != CURLM_OK) {
+        if (multi) curl_multi_cleanup(multi);
+        code = CURLE_OUT_OF_MEMORY;
+        m_failure = curl_easy_strerror(code);
+        return code;
+    }
+    m_control->attach(multi);
+    const Clock::time_point deadline = Clock::now() + limit;
+    for (bool done = false; !done;) {
+        if (m_control->cancelled()) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == m_handle) {
+                code = message->data.result;
+                done = true;
+            }
+        }
+        if (done) break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            code = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min(left, kLongestWait).count()),
+                        nullptr);
+    }
+    m_control->detach();
+    m_control->shutDownSockets();
+    curl_multi_remove_handle(multi, m_handle);
+    curl_multi_cleanup(multi);
     if (code != CURLE_OK)
         m_failure = m_errorBuffer[0] ? std::string(m_errorBuffer) : curl_easy_strerror(code);
     return code;

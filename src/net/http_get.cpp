@@ -18,13 +18,14 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* ta
 
 }  // namespace
 
-HttpResult httpGet(const std::string& url, std::chrono::milliseconds timeout) {
+HttpResult httpGet(const std::string& url, std::chrono::milliseconds timeout,
+                   std::shared_ptr<TransferControl> control) {
     HttpResult result;
     if (!isWebAddress(url)) {
         result.failure = "not an http or https address";
         return result;
     }
-    CurlEasy curl;
+    CurlEasy curl(std::move(control));
     if (!curl) {
         result.failure = "libcurl could not be set up";
         return result;
@@ -39,7 +40,7 @@ HttpResult httpGet(const std::string& url, std::chrono::milliseconds timeout) {
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &result.body);
-    const CURLcode code = curl.perform();
+    const CURLcode code = curl.perform(timeout);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
     // A page cut at the limit still answered; any other failure leaves no usable page.
     result.answered = code == CURLE_OK || (code == CURLE_WRITE_ERROR && result.status != 0);

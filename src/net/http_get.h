@@ -1,7 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
+
+#include "net/transfer_control.h"
 
 namespace kuv {
 
@@ -16,7 +19,9 @@ struct HttpResult {
 inline constexpr std::size_t httpBodyLimit = std::size_t{1} << 20;
 
 // Fetches one page with GET. Only http and https addresses are requested, redirects included;
-// connecting and the whole transfer each end after `timeout`. Blocks: call it off the gui thread.
-HttpResult httpGet(const std::string& url, std::chrono::milliseconds timeout);
+// connecting and the whole transfer each end after `timeout`; `control` may cancel it from
+// another thread. Blocks: call it off the gui thread.
+HttpResult httpGet(const std::string& url, std::chrono::milliseconds timeout,
+                   std::shared_ptr<TransferControl> control = {});
 
 }  // namespace kuv

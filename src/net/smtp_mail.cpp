@@ -37,6 +37,10 @@ MailFailure failureOf(CURLcode code) {
             return MailFailure::None;
         case CURLE_LOGIN_DENIED:
             return MailFailure::LoginDenied;
+        case CURLE_USE_SSL_FAILED:
+            return MailFailure::NotEncrypted;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return MailFailure::Cancelled;
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_UPLOAD_FAILED:
@@ -50,16 +54,18 @@ MailFailure failureOf(CURLcode code) {
 }
 
 std::string smtpUrl(const SmtpSettings& settings) {
-    return "smtp://" + settings.host + ":" + std::to_string(settings.port);
+    const char* scheme = settings.security == SmtpSecurity::Tls ? "smtps://" : "smtp://";
+    return scheme + settings.host + ":" + std::to_string(settings.port);
 }
 
 }  // namespace
 
 MailResult sendMail(const SmtpSettings& settings, const std::string& password, const Mail& mail,
                     const std::function<void()>& onSending,
-                    std::chrono::milliseconds connectTimeout, std::chrono::milliseconds timeout) {
+                    std::chrono::milliseconds connectTimeout, std::chrono::milliseconds timeout,
+                    std::shared_ptr<TransferControl> control) {
     MailResult result;
-    CurlEasy curl;
+    CurlEasy curl(std::move(control));
     if (!curl) return {MailFailure::NotConnected, "libcurl could not be set up"};
     Upload upload{composeMessage(settings, mail, std::time(nullptr)), 0, &onSending, false};
     const std::string from = "<" + settings.sender + ">";
@@ -69,10 +75,20 @@ MailResult sendMail(const SmtpSettings& settings, const std::string& password, c
     CURL* h = curl.get();
     const std::string url = smtpUrl(settings);
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(h, CURLOPT_USERNAME, settings.account.c_str());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, password.c_str());
+    if (settings.security == SmtpSecurity::Tls) {
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtps");
+    } else {
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
+        curl_easy_setopt(h, CURLOPT_USE_SSL,
+                         static_cast<long>(settings.security == SmtpSecurity::StartTls
+                                               ? CURLUSESSL_ALL
+                                               : CURLUSESSL_NONE));
+    }
+    // libcurl keeps its own copy of the password until the handle is cleaned up.
+    if (settings.logsIn()) {
+        curl_easy_setopt(h, CURLOPT_USERNAME, settings.account.c_str());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, password.c_str());
+    }
     curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.c_str());
     curl_easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get());
     curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
@@ -80,7 +96,7 @@ MailResult sendMail(const SmtpSettings& settings, const std::string& password, c
     curl_easy_setopt(h, CURLOPT_READDATA, &upload);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    const CURLcode code = curl.perform();
+    const CURLcode code = curl.perform(timeout);
     result.failure = failureOf(code);
     if (code != CURLE_OK) result.detail = curl.failure();
     return result;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 #include "core/output/update_verdict.h"
 #include "support/http_test_server.h"
 
@@ -45,6 +48,26 @@ TEST(UpdateFetch, VerdictOfWhatTheServerAnswers) {
         ASSERT_EQ(server.requests().size(), 1u);
         EXPECT_EQ(server.requests().front(), "GET /ver.html HTTP/1.1");
     }
+}
+
+// Closing the window cancels a check: a server that accepts and never answers holds nobody.
+TEST(UpdateFetch, ACancelEndsAWaitAtOnce) {
+    LoopbackListener silent;  // connections wait in its queue, never answered
+    const auto control = std::make_shared<TransferControl>();
+    std::thread canceller([control] {
+        std::this_thread::sleep_for(200ms);
+        control->cancel();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResult result =
+        httpGet("http://127.0.0.1:" + std::to_string(silent.port()) + "/ver.html", 60s, control);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    canceller.join();
+    EXPECT_FALSE(result.answered);
+    EXPECT_LT(waited, 10s);  // not the 60 s of the timeout
+    // A fetch started after the cancel does not even connect.
+    EXPECT_FALSE(
+        httpGet("http://127.0.0.1:" + std::to_string(silent.port()) + "/", 60s, control).answered);
 }
 
 TEST(UpdateFetch, NoServerGivesNoTextAndNoConnection) {

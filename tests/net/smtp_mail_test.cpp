@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "core/output/feedback_mail.h"
 #include "mail_test_support.h"
@@ -38,17 +39,20 @@ std::string standardErrorOf(Work work) {
     return text.str();
 }
 
-SmtpSettings settingsFor(int port) {
-    return {"127.0.0.1", port, "feedback", "feedback@kuv.test", "maker@kuv.test"};
+SmtpSettings settingsFor(int port, SmtpSecurity security = SmtpSecurity::StartTls) {
+    return {"127.0.0.1", port, "feedback", "feedback@kuv.test", "maker@kuv.test", security};
 }
 
-TEST(FeedbackMail, ArrivesWithLoginSubjectAndBodyAndLeavesThePasswordNowhere) {
+bool isLogin(const std::string& command) { return command.rfind("AUTH", 0) == 0; }
+
+// Without encryption (an installation that asks for none) the mail goes out without any login.
+TEST(FeedbackMail, ArrivesWithSubjectAndBodyAndLeavesThePasswordNowhere) {
     SmtpTestServer server;
     const std::string password = "s3cret-pass";
     int sendingCalls = 0;
     MailResult result;
     const std::string errors = standardErrorOf([&] {
-        result = sendMail(settingsFor(server.port()), password,
+        result = sendMail(settingsFor(server.port(), SmtpSecurity::None), password,
                           feedbackMail("", "第一行\r\n.second line", "user@kuv.test"),
                           [&] { ++sendingCalls; });
     });
@@ -56,8 +60,9 @@ TEST(FeedbackMail, ArrivesWithLoginSubjectAndBodyAndLeavesThePasswordNowhere) {
     EXPECT_EQ(sendingCalls, 1);
 
     const testing::SmtpRecord record = server.record();
-    EXPECT_EQ(record.user, "feedback");
-    EXPECT_EQ(record.password, password);
+    EXPECT_TRUE(record.user.empty());
+    EXPECT_TRUE(record.password.empty());
+    EXPECT_TRUE(std::none_of(record.commands.begin(), record.commands.end(), isLogin));
     EXPECT_EQ(record.mailFrom, "<feedback@kuv.test>");
     EXPECT_EQ(record.recipients, std::vector<std::string>{"<maker@kuv.test>"});
     const testing::ReceivedMail mail = parseMail(record.data);
@@ -72,35 +77,64 @@ TEST(FeedbackMail, ArrivesWithLoginSubjectAndBodyAndLeavesThePasswordNowhere) {
     EXPECT_EQ(result.detail.find(password), std::string::npos);
 }
 
-TEST(FeedbackMail, AskForStartTlsWhenOfferedBeforeLoggingIn) {
-    SmtpTestServer::Options options;
-    options.offerStartTls = true;
-    SmtpTestServer server(options);
-    const MailResult result =
-        sendMail(settingsFor(server.port()), "s3cret-pass", feedbackMail("s", "d", "e"));
-    // This server refuses the upgrade; the mail then goes out as it can.
-    EXPECT_TRUE(result.sent()) << result.detail;
-    const auto& commands = server.record().commands;
-    const auto starttls = std::find(commands.begin(), commands.end(), "STARTTLS");
-    ASSERT_NE(starttls, commands.end());
-    const auto auth = std::find_if(commands.begin(), commands.end(),
-                                   [](const std::string& c) { return c.rfind("AUTH", 0) == 0; });
-    EXPECT_LT(starttls, auth);
+// The login and the mail only ever travel encrypted: a server that offers no STARTTLS, or
+// offers it and then cannot upgrade, learns neither the password nor the mail.
+TEST(FeedbackMail, NothingGoesOutUnencrypted) {
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered ? "STARTTLS offered, then refused" : "no STARTTLS");
+        SmtpTestServer::Options options;
+        options.offerStartTls = offered;
+        SmtpTestServer server(options);
+        const std::string password = "s3cret-pass";
+        int sendingCalls = 0;
+        const MailResult result = sendMail(settingsFor(server.port()), password,
+                                           feedbackMail("s", "d", "e"), [&] { ++sendingCalls; });
+        EXPECT_EQ(result.failure, MailFailure::NotEncrypted) << result.detail;
+        EXPECT_EQ(sendingCalls, 0);
+        const testing::SmtpRecord record = server.record();
+        EXPECT_TRUE(std::none_of(record.commands.begin(), record.commands.end(), isLogin));
+        for (const std::string& command : record.commands)
+            EXPECT_EQ(command.find(password), std::string::npos) << command;
+        EXPECT_TRUE(record.password.empty());
+        EXPECT_TRUE(record.mailFrom.empty());
+        EXPECT_TRUE(record.data.empty());
+        EXPECT_EQ(std::count(record.commands.begin(), record.commands.end(), "STARTTLS"),
+                  offered ? 1 : 0);
+    }
 }
 
-TEST(FeedbackMail, ARefusedLoginSendsNothing) {
+// A server that takes the mail and then never answers holds the send for its timeout, the
+// goodbye included, not for libcurl's two-minute wait for each reply.
+TEST(FeedbackMail, ASilentServerHoldsTheSendNoLongerThanItsTimeout) {
     SmtpTestServer::Options options;
-    options.acceptLogin = false;
+    options.silentAfterData = true;
     SmtpTestServer server(options);
-    const std::string password = "wrong-pass";
-    int sendingCalls = 0;
-    const MailResult result = sendMail(settingsFor(server.port()), password,
-                                       feedbackMail("s", "d", "e"), [&] { ++sendingCalls; });
-    EXPECT_EQ(result.failure, MailFailure::LoginDenied);
-    EXPECT_EQ(result.detail.find(password), std::string::npos);
-    EXPECT_EQ(sendingCalls, 0);
-    EXPECT_TRUE(server.record().mailFrom.empty());
-    EXPECT_TRUE(server.record().data.empty());
+    const auto start = std::chrono::steady_clock::now();
+    const MailResult result =
+        sendMail(settingsFor(server.port(), SmtpSecurity::None), "", feedbackMail("s", "d", "e"),
+                 {}, std::chrono::seconds(2), std::chrono::seconds(2));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(result.sent());
+    EXPECT_LT(waited, std::chrono::seconds(15));
+}
+
+TEST(FeedbackMail, ACancelEndsTheSendAtOnce) {
+    SmtpTestServer::Options options;
+    options.silentAfterData = true;
+    SmtpTestServer server(options);
+    const auto control = std::make_shared<TransferControl>();
+    std::thread canceller([control] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        control->cancel();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const MailResult result =
+        sendMail(settingsFor(server.port(), SmtpSecurity::None), "", feedbackMail("s", "d", "e"),
+                 {}, std::chrono::seconds(60), std::chrono::seconds(60), control);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    canceller.join();
+    EXPECT_FALSE(result.sent());
+    EXPECT_LT(waited, std::chrono::seconds(10));
 }
 
 TEST(FeedbackMail, NoServerIsNotConnected) {

@@ -81,9 +81,11 @@ const TextPair& settingName(InstallKey key) {
         case InstallKey::MailFrom:
             return texts::settingMailFrom;
         case InstallKey::MailTo:
+            return texts::settingMailTo;
+        case InstallKey::SmtpSecurity:
             break;
     }
-    return texts::settingMailTo;
+    return texts::settingSmtpSecurity;
 }
 
 const TextPair& settingHint(InstallKey key) {
@@ -100,9 +102,11 @@ const TextPair& settingHint(InstallKey key) {
             return texts::hintText;
         case InstallKey::MailFrom:
         case InstallKey::MailTo:
+            return texts::hintMailAddress;
+        case InstallKey::SmtpSecurity:
             break;
     }
-    return texts::hintMailAddress;
+    return texts::hintSmtpSecurity;
 }
 
 void replaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
@@ -130,9 +134,11 @@ std::string_view installKeyName(InstallKey key) {
         case InstallKey::MailFrom:
             return "MailFrom";
         case InstallKey::MailTo:
+            return "MailTo";
+        case InstallKey::SmtpSecurity:
             break;
     }
-    return "MailTo";
+    return "SmtpSecurity";
 }
 
 WebAddressSetting InstallSettings::webAddress(InstallKey key) const {
@@ -172,6 +178,19 @@ MailSetting InstallSettings::mail() const {
          [](std::string_view account) { return !hasControlCharacter(account); });
     read(InstallKey::MailFrom, mail.smtp.sender, isMailAddress);
     read(InstallKey::MailTo, mail.smtp.recipient, isMailAddress);
+    if (!mail.problem) {
+        const std::string security = file.value(kSection, installKeyName(InstallKey::SmtpSecurity));
+        if (security.empty())
+            mail.smtp.security = mail.smtp.port == 465 ? SmtpSecurity::Tls : SmtpSecurity::StartTls;
+        else if (security == "starttls")
+            mail.smtp.security = SmtpSecurity::StartTls;
+        else if (security == "tls")
+            mail.smtp.security = SmtpSecurity::Tls;
+        else if (security == "none")
+            mail.smtp.security = SmtpSecurity::None;
+        else
+            mail.problem = SettingProblem{InstallKey::SmtpSecurity, false};
+    }
     if (mail.problem) mail.smtp = {};
     return mail;
 }

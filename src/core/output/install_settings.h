@@ -20,6 +20,7 @@ enum class InstallKey {
     SmtpAccount,
     MailFrom,  // the account's address
     MailTo,    // the maker's address
+    SmtpSecurity,  // starttls, tls or none; tls for port 465 and starttls otherwise when not set
 };
 
 std::string_view installKeyName(InstallKey key);

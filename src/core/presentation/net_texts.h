@@ -25,6 +25,10 @@ inline constexpr TextPair sendingBefore{"正在发送...(", "Sending...("};
 inline constexpr TextPair sendingAfter{"%)", "%)"};
 inline constexpr TextPair sendFailed{"发送失败! 请检查网络连接。",
                                      "Failed! Please check your network."};
+inline constexpr TextPair sendNotEncrypted{
+    "发送失败! 邮件服务器没有提供加密连接，邮件和密码都没有发出。",
+    "Failed! The mail server offers no encrypted connection; neither the mail nor the password "
+    "was sent."};
 inline constexpr TextPair sendSucceeded{"发送成功! 谢谢反馈。",
                                         "Succeeded! Thanks for your feedback."};
 
@@ -60,7 +64,10 @@ inline constexpr TextPair settingSmtpPort{"反馈邮件服务器端口", "feedba
 inline constexpr TextPair settingSmtpAccount{"反馈邮件账户", "feedback mail account"};
 inline constexpr TextPair settingMailFrom{"反馈邮件发件地址", "feedback mail sender address"};
 inline constexpr TextPair settingMailTo{"反馈邮件收件地址", "feedback mail recipient address"};
+inline constexpr TextPair settingSmtpSecurity{"反馈邮件加密方式", "feedback mail encryption"};
 
+inline constexpr TextPair hintSmtpSecurity{"应为 starttls、tls 或 none",
+                                           "starttls, tls or none is expected"};
 inline constexpr TextPair hintWebAddress{"应为 http:// 或 https:// 开头的地址",
                                          "an address starting with http:// or https:// is "
                                          "expected"};

@@ -4,6 +4,8 @@
 #include <QPromise>
 #include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
+#include <cstring>
+#include <memory>
 
 #include "core/presentation/net_texts.h"
 #include "core/presentation/texts.h"
@@ -20,9 +22,11 @@ constexpr int kProgressStep = 10;
 // The bar waits here for the server: 100 is shown only when the mail was taken.
 constexpr int kProgressHold = 90;
 
-// Overwrites a password before its memory goes back to the allocator.
+// Overwrites the program's own copy of a password (in a way the compiler keeps) before its
+// memory can go back to the allocator. The copies in the dialog's text field, the secret store's
+// library and libcurl are beyond its reach.
 void forget(std::string& secret) {
-    std::fill(secret.begin(), secret.end(), '\0');
+    explicit_bzero(secret.data(), secret.size());
     secret.clear();
 }
 
@@ -31,9 +35,11 @@ void forget(std::string& secret) {
 FeedbackController::FeedbackController(const Parts& parts, MenuActions& menus, QObject* parent)
     : QObject(parent),
       m_parts(parts),
-      m_mailer([](const SmtpSettings& settings, const std::string& password, const Mail& mail,
-                  const std::function<void()>& onSending) {
-          return sendMail(settings, password, mail, onSending);
+      m_mailer([transfers = m_transfers](const SmtpSettings& settings,
+                                         const std::string& password, const Mail& mail,
+                                         const std::function<void()>& onSending) {
+          return sendMail(settings, password, mail, onSending, std::chrono::seconds(10),
+                          std::chrono::seconds(60), transfers);
       }) {
     menus.bind(MenuCommand::Feedback, this, [this] { open(); });
     // It speaks the language it was opened in: a switch closes it.
@@ -41,6 +47,8 @@ FeedbackController::FeedbackController(const Parts& parts, MenuActions& menus, Q
     m_progress.setInterval(kProgressStepMs);
     connect(&m_progress, &QTimer::timeout, this, &FeedbackController::advanceProgress);
 }
+
+FeedbackController::~FeedbackController() { m_transfers->cancel(); }
 
 void FeedbackController::open() {
     if (!m_window) {
@@ -77,7 +85,9 @@ void FeedbackController::send() {
             m_parts.install.problemText(*setting.problem, m_parts.presentation.isEnglish()));
         return;
     }
-    std::optional<std::string> secret = password(setting.smtp.account);
+    // Without encryption there is no login, so no password to ask for or to send.
+    std::optional<std::string> secret =
+        setting.smtp.logsIn() ? password(setting.smtp.account) : std::string();
     if (!secret || !m_window) return;
 
     const Mail mail = feedbackMail(m_window->subject(), m_window->description(), m_window->email());
@@ -100,16 +110,17 @@ void FeedbackController::send() {
             });
     // The worker gets its own copies; it tells of the mail going out through the future, which
     // outlives this object if need be.
-    watcher->setFuture(QtConcurrent::run(
-        [mailer = m_mailer, smtp = setting.smtp, mail](QPromise<MailResult>& promise,
-                                                       std::string pw) {
-            promise.setProgressRange(0, 1);
-            MailResult result = mailer(smtp, pw, mail, [&promise] { promise.setProgressValue(1); });
-            forget(pw);
-            promise.addResult(std::move(result));
-        },
-        *secret));
+    // One copy of the password goes to the worker, which forgets it once the mail is out.
+    auto shared = std::make_shared<std::string>(*secret);
     forget(*secret);
+    watcher->setFuture(QtConcurrent::run(
+        [mailer = m_mailer, smtp = setting.smtp, mail, shared](QPromise<MailResult>& promise) {
+            promise.setProgressRange(0, 1);
+            MailResult result =
+                mailer(smtp, *shared, mail, [&promise] { promise.setProgressValue(1); });
+            forget(*shared);
+            promise.addResult(std::move(result));
+        }));
 }
 
 std::optional<std::string> FeedbackController::password(const std::string& account) {
@@ -158,7 +169,11 @@ void FeedbackController::conclude(const MailResult& result, const std::string& a
         // A stored password the server refuses is dropped: the next send asks for it again.
         if (result.failure == MailFailure::LoginDenied && m_passwordFromStore)
             m_store->remove(account);
-        m_parts.dialogs.error(texts::sendFailed);
+        // A cancel comes only from the window closing: there is no one left to tell.
+        if (result.failure != MailFailure::Cancelled)
+            m_parts.dialogs.error(result.failure == MailFailure::NotEncrypted
+                                      ? texts::sendNotEncrypted
+                                      : texts::sendFailed);
     }
     forget(m_typedPassword);
     m_keepPassword = false;

@@ -39,6 +39,8 @@ public:
         std::function<QWidget*()> owner;  // asked at every opening
     };
     FeedbackController(const Parts& parts, MenuActions& menus, QObject* parent);
+    // A mail still going out is cancelled: closing the window never waits for a server.
+    ~FeedbackController() override;
 
     // Tests send and keep passwords with stand-ins; the program uses SMTP and the desktop's store.
     void setMailer(Mailer mailer) { m_mailer = std::move(mailer); }
@@ -66,6 +68,7 @@ private:
     void conclude(const MailResult& result, const std::string& account);
 
     Parts m_parts;
+    std::shared_ptr<TransferControl> m_transfers = std::make_shared<TransferControl>();
     Mailer m_mailer;
     KeychainSecretStore m_desktopStore;
     SecretStore* m_store = &m_desktopStore;

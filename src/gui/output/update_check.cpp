@@ -25,7 +25,9 @@ constexpr std::chrono::seconds kFetchTimeout{10};
 UpdateCheck::UpdateCheck(const Parts& parts, MenuActions& menus, QObject* parent)
     : QObject(parent),
       m_parts(parts),
-      m_fetch([](const std::string& url) { return httpGet(url, kFetchTimeout); }) {
+      m_fetch([transfers = m_transfers](const std::string& url) {
+          return httpGet(url, kFetchTimeout, transfers);
+      }) {
     m_menuItem = menus.bind(MenuCommand::CheckForUpdate, this, [this] { checkForUpdate(); });
     m_timer.setSingleShot(true);
     m_timer.setInterval(kAutomaticDelayMs);
@@ -39,6 +41,8 @@ UpdateCheck::UpdateCheck(const Parts& parts, MenuActions& menus, QObject* parent
         m_parts.settings.setValue("Update", date);
     }
 }
+
+UpdateCheck::~UpdateCheck() { m_transfers->cancel(); }
 
 void UpdateCheck::checkForUpdate() {
     if (isChecking()) return;

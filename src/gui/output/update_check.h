@@ -41,6 +41,8 @@ public:
     };
     // Arms the automatic check when the settings say it has not run today, and notes today.
     UpdateCheck(const Parts& parts, MenuActions& menus, QObject* parent);
+    // A check still running is cancelled: closing the window never waits for a server.
+    ~UpdateCheck() override;
 
     // Tests fetch from a function of their own; the program fetches over HTTP, for at most 10 s.
     void setFetcher(Fetcher fetcher) { m_fetch = std::move(fetcher); }
@@ -65,6 +67,7 @@ private:
     void offerUpgrade(const std::string& version);
 
     Parts m_parts;
+    std::shared_ptr<TransferControl> m_transfers = std::make_shared<TransferControl>();
     Fetcher m_fetch;
     QTimer m_timer;
     QAction* m_menuItem = nullptr;

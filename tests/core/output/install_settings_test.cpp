@@ -92,6 +92,39 @@ TEST_F(InstallSettingsTest, MailSettingsWithThePortAt25UnlessSet) {
     EXPECT_EQ(withLines(complete + "SmtpPort=587\r\n").mail().smtp.port, 587);
 }
 
+// The login only ever travels encrypted: STARTTLS unless the installation says otherwise, TLS
+// from the first byte on the port made for it.
+TEST_F(InstallSettingsTest, MailIsEncryptedUnlessTheInstallationSaysNone) {
+    const std::string complete =
+        "SmtpHost=mail.kuv.test\r\nSmtpAccount=feedback\r\n"
+        "MailFrom=feedback@kuv.test\r\nMailTo=maker@kuv.test\r\n";
+    const struct {
+        std::string lines;
+        SmtpSecurity security;
+        bool logsIn;
+    } cases[] = {
+        {"", SmtpSecurity::StartTls, true},
+        {"SmtpPort=587\r\n", SmtpSecurity::StartTls, true},
+        {"SmtpPort=465\r\n", SmtpSecurity::Tls, true},
+        {"SmtpSecurity=tls\r\n", SmtpSecurity::Tls, true},
+        {"SmtpPort=465\r\nSmtpSecurity=starttls\r\n", SmtpSecurity::StartTls, true},
+        {"SmtpSecurity=none\r\n", SmtpSecurity::None, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const MailSetting mail = withLines(complete + c.lines).mail();
+        ASSERT_FALSE(mail.problem);
+        EXPECT_EQ(mail.smtp.security, c.security);
+        EXPECT_EQ(mail.smtp.logsIn(), c.logsIn);
+    }
+    for (const char* wrong : {"SmtpSecurity=ssl\r\n", "SmtpSecurity=NONE \r\n"}) {
+        const MailSetting mail = withLines(complete + wrong).mail();
+        ASSERT_TRUE(mail.problem) << wrong;
+        EXPECT_EQ(mail.problem->key, InstallKey::SmtpSecurity);
+        EXPECT_FALSE(mail.problem->missing);
+    }
+}
+
 TEST_F(InstallSettingsTest, TheFirstUnusableMailSettingIsNamed) {
     struct Case {
         std::string lines;

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 
+#include "core/presentation/net_texts.h"
 #include "gui/output/feedback_controller.h"
 #include "support/main_window_fixture.h"
 #include "support/net_stand_ins.h"
@@ -208,6 +209,31 @@ TEST_F(FeedbackTest, ACancelledPasswordSendsNothing) {
     EXPECT_FALSE(feedback().isSending());
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_FALSE(form()->progressBar()->isVisible());
+}
+
+// An installation that sends without encryption sends without a login: no password is asked
+// for, read from the store or handed to the mailer.
+TEST_F(FeedbackTest, WithoutEncryptionNoPasswordIsAskedOrSent) {
+    store.secrets["feedback"] = "stored-pass";
+    testing::writeInstallSettings(folder, testing::kMailSettings + "SmtpSecurity=none\r\n");
+    window->menuAction(MenuCommand::Feedback)->trigger();
+    ASSERT_NE(form(), nullptr);
+    ASSERT_TRUE(clickSend());
+    EXPECT_EQ(sent->calls, 1);
+    EXPECT_EQ(sent->settings.security, SmtpSecurity::None);
+    EXPECT_TRUE(sent->password.empty());
+    EXPECT_TRUE(dialogs.inputs.empty());
+}
+
+TEST_F(FeedbackTest, AServerWithoutEncryptionIsNamedAsTheReason) {
+    store.secrets["feedback"] = "stored-pass";
+    openConfigured();
+    answerWith(MailFailure::NotEncrypted);
+    ASSERT_TRUE(clickSend());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, std::string(texts::sendNotEncrypted.zh));
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Error);
+    EXPECT_EQ(store.secrets.count("feedback"), 1u);  // the password was never tried
 }
 
 TEST_F(FeedbackTest, AFailureIsToldAndAStoredPasswordTheServerRefusesIsForgotten) {

@@ -51,6 +51,7 @@ public:
         std::string password = "s3cret-pass";
         bool offerStartTls = false;
         bool acceptLogin = true;
+        bool silentAfterData = false;  // takes the mail and then never answers again
     };
     explicit SmtpTestServer(Options options) : m_options(std::move(options)) {
         m_thread = std::thread([this] { serve(); });
@@ -113,6 +114,10 @@ private:
                     data += (startsWith(*dataLine, ".") ? dataLine->substr(1) : *dataLine) + "\r\n";
                 }
                 setField([&](SmtpRecord& r) { r.data = data; });
+                if (m_options.silentAfterData) {
+                    while (!m_stop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    return;
+                }
                 c.send("250 OK queued\r\n");
             } else if (*line == "QUIT") {
                 c.send("221 Bye\r\n");
