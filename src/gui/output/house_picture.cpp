@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFontInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPicture>
+#include <QRawFont>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QHeaderView>
@@ -15,6 +19,7 @@
 
 #include "gui/io/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
+#include "gui/output/pdf_text_map.h"
 #include "gui/window/line_widget.h"
 
 namespace kuv {
@@ -108,6 +113,60 @@ QRect houseExtent(QWidget& canvas) {
     return QRect(QPoint(), extent.bottomRight()).intersected(canvas.rect());
 }
 
+// A font-family list for a family the widgets asked for: the family itself, the family this
+// machine drew it with, the substitutes the program names for it and a generic family, so that
+// another machine without the first finds the next.
+QString fontFamilyList(const QString& family) {
+    QStringList names{family, QFontInfo(QFont(family)).family()};
+    names += QFont::substitutes(family);
+    names.removeDuplicates();
+    QStringList quoted;
+    for (const QString& name : names)
+        if (!name.isEmpty()) quoted << QLatin1Char('\'') + name.toHtmlEscaped() + QLatin1Char('\'');
+    const bool sans = QFontInfo(QFont(family)).family().contains(QLatin1String("Sans"));
+    quoted << (sans ? QStringLiteral("sans-serif") : QStringLiteral("serif"));
+    return quoted.join(QStringLiteral(", "));
+}
+
+// The SVG writer names one family per text, the one the widget asked for ("宋体"), which few
+// machines have: every family attribute gets its list of fallbacks.
+QByteArray withFontFallbacks(const QByteArray& svg) {
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QString text = QString::fromUtf8(svg);
+    QString out;
+    out.reserve(text.size() + 1024);
+    QHash<QString, QString> lists;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = family.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1).trimmed();
+        auto list = lists.find(name);
+        if (list == lists.end()) list = lists.insert(name, fontFamilyList(name));
+        out += QStringView(text).mid(at, match.capturedStart() - at);
+        out += QStringLiteral("font-family=\"") + *list + QLatin1Char('"');
+        at = match.capturedEnd();
+    }
+    out += QStringView(text).mid(at);
+    return out.toUtf8();
+}
+
+// The faces the House is drawn with: those this machine gives for the interface's families and
+// every substitute the program names for them.
+QList<QRawFont> drawnFaces() {
+    QStringList families;
+    for (const QString& family : {QStringLiteral("宋体"), QStringLiteral("Arial")}) {
+        families << QFontInfo(QFont(family)).family();
+        families += QFont::substitutes(family);
+    }
+    families.removeDuplicates();
+    QList<QRawFont> faces;
+    for (const QString& family : families) {
+        const QRawFont face = QRawFont::fromFont(QFont(family));
+        if (face.isValid()) faces << face;
+    }
+    return faces;
+}
+
 }  // namespace
 
 HousePicture::HousePicture(Parts parts) : m_parts(parts), m_furniture(parts.furniture) {}
@@ -175,7 +234,7 @@ QByteArray HousePicture::pdf(const QString& title) {
     painter.setClipRect(QRect(QPoint(), house));
     paint(painter);
     painter.end();
-    return bytes;
+    return withReadableText(bytes, drawnFaces());
 }
 
 QByteArray HousePicture::svg(const QString& title) {
@@ -193,14 +252,15 @@ QByteArray HousePicture::svg(const QString& title) {
     painter.setClipRect(QRect(QPoint(), house));
     paint(painter);
     painter.end();
-    return bytes;
+    return withFontFallbacks(bytes);
 }
 
 QByteArray HousePicture::png() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image().save(&buffer, "PNG")) return {};
+    const QImage house = image().copy(QRect(QPoint(), extent()));
+    if (!house.save(&buffer, "PNG")) return {};
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -50,7 +51,7 @@ protected:
     QByteArray exported(HouseExportFormat format, const char* name) {
         const std::string path = tempPath(name);
         FileFailure failure;
-        EXPECT_TRUE(exporter->write(format, path, &failure)) << failure.reason;
+        EXPECT_TRUE(exporter->write(format, path, session.documentPath(), &failure)) << failure.reason;
         QFile file(QString::fromStdString(path));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
@@ -79,11 +80,18 @@ protected:
 };
 
 TEST_F(HouseExportTest, PdfIsOnePrintablePageWithTheNamesAsText) {
+    // Digits in Latin text, and characters whose glyphs the CJK faces share with radicals.
+    const char* const digits = "Noise below 40 dB";
+    const char* const radicals = "客户 户口 目标 方向 手感 界面";
+    const DocumentShape& shape = document().shape;
+    typeInto(shape.customerRow(2), 0, QString::fromUtf8(digits));
+    typeInto(shape.customerRow(3), 0, QString::fromUtf8(radicals));
     const QByteArray pdf = exported(HouseExportFormat::Pdf, "house.pdf");
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     const QString path = QString::fromStdString(tempPath("house.pdf"));
     const QString text = poppler("pdftotext", {QStringLiteral("-raw"), path, QStringLiteral("-")});
-    for (const char* name : {kCustomerName, kTechnicalName, kTechnicalEnglish})
+    EXPECT_FALSE(text.contains(QLatin1Char('\t'))) << text.toStdString();
+    for (const char* name : {kCustomerName, kTechnicalName, kTechnicalEnglish, digits, radicals})
         EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name << " not in:\n"
                                                            << text.toStdString();
     // The House is wider than high: an A4 page in landscape, titled like the document.
@@ -159,6 +167,8 @@ TEST_F(HouseExportTest, ASmallHouseIsCutToItsCellsRoofAndCharts) {
     const QSize declared = svgSize(exported(HouseExportFormat::Svg, "small.svg"));
     EXPECT_NEAR(double(declared.width()) / declared.height(),
                 double(extent.width()) / extent.height(), 0.02);
+    EXPECT_EQ(QImage::fromData(exported(HouseExportFormat::Png, "small.png"), "PNG").size(),
+              extent);
 }
 
 TEST_F(HouseExportTest, PngIsTheHouseOfTheWindowPixelForPixel) {
@@ -170,11 +180,33 @@ TEST_F(HouseExportTest, PngIsTheHouseOfTheWindowPixelForPixel) {
     const QByteArray png = exported(HouseExportFormat::Png, "house.png");
     const QImage image = QImage::fromData(png, "PNG");
     QWidget* canvas = window->centralWidget();
-    ASSERT_EQ(image.size(), canvas->size());
-    ASSERT_EQ(image.width(), 1920);
+    // The House's extent, as the PDF and the SVG have it, not the whole canvas.
+    const QSize extent = exporter->picture().extent();
+    ASSERT_EQ(image.size(), extent);
     const QImage house = window->findChild<SnapshotCommand*>()->capture(SnapshotCommand::Scope::House);
-    const QRect place(canvas->mapTo(window.get(), QPoint()), canvas->size());
+    const QRect place(canvas->mapTo(window.get(), QPoint()), extent);
     EXPECT_EQ(image.convertToFormat(QImage::Format_RGB888), house.copy(place));
+}
+
+TEST_F(HouseExportTest, SvgNamesFallbackFontsForEveryFamily) {
+    const QByteArray svg = exported(HouseExportFormat::Svg, "fonts.svg");
+    QXmlStreamReader xml(svg);
+    std::set<QString> families;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.attributes().hasAttribute(QLatin1String("font-family")))
+            families.insert(xml.attributes().value(QLatin1String("font-family")).toString());
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_FALSE(families.empty());
+    for (const QString& list : families) {
+        SCOPED_TRACE(list.toStdString());
+        // The asked family first, then at least the one this machine drew with, then a generic.
+        EXPECT_GE(list.count(QLatin1Char(',')), 2);
+        EXPECT_TRUE(list.endsWith(QLatin1String("serif")));
+    }
+    EXPECT_TRUE(std::any_of(families.begin(), families.end(), [](const QString& list) {
+        return list.startsWith(QStringLiteral("'宋体', 'Noto Serif CJK SC'"));
+    })) << QStringList(families.begin(), families.end()).join(" | ").toStdString();
 }
 
 TEST_F(HouseExportTest, CursorFramesMarkLinesAndTheEditorStayOutAndTheWindowStaysAsItWas) {
