@@ -1,5 +1,7 @@
 #include "core/output/csv_export.h"
 
+#include <string_view>
+
 #include "core/matrix/header_labels.h"
 
 namespace kuv {
@@ -74,7 +76,33 @@ std::vector<std::vector<std::string>> shownCellTexts(const HouseDocument& doc, b
     return cells;
 }
 
-std::string csvField(const std::string& text) {
+namespace {
+
+// "-2", "+3", "0.5": a spreadsheet reads these as the numbers they are.
+bool isSignedDecimal(std::string_view text) {
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+    return text.find_first_of("0123456789") != std::string_view::npos &&
+           text.find('.') == text.rfind('.');
+}
+
+}  // namespace
+
+std::string spreadsheetSafeText(const std::string& text) {
+    if (text.empty() || text == "+" || text == "-" || isSignedDecimal(text)) return text;
+    switch (text[0]) {
+        case '=':
+        case '+':
+        case '-':
+        case '@':
+        case '\t':
+        case '\r': return "'" + text;
+        default: return text;
+    }
+}
+
+std::string csvField(const std::string& raw) {
+    const std::string text = spreadsheetSafeText(raw);
     if (text.find_first_of("\",\r\n") == std::string::npos) return text;
     std::string quoted;
     quoted.reserve(text.size() + 2);

@@ -23,7 +23,12 @@ std::vector<std::vector<std::string>> shownCellTexts(const HouseDocument& doc, b
 // a comma or a line break, doubling the quotes), each record ended by CRLF.
 std::string documentCsv(const HouseDocument& doc, bool isEnglish);
 
-// One CSV field, quoted when it must be.
+// A text a spreadsheet would take for a formula (it begins with "=", "+", "-", "@", a tab or a
+// carriage return) with an apostrophe before it, which spreadsheets show as text and do not
+// run. Numbers ("-2", "+3") and a lone "+" or "-" (a direction) stay as they are.
+std::string spreadsheetSafeText(const std::string& text);
+
+// One CSV field: the text made spreadsheet-safe, quoted when it must be.
 std::string csvField(const std::string& text);
 
 }  // namespace kuv

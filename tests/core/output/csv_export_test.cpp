@@ -85,6 +85,31 @@ TEST(CsvExport, FieldsAreQuotedOnlyWhenTheyMustBe) {
     for (const auto& c : cases) EXPECT_EQ(csvField(c.text), c.field) << c.text;
 }
 
+// A name a spreadsheet would run as a formula keeps its text but is no formula any more.
+TEST(CsvExport, TextsThatSpreadsheetsWouldRunAreNeutralised) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"=1+2", "'=1+2"},
+        {"@SUM(A1:A3)", "'@SUM(A1:A3)"},
+        {"+HYPERLINK(\"http://x\")", "\"'+HYPERLINK(\"\"http://x\"\")\""},
+        {"-2+3", "'-2+3"},
+        {"=cmd,\"a\"", "\"'=cmd,\"\"a\"\"\""},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"-", "-"},      // directions
+        {"+", "+"},
+        {"-2", "-2"},    // numbers
+        {"+3", "+3"},
+        {"-0.5", "-0.5"},
+        {"1.2.3", "1.2.3"},
+        {"a=b", "a=b"},  // only the first character counts
+        {"--", "'--"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(csvField(c.text), c.field) << c.text;
+}
+
 TEST(CsvExport, OneRecordPerGridRowAndOneFieldPerGridColumn) {
     for (const DocumentShape shape :
          {DocumentShape{3, 3, 1}, DocumentShape{15, 20, 0}, DocumentShape{4, 7, 0}}) {
