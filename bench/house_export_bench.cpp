@@ -52,7 +52,7 @@ void BM_HouseToFile(benchmark::State& state, kuv::HouseExportFormat format) {
     const std::string path = shown.folder.filePath("house").toStdString() +
                              std::string(kuv::houseExportExtension(format));
     for (auto _ : state) {
-        if (!shown.exporter->write(format, path)) {
+        if (!shown.exporter->write(format, path, {})) {
             state.SkipWithError("writing failed");
             break;
         }

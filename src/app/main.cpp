@@ -61,6 +61,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<std::string> text = kuv::informationRequest(argc, argv)) {
+        std::fputs(text->c_str(), stdout);
+        return 0;
+    }
     // An export shows no window and needs no display: the platform is chosen before it starts.
     const std::unique_ptr<QTemporaryFile> exportScreen =
         kuv::commandLineAsksForExport(argc, argv) ? kuv::chooseOffscreenPlatform() : nullptr;

@@ -24,7 +24,7 @@ std::string calcReportTable(const HouseDocument& doc, const RecalcOutcome& outco
     const Results res(doc);
     const DocumentShape& sh = res.sh;
     std::ostringstream out;
-    out << shapeLine(sh, en) << rejectionLines(outcome, en);
+    out << shapeLine(sh, en);
     if (!outcome.completed) return out.str();
 
     char line[256];

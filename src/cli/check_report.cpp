@@ -9,10 +9,13 @@ Json checkReportJsonValue(const std::vector<QuickFinding>& findings, bool en) {
     for (const QuickFinding& f : findings) {
         Json item;
         item["check"] = f.check;
-        if (f.isPair())
-            item["pair"] = Json::array({f.first, f.second});
+        // Requirements are named as everywhere else in the output: by kind and number.
+        if (f.subject == FindingSubject::CustomerPair)
+            item["customers"] = Json::array({f.first, f.second});
+        else if (f.subject == FindingSubject::TechnicalPair)
+            item["technicals"] = Json::array({f.first, f.second});
         else
-            item[f.subject == FindingSubject::Customer ? "row" : "column"] = f.first;
+            item[f.subject == FindingSubject::Customer ? "customer" : "technical"] = f.first;
         item["message"] = plainLines(f.message().pick(en));
         list.push_back(std::move(item));
     }

@@ -122,15 +122,19 @@ Comparison compareDocuments(const HouseDocument& current, const RecalcOutcome& o
 std::string compareReportJson(const Comparison& c, bool en) {
     Json out;
     out["shape"] = shapeJson(c.shape);
+    Json roles = Json::array();
+    for (const size_t slot : slotsOf(c.shape))
+        roles.push_back(roleName(c, slot, en, texts::ratedTarget));
+    out["ratedRoles"] = std::move(roles);
     out["old"] = valuesJson(c.oldValues, c.shape);
     out["new"] = valuesJson(c.newValues, c.shape);
     out["mismatch"] = c.mismatch.empty() ? Json(nullptr) : Json(c.mismatch);
-    out["rejected"] = rejectionJson(c.outcome, en);
+    out["rejected"] = rejectionJson(c.shape, c.outcome, en);
     return jsonText(out);
 }
 
 std::string compareReportTable(const Comparison& c, bool en) {
-    std::string out = shapeLine(c.shape, en) + rejectionLines(c.outcome, en);
+    std::string out = shapeLine(c.shape, en);
     if (!c.mismatch.empty()) return out + c.mismatch + "\n";
     out += "\n";
     writeChart(out, c, en, texts::comparisonSatisfaction, texts::comparisonCustomerTarget, true);

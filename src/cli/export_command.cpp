@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "cli/report_text.h"
-#include "core/io/file_access.h"
+#include "core/io/command_output.h"
 #include "core/output/csv_export.h"
 #include "core/output/json_export.h"
 #include "core/presentation/data_export_texts.h"
@@ -20,17 +20,21 @@ constexpr const char* kExportFooter =
     "  csv   every cell of the House as the window shows it: one line per grid row, one field\n"
     "        per grid column; where a header label or the corner covers cells, its caption is\n"
     "        the text of the range's first cell. UTF-8 with a byte order mark, fields quoted\n"
-    "        as RFC 4180 asks, CRLF line ends.\n"
+    "        as RFC 4180 asks, CRLF line ends. A text that begins with = + - @, a tab or a\n"
+    "        carriage return gets an apostrophe before it, so that no spreadsheet runs it as a\n"
+    "        formula; numbers and the directions + and - stay as they are.\n"
     "  json  one object: \"inputs\" (the shape, the names of the rated roles, per customer\n"
     "        requirement its name, importance, ratings, sales point and relationship scores,\n"
     "        per technical requirement its name, direction and ratings, the correlations as\n"
     "        pairs of technical requirement numbers with \"+\" or \"-\", the corner captions and\n"
     "        the description) and \"results\" (what 'calc --json' prints). Ratings list the\n"
-    "        competitors, your company and the target, in this order; every value is the text\n"
-    "        of its cell.\n"
+    "        competitors, your company and the target, in the order of \"ratedRoles\". A value\n"
+    "        is a number where its cell holds one, null where the cell is empty, and the cell's\n"
+    "        text otherwise.\n"
     "Fixed texts and messages are Chinese unless --lang en is given. A value the recalculation\n"
     "refuses is reported on standard error and exported as the editor then shows it. OUT is\n"
-    "replaced as a whole or not at all.\n"
+    "replaced as a whole or not at all; it is never FILE itself. FILE - reads the document\n"
+    "from standard input, -o - writes to standard output.\n"
     "\n"
     "Exit status: 0 when OUT was written, 1 when OUT cannot be written, 2 when FILE cannot be\n"
     "read or is refused, or for a usage error.";
@@ -62,13 +66,11 @@ std::string exportBytes(const HouseDocument& doc, const RecalcOutcome& outcome,
 int runExport(const ExportOptions& options, const HouseDocument& doc,
               const RecalcOutcome& outcome) {
     const bool en = options.english();
-    if (!outcome.rejections.empty())
-        std::fputs(plainLines(rejectionLines(outcome, en)).c_str(), stderr);
     FileFailure failure;
-    if (!writeFileAtomically(options.output, exportBytes(doc, outcome, options), &failure)) {
+    if (!writeCommandOutput(options.output, options.file, exportBytes(doc, outcome, options),
+                            &failure)) {
         std::string message = std::string(texts::dataExportFailed.pick(en)) + options.output;
-        const std::string reason =
-            failure.refusal.zh.empty() ? failure.reason : std::string(failure.refusal.pick(en));
+        const std::string reason = failureReason(failure, en);
         if (!reason.empty()) message += std::string(texts::failureReason.pick(en)) + reason;
         std::fprintf(stderr, "%s\n", plainLines(message).c_str());
         return 1;

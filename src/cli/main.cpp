@@ -13,6 +13,7 @@
 #include "core/calc/comparison.h"
 #include "core/calc/quick_checks.h"
 #include "core/calc/recalculation.h"
+#include "core/io/command_output.h"
 #include "core/io/document_file.h"
 #include "core/output/seeded_random.h"
 #include "core/presentation/texts.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr const char* kProgramHelp =
     "Checks, compares and exports Kuvalan documents (.kuv) without the editor, runs the quick\n"
-    "checks on them, and writes random examples.\n";
+    "checks on them, and writes random examples. A document given as - is read from standard\n"
+    "input.\n";
 constexpr const char* kProgramFooter =
     "Run 'kuvalan-cli COMMAND --help' for what a command prints and its exit status.\n"
     "A command line that cannot be understood exits with status 2.";
@@ -93,25 +95,44 @@ void printFailure(const kuv::FileResult& result, const std::string& path, bool e
     std::fprintf(stderr, "%s\n", kuv::cli::fileFailureMessage(result, path, english).c_str());
 }
 
+// The bytes of a document the command was given, "-" being standard input.
+std::optional<std::string> readDocumentBytes(const std::string& path, bool english) {
+    kuv::FileFailure failure;
+    std::optional<std::string> bytes = kuv::readCommandInput(path, &failure);
+    if (!bytes) {
+        kuv::FileResult result{kuv::FileStatus::CannotRead, failure.reason, failure.refusal};
+        result.error = failure.error;
+        printFailure(result, path, english);
+    }
+    return bytes;
+}
+
 // As the editor opens a document; false (after saying why) when it cannot be opened.
 bool openDocument(kuv::HouseDocument& doc, const std::string& path, bool english) {
+    const std::optional<std::string> bytes = readDocumentBytes(path, english);
+    if (!bytes) return false;
     doc.unitWidth = 18;
-    const kuv::FileResult read =
-        kuv::loadDocumentFile(doc, path, kuv::ScreenMetrics{}, kuv::LayoutContext{{}, english, 8});
+    const kuv::FileResult read = kuv::loadDocumentBytes(doc, *bytes, kuv::ScreenMetrics{},
+                                                        kuv::LayoutContext{{}, english, 8});
     if (!read.ok()) printFailure(read, path, english);
     return read.ok();
 }
 
 // The recalculation that follows opening a document in the editor, the cursor on no name cell.
-kuv::RecalcOutcome recalculateOpened(kuv::HouseDocument& doc) {
-    return kuv::recalculate(doc, {false, {}});
+// Refused values are told on standard error, whatever the output.
+kuv::RecalcOutcome recalculateOpened(kuv::HouseDocument& doc, bool english) {
+    kuv::RecalcOutcome outcome = kuv::recalculate(doc, {false, {}});
+    if (!outcome.rejections.empty())
+        std::fputs(kuv::cli::plainLines(kuv::cli::rejectionLines(outcome, english)).c_str(),
+                   stderr);
+    return outcome;
 }
 
 int runCalc(const CommonOptions& options, const std::string& path) {
     const bool en = options.english();
     kuv::HouseDocument doc;
     if (!openDocument(doc, path, en)) return 2;
-    const kuv::RecalcOutcome outcome = recalculateOpened(doc);
+    const kuv::RecalcOutcome outcome = recalculateOpened(doc, en);
     const std::string report = options.json ? kuv::cli::calcReportJson(doc, outcome, en)
                                             : kuv::cli::calcReportTable(doc, outcome, en);
     std::fputs(report.c_str(), stdout);
@@ -123,10 +144,11 @@ int runCompare(const CommonOptions& options, const std::string& currentPath,
     const bool en = options.english();
     kuv::HouseDocument doc;
     if (!openDocument(doc, currentPath, en)) return 2;
-    kuv::FileFailure failure;
-    const kuv::IniFile other = kuv::loadIniFile(otherPath, &failure);
-    if (!failure.reason.empty()) {
-        printFailure({kuv::FileStatus::CannotRead, failure.reason, failure.refusal}, otherPath, en);
+    const std::optional<std::string> otherBytes = readDocumentBytes(otherPath, en);
+    if (!otherBytes) return 2;
+    kuv::IniFile other;
+    if (const kuv::FileResult read = kuv::documentIniFromBytes(*otherBytes, other); !read.ok()) {
+        printFailure(read, otherPath, en);
         return 2;
     }
     const std::optional<kuv::DocumentShape> otherShape = kuv::comparisonShapeOf(other);
@@ -134,7 +156,7 @@ int runCompare(const CommonOptions& options, const std::string& currentPath,
         printFailure({kuv::FileStatus::ShapeRefused, {}, {}}, otherPath, en);
         return 2;
     }
-    const kuv::RecalcOutcome outcome = recalculateOpened(doc);
+    const kuv::RecalcOutcome outcome = recalculateOpened(doc, en);
     const kuv::cli::Comparison comparison =
         kuv::cli::compareDocuments(doc, outcome, other, *otherShape, en);
     const std::string report = options.json ? kuv::cli::compareReportJson(comparison, en)
@@ -147,7 +169,7 @@ int runCheck(const CommonOptions& options, const std::string& path) {
     const bool en = options.english();
     kuv::HouseDocument doc;
     if (!openDocument(doc, path, en)) return 2;
-    recalculateOpened(doc);  // the most important technical requirements are the computed ones
+    recalculateOpened(doc, en);  // the most important technical requirements are the computed ones
     const std::vector<kuv::QuickFinding> findings = kuv::runQuickChecks(doc);
     const std::string report = options.json ? kuv::cli::checkReportJson(findings, en)
                                             : kuv::cli::checkReportText(findings, en);
@@ -203,6 +225,7 @@ int main(int argc, char** argv) {
     CLI::App app{kProgramHelp, "kuvalan-cli"};
     app.footer(kProgramFooter);
     app.require_subcommand(1);
+    app.set_version_flag("--version", "kuvalan-cli " + std::string(kuv::texts::version));
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return "kuvalan-cli: " + std::string(e.what()) + "\nRun with --help for the usage.\n";
     });
@@ -261,12 +284,17 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;  // help asked for, or a usage error
     }
+    if (compare->parsed() && currentFile == otherFile && currentFile == "-") {
+        std::fputs("kuvalan-cli: standard input (-) can be only one of the two files.\n", stderr);
+        return 2;
+    }
     if (calc->parsed()) return runCalc(calcOptions, calcFile);
     if (example->parsed()) return runExample(exampleOptions);
     if (exportCommand->parsed()) {
         kuv::HouseDocument doc;
-        if (!openDocument(doc, exportOptions.file, exportOptions.english())) return 2;
-        return kuv::cli::runExport(exportOptions, doc, recalculateOpened(doc));
+        const bool en = exportOptions.english();
+        if (!openDocument(doc, exportOptions.file, en)) return 2;
+        return kuv::cli::runExport(exportOptions, doc, recalculateOpened(doc, en));
     }
     if (check->parsed()) return runCheck(checkOptions, checkFile);
     return runCompare(compareOptions, currentFile, otherFile);

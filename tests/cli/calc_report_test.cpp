@@ -36,8 +36,8 @@ TEST(CalcReport, RefusalThatEndsThePassLeavesResultsNull) {
     EXPECT_TRUE(json.at("customers").is_null()) << text;
     EXPECT_TRUE(json.at("technicalEvaluation").is_null());
     const nlohmann::json& rejected = json.at("rejected");
-    EXPECT_EQ(rejected.at("row"), 7);
-    EXPECT_EQ(rejected.at("column"), 21);
+    EXPECT_EQ(rejected.at("gridRow"), 7);
+    EXPECT_EQ(rejected.at("gridColumn"), 21);
     EXPECT_TRUE(rejected.at("message").get<std::string>().starts_with("Please input the number: "))
         << text;
 }
@@ -49,10 +49,73 @@ TEST(CalcReport, RefusedSalesPointIsReportedWithTheResults) {
     ASSERT_TRUE(outcome.completed);
     const std::string text = calcReportJson(doc, outcome, false);
     const nlohmann::json json = nlohmann::json::parse(text);
-    EXPECT_EQ(json.at("customerSatisfaction"), nlohmann::json::array({"0.000", "0.000", "0.000"}))
-        << text;
-    EXPECT_EQ(json.at("rejected").at("row"), 8);
-    EXPECT_EQ(json.at("rejected").at("column"), doc.shape.salesPointColumn());
+    EXPECT_EQ(json.at("customerSatisfaction"), nlohmann::json::array({0.0, 0.0, 0.0})) << text;
+    EXPECT_EQ(json.at("rejected"),
+              nlohmann::json({{"region", "salesPoint"},
+                              {"customer", 2},
+                              {"gridRow", 8},
+                              {"gridColumn", doc.shape.salesPointColumn()},
+                              {"message", "请输入数字：‘1’, ‘1.2’或‘1.5’"}}));
+}
+
+// Every kind of refused cell is named by the requirements and the rated role it belongs to.
+TEST(CalcReport, RefusalsNameTheirRequirements) {
+    const DocumentShape sh{3, 3, 0};
+    struct Case {
+        const char* region;
+        int row, column;
+        int customer, technical, role;
+    };
+    const std::vector<Case> cases = {
+        {"relationship", sh.customerRow(2), sh.technicalColumn(3), 2, 3, 0},
+        {"importance", sh.customerRow(3), DocumentShape::importanceColumn, 3, 0, 0},
+        {"salesPoint", sh.customerRow(1), sh.salesPointColumn(), 1, 0, 0},
+        {"customerRating", sh.customerRow(2), sh.ratingColumn(4), 2, 0, 4},
+        {"direction", 0, sh.technicalColumn(2), 0, 2, 0},
+        {"technicalRating", sh.technicalRatingRow(3), sh.technicalColumn(1), 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.region);
+        const RejectedCell cell = rejectedCell(sh, c.row, c.column);
+        EXPECT_EQ(cell.region, c.region);
+        EXPECT_EQ(cell.customer, c.customer);
+        EXPECT_EQ(cell.technical, c.technical);
+        EXPECT_EQ(cell.role, c.role);
+    }
+    EXPECT_EQ(rejectedCell(sh, 1, 0).region, "");  // a caption cell is no input
+}
+
+// Results are numbers as the window shows them; names come with them.
+TEST(CalcReport, ResultsAreNumbersWithTheirNames) {
+    HouseDocument doc = smallDocument();
+    doc.grid.setText(doc.shape.customerRow(1), 0, "Easy to carry");
+    doc.grid.setText(doc.shape.customerRow(1), DocumentShape::importanceColumn, "5");
+    const RecalcOutcome outcome = recalculate(doc, {false, ""});
+    ASSERT_TRUE(outcome.completed);
+    const nlohmann::json json = nlohmann::json::parse(calcReportJson(doc, outcome, true));
+    const nlohmann::json& first = json.at("customers").at(0);
+    EXPECT_EQ(first.at("name"), "Easy to carry");
+    EXPECT_TRUE(first.at("importance").is_number_float()) << first;
+    EXPECT_EQ(first.at("importance"), 5.0);
+    EXPECT_TRUE(json.at("customers").at(1).at("importance").is_null());
+    EXPECT_EQ(json.at("ratedRoles").size(), 3u);
+    EXPECT_EQ(json.at("ratedRoles").back(), "Target");
+    EXPECT_EQ(json.at("technicals").size(), 3u);
+    EXPECT_TRUE(json.at("technicals").at(0).contains("name"));
+}
+
+TEST(CalcReport, CellTextsBecomeNumbersOnlyWhenTheyArePlainDecimals) {
+    const std::vector<std::pair<std::string, nlohmann::json>> cases = {
+        {"", nullptr},      {"3", 3},           {"5.0", 5.0},     {"0.571", 0.571},
+        {"-", "-"},         {"+", "+"},         {"1e3", "1e3"},   {"inf", "inf"},
+        {"1.2.3", "1.2.3"}, {"3 dB", "3 dB"},   {"-2", -2},       {".", "."},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        const nlohmann::json value = cellJson(text);
+        EXPECT_EQ(value, expected);
+        EXPECT_EQ(value.type(), expected.type());
+    }
 }
 
 }  // namespace

@@ -171,11 +171,15 @@ TEST(CompareReport, RefusedCurrentDocumentHasNoOldData) {
     const json& report = compared.report;
     EXPECT_TRUE(report.at("old").is_null());
     EXPECT_EQ(report.at("new").at("customerSatisfaction"), json({20, 60, 80}));
-    EXPECT_EQ(report.at("rejected").at("row"), doc.shape.customerRow(2));
-    EXPECT_EQ(report.at("rejected").at("column"), doc.shape.technicalColumn(2));
+    EXPECT_EQ(report.at("rejected").at("region"), "relationship");
+    EXPECT_EQ(report.at("rejected").at("customer"), 2);
+    EXPECT_EQ(report.at("rejected").at("technical"), 2);
+    EXPECT_EQ(report.at("rejected").at("gridRow"), doc.shape.customerRow(2));
+    EXPECT_EQ(report.at("rejected").at("gridColumn"), doc.shape.technicalColumn(2));
     EXPECT_EQ(compareExitStatus(compared.comparison), 1);
+    // The refusal goes to standard error; the table stays for the numbers.
     const std::string table = compareReportTable(compared.comparison, true);
-    EXPECT_NE(table.find("Refused cell 8/24: "), std::string::npos) << table;
+    EXPECT_EQ(table.find("Refused cell"), std::string::npos) << table;
     EXPECT_NE(table.find("Your company           -        60\n"), std::string::npos) << table;
 }
 

@@ -1,12 +1,15 @@
 # Runs a command and compares its standard output with an expected file.
-# -DCOMMAND="prog;arg;..." -DEXPECTED=file -DEXIT_CODE=n
-execute_process(COMMAND ${COMMAND} OUTPUT_VARIABLE out RESULT_VARIABLE code)
+# -DCOMMAND="prog;arg;..." -DEXPECTED=file -DEXIT_CODE=n [-DEXPECTED_ERROR=regex on stderr]
+execute_process(COMMAND ${COMMAND} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 if(NOT code EQUAL EXIT_CODE)
-  message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}\n${out}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}\n${out}\n${err}")
 endif()
 if(EXPECTED)
   file(READ ${EXPECTED} expected)
   if(NOT out STREQUAL expected)
     message(FATAL_ERROR "output differs from ${EXPECTED}:\n${out}")
   endif()
+endif()
+if(DEFINED EXPECTED_ERROR AND NOT err MATCHES "${EXPECTED_ERROR}")
+  message(FATAL_ERROR "stderr does not match '${EXPECTED_ERROR}':\n${err}")
 endif()

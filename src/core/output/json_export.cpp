@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "core/io/document_file.h"
 #include "core/output/results_json.h"
 #include "core/presentation/data_export_texts.h"
+#include "core/presentation/texts.h"
 
 namespace kuv {
 
@@ -15,18 +17,27 @@ namespace {
 using Json = nlohmann::json;
 using Pointer = Json::json_pointer;
 
-OrderedJson inputsJson(const DocumentInputs& in) {
+OrderedJson cellsJson(const std::vector<std::string>& texts) {
+    OrderedJson out = OrderedJson::array();
+    for (const std::string& text : texts) out.push_back(cellJson(text));
+    return out;
+}
+
+OrderedJson inputsJson(const DocumentInputs& in, bool en) {
     OrderedJson customers = OrderedJson::array();
     for (const CustomerInputs& c : in.customers)
         customers.push_back({{"name", c.name},
-                             {"importance", c.importance},
-                             {"ratings", c.ratings},
-                             {"salesPoint", c.salesPoint},
-                             {"relationships", c.relationships}});
+                             {"importance", cellJson(c.importance)},
+                             {"ratings", cellsJson(c.ratings)},
+                             {"salesPoint", cellJson(c.salesPoint)},
+                             {"relationships", cellsJson(c.relationships)}});
     OrderedJson technicals = OrderedJson::array();
     for (const TechnicalInputs& t : in.technicals)
-        technicals.push_back(
-            {{"name", t.name}, {"direction", t.direction}, {"ratings", t.ratings}});
+        technicals.push_back({{"name", t.name},
+                              {"direction", cellJson(t.direction)},
+                              {"ratings", cellsJson(t.ratings)}});
+    OrderedJson roles = in.roleNames;
+    roles.push_back(std::string(texts::ratedTarget.pick(en)));
     OrderedJson correlations = OrderedJson::array();
     for (const CorrelationInput& c : in.correlations)
         correlations.push_back(
@@ -35,7 +46,7 @@ OrderedJson inputsJson(const DocumentInputs& in) {
 
     OrderedJson out;
     out["shape"] = shapeJson(in.shape);
-    out["ratedRoles"] = in.roleNames;
+    out["ratedRoles"] = std::move(roles);
     out["customerRequirements"] = std::move(customers);
     out["technicalRequirements"] = std::move(technicals);
     out["correlations"] = std::move(correlations);
@@ -62,7 +73,9 @@ public:
         in.shape = shape(inputs / "shape");
         const DocumentShape& sh = in.shape;
         const Pointer roles = inputs / "ratedRoles";
-        in.roleNames = lines(roles, sh.namedRoleCount());
+        // The target's name was added later; files without it still read.
+        in.roleNames = lines(roles, {sh.namedRoleCount(), sh.ratingRoleCount()});
+        in.roleNames.resize(static_cast<size_t>(sh.namedRoleCount()));
 
         const Pointer customers = inputs / "customerRequirements";
         const size_t customerCount = list(customers, sh.N());
@@ -70,10 +83,10 @@ public:
             const Pointer at = customers / i;
             CustomerInputs& c = in.customers.emplace_back();
             c.name = line(at / "name");
-            c.importance = line(at / "importance");
-            c.ratings = lines(at / "ratings", sh.ratingRoleCount());
-            c.salesPoint = line(at / "salesPoint");
-            c.relationships = lines(at / "relationships", sh.M());
+            c.importance = cell(at / "importance");
+            c.ratings = cells(at / "ratings", sh.ratingRoleCount());
+            c.salesPoint = cell(at / "salesPoint");
+            c.relationships = cells(at / "relationships", sh.M());
         }
         const Pointer technicals = inputs / "technicalRequirements";
         const size_t technicalCount = list(technicals, sh.M());
@@ -81,8 +94,8 @@ public:
             const Pointer at = technicals / j;
             TechnicalInputs& t = in.technicals.emplace_back();
             t.name = line(at / "name");
-            t.direction = line(at / "direction");
-            t.ratings = lines(at / "ratings", sh.ratingRoleCount());
+            t.direction = cell(at / "direction");
+            t.ratings = cells(at / "ratings", sh.ratingRoleCount());
         }
         in.correlations = correlations(inputs / "correlations", sh.M());
         in.cornerTechnicalCaption = text(inputs / "cornerCaptions" / "technical", true);
@@ -117,13 +130,16 @@ private:
         return shape;
     }
 
-    // The length of the list at `at`, which must be `expected`.
-    size_t list(const Pointer& at, int expected) const {
+    // The length of the list at `at`, which must be one of `expected`.
+    size_t list(const Pointer& at, std::initializer_list<int> expected) const {
         const Json& v = value(at);
         if (!v.is_array()) throw Refused{texts::jsonValueMissing, at};
-        if (v.size() != static_cast<size_t>(expected)) throw Refused{texts::jsonCountMismatch, at};
+        if (std::find(expected.begin(), expected.end(), static_cast<int>(v.size())) ==
+            expected.end())
+            throw Refused{texts::jsonCountMismatch, at};
         return v.size();
     }
+    size_t list(const Pointer& at, int expected) const { return list(at, {expected}); }
 
     std::string text(const Pointer& at, bool breaksAllowed) const {
         const Json& v = value(at);
@@ -138,10 +154,24 @@ private:
     }
     std::string line(const Pointer& at) const { return text(at, false); }
 
-    std::vector<std::string> lines(const Pointer& at, int expected) const {
+    std::vector<std::string> lines(const Pointer& at, std::initializer_list<int> expected) const {
         const size_t n = list(at, expected);
         std::vector<std::string> out;
         for (size_t k = 0; k < n; ++k) out.push_back(line(at / k));
+        return out;
+    }
+
+    // A cell's value: its text, a number (as written, "5.0" or "3") or null for an empty cell.
+    std::string cell(const Pointer& at) const {
+        const Json& v = value(at);
+        if (v.is_null()) return {};
+        if (v.is_number()) return v.dump();
+        return line(at);
+    }
+    std::vector<std::string> cells(const Pointer& at, int expected) const {
+        const size_t n = list(at, expected);
+        std::vector<std::string> out;
+        for (size_t k = 0; k < n; ++k) out.push_back(cell(at / k));
         return out;
     }
 
@@ -175,7 +205,7 @@ private:
 
 std::string documentJson(const HouseDocument& doc, const RecalcOutcome& outcome, bool en) {
     OrderedJson out;
-    out["inputs"] = inputsJson(documentInputs(doc));
+    out["inputs"] = inputsJson(documentInputs(doc), en);
     out["results"] = calcResultsJson(doc, outcome, en);
     return jsonText(out);
 }

@@ -25,13 +25,36 @@ OrderedJson shapeJson(const DocumentShape& shape);
 // The refusal to report of a recalculation: the one that ended the pass when there was one,
 // otherwise the first refused sales point; nullopt when every value was accepted.
 std::optional<Rejection> reportedRejection(const RecalcOutcome& outcome);
-// {"row", "column", "message"} of the reported refusal, or null.
-OrderedJson rejectionJson(const RecalcOutcome& outcome, bool isEnglish);
+// A cell's text as JSON: null when empty, a number when the text is a plain decimal (as the
+// window shows it, so "5.0" is 5.0 and "3" is 3), otherwise the text itself.
+OrderedJson cellJson(const std::string& text);
 
-// The results of a recalculation as the editor's cell texts: the shape, per customer requirement
-// its importance, sales point, improvement ratio and weights, per technical requirement its
-// importances, both indexes per rated role, and the refusal. The four result keys are null when a
-// refusal ended the pass.
+// Where a refused cell is, as requirement numbers: the region ("relationship", "importance",
+// "salesPoint", "customerRating", "direction", "technicalRating"), the customer and technical
+// requirement (1-based, 0 where the region has none) and the rated role of a rating (1-based in
+// the order of "ratedRoles"). Empty for a cell outside these regions.
+struct RejectedCell {
+    std::string region;
+    int customer = 0;
+    int technical = 0;
+    int role = 0;
+};
+RejectedCell rejectedCell(const DocumentShape& shape, int row, int column);
+
+// {"region", "customer", "technical", "role" (those that apply), "gridRow", "gridColumn",
+// "message"} of the reported refusal, or null. The grid position counts from 0, as the cursor
+// does.
+OrderedJson rejectionJson(const DocumentShape& shape, const RecalcOutcome& outcome,
+                          bool isEnglish);
+
+// The names of the rated roles, in the order of every ratings list: the competitors and the own
+// company as their labels show them (an unnamed one by its hint), then the target.
+OrderedJson ratedRoleNames(const HouseDocument& doc, bool isEnglish);
+
+// The results of a recalculation as the editor shows them (numbers as JSON numbers, see cellJson):
+// the shape, the rated roles' names, per customer requirement its name, importance, sales point,
+// improvement ratio and weights, per technical requirement its name and importances, both indexes
+// per rated role, and the refusal. The five result keys are null when a refusal ended the pass.
 OrderedJson calcResultsJson(const HouseDocument& doc, const RecalcOutcome& outcome, bool isEnglish);
 
 }  // namespace kuv

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/io/command_output.h"
 #include "core/output/data_export_path.h"
 #include "core/presentation/export_texts.h"
 #include "gui/io/document_session.h"
@@ -45,9 +46,8 @@ std::string HouseExportCommand::run(HouseExportFormat format) {
 
     m_parts.status.startTiming();
     FileFailure failure;
-    if (!write(format, path, &failure)) {
-        const std::string reason =
-            failure.refusal.zh.empty() ? failure.reason : std::string(failure.refusal.pick(en));
+    if (!write(format, path, m_parts.session.documentPath(), &failure)) {
+        const std::string reason = failureReason(failure, en);
         m_parts.dialogs.fileError(texts::houseExportFailed, path, reason);
         return {};
     }
@@ -58,7 +58,7 @@ std::string HouseExportCommand::run(HouseExportFormat format) {
 }
 
 bool HouseExportCommand::write(HouseExportFormat format, const std::string& path,
-                               FileFailure* failure) {
+                               const std::string& source, FileFailure* failure) {
     const bool en = m_parts.presentation.isEnglish();
     const QString title = toQString(exportedDocumentName(m_parts.session.documentPath(), en));
     const QByteArray bytes = m_picture.bytes(format, title);
@@ -66,7 +66,7 @@ bool HouseExportCommand::write(HouseExportFormat format, const std::string& path
         if (failure) *failure = {"The picture could not be made", texts::houseExportNotRendered};
         return false;
     }
-    return writeFileAtomically(path, bytes.toStdString(), failure);
+    return writeCommandOutput(path, source, bytes.toStdString(), failure);
 }
 
 }  // namespace kuv

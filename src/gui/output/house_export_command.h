@@ -33,8 +33,10 @@ public:
     // untitled), writes it and tells the user how it went. Returns the written file's path, or
     // an empty string when nothing was written (cancelled or failed).
     std::string run(HouseExportFormat format);
-    // Writes the file without asking or telling anything; on failure `failure` says why.
-    bool write(HouseExportFormat format, const std::string& path, FileFailure* failure = nullptr);
+    // Writes the file without asking or telling anything ("-" is standard output); a path that
+    // is the document `source` itself is refused. On failure `failure` says why.
+    bool write(HouseExportFormat format, const std::string& path, const std::string& source,
+               FileFailure* failure = nullptr);
 
     HousePicture& picture() { return m_picture; }
 

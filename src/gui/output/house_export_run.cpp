@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/io/command_output.h"
 #include "core/io/settings_file.h"
 #include "core/platform/dialogs.h"
 #include "core/presentation/export_texts.h"
@@ -97,7 +98,20 @@ int runHouseExport(const StartupArguments& arguments, const std::string& setting
     if (const QScreen* screen = QApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.show();
-    if (!window.documentCommands().openPath(arguments.file.toStdString())) return 2;
+    // A document from standard input is opened as a file of the scratch folder.
+    std::string documentPath = arguments.file.toStdString();
+    if (documentPath == standardStreamName) {
+        FileFailure failure;
+        const std::optional<std::string> bytes = readCommandInput(documentPath, &failure);
+        documentPath = scratch.filePath(QStringLiteral("stdin.kuv")).toStdString();
+        if (!bytes || !writeFileAtomically(documentPath, *bytes, &failure)) {
+            const bool en = presentation.isEnglish();
+            printError(std::string(texts::openFailed.pick(en)) + "-" +
+                       std::string(texts::failureReason.pick(en)) + failureReason(failure, en));
+            return 2;
+        }
+    }
+    if (!window.documentCommands().openPath(documentPath)) return 2;
     // Pending layout (the charts lay out their scenes lazily) settles; the event loop itself
     // never runs, so no timer of the window fires.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -105,10 +119,10 @@ int runHouseExport(const StartupArguments& arguments, const std::string& setting
     auto* exporter = window.findChild<HouseExportCommand*>();
     const std::string out = arguments.exportOutput.toStdString();
     FileFailure failure;
-    if (!exporter || !exporter->write(*arguments.exportFormat, out, &failure)) {
+    if (!exporter || !exporter->write(*arguments.exportFormat, out, arguments.file.toStdString(),
+                                      &failure)) {
         const bool en = presentation.isEnglish();
-        const std::string reason =
-            failure.refusal.zh.empty() ? failure.reason : std::string(failure.refusal.pick(en));
+        const std::string reason = failureReason(failure, en);
         printError(std::string(texts::houseExportFailed.pick(en)) + out +
                    std::string(texts::failureReason.pick(en)) + reason);
         return 1;

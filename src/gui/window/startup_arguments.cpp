@@ -2,6 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <string_view>
+
+#include "core/presentation/texts.h"
 
 namespace kuv {
 
@@ -31,11 +34,16 @@ StartupArguments parseStartupArguments(const QStringList& arguments) {
         result.error = QStringLiteral("Only one document can be opened at start-up.");
         return result;
     }
-    // Relative to the folder the program was started in, which the file dialog may change.
-    if (!files.isEmpty()) result.file = QFileInfo(files.first()).absoluteFilePath();
+    // Relative to the folder the program was started in, which the file dialog may change. "-"
+    // (standard input) is for an export only.
+    if (!files.isEmpty())
+        result.file = files.first() == QLatin1String("-") ? files.first()
+                                                          : QFileInfo(files.first()).absoluteFilePath();
 
     if (!parser.isSet(exportAs)) {
         if (parser.isSet(output)) result.error = QStringLiteral("-o is only used with --export.");
+        else if (result.file == QLatin1String("-"))
+            result.error = QStringLiteral("Standard input (-) can only be exported.");
         return result;
     }
     const QString format = parser.value(exportAs);
@@ -48,6 +56,8 @@ StartupArguments parseStartupArguments(const QStringList& arguments) {
         result.error = QStringLiteral("--export needs the file to write, given with -o.");
     else if (result.startupBench)
         result.error = QStringLiteral("--export and --startup-bench cannot be combined.");
+    else if (parser.value(output) == QLatin1String("-"))
+        result.exportOutput = parser.value(output);
     else
         result.exportOutput = QFileInfo(parser.value(output)).absoluteFilePath();
     return result;
@@ -56,7 +66,31 @@ StartupArguments parseStartupArguments(const QStringList& arguments) {
 QString startupUsage() {
     return QStringLiteral(
         "usage: kuvalan [FILE.kuv]\n"
-        "       kuvalan --export pdf|svg|png FILE.kuv -o OUT");
+        "       kuvalan --export pdf|svg|png FILE.kuv -o OUT\n"
+        "       kuvalan --help | --version");
+}
+
+std::optional<std::string> informationRequest(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        if (argument == "--version") return "kuvalan " + std::string(texts::version) + "\n";
+        if (argument == "--help" || argument == "-h")
+            return startupUsage().toStdString() +
+                   "\n\n"
+                   "Opens FILE.kuv, or the start dialog without one.\n"
+                   "\n"
+                   "  --export FORMAT  Write the House of FILE.kuv as a pdf, svg or png file, without a\n"
+                   "                   window and without a display, with the language, theme and font\n"
+                   "                   size of the settings. FILE - reads the document from standard\n"
+                   "                   input; -o - writes to standard output. OUT is never FILE itself.\n"
+                   "                   Exit status: 0 written, 1 OUT cannot be written, 2 FILE cannot be\n"
+                   "                   read or is refused, or a usage error.\n"
+                   "  -o, --output OUT The file --export writes.\n"
+                   "  -h, --help       This text.\n"
+                   "  --version        The program's version.\n";
+    }
+    return std::nullopt;
 }
 
 }  // namespace kuv

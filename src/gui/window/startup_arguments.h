@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 #include "core/output/house_export_format.h"
 
@@ -19,10 +20,15 @@ struct StartupArguments {
 };
 
 // Reads the command line (the program name first):
-// `kuvalan [FILE.kuv]` or `kuvalan --export pdf|svg|png FILE.kuv -o OUT`.
+// `kuvalan [FILE.kuv]` or `kuvalan --export pdf|svg|png FILE.kuv -o OUT`; for the export, FILE
+// and OUT may be "-", standard input and output.
 StartupArguments parseStartupArguments(const QStringList& arguments);
 
 // The usage lines printed with a usage error.
 QString startupUsage();
+
+// The text --help or --version asks for, read straight from the arguments: it is printed before
+// anything needs a display. nullopt when neither is asked.
+std::optional<std::string> informationRequest(int argc, char** argv);
 
 }  // namespace kuv

@@ -110,18 +110,45 @@ TEST(JsonExport, InputsReadLikeTheEditorShowsThem) {
     const Json json = Json::parse(documentJson(doc, outcome, false));
     const Json& in = json.at("inputs");
     EXPECT_EQ(in.at("shape"), Json({{"customers", 3}, {"technicals", 3}, {"competitors", 1}}));
-    EXPECT_EQ(in.at("ratedRoles"), Json({"甲公司", "本公司"}));
+    EXPECT_EQ(in.at("ratedRoles"), Json({"甲公司", "本公司", "目标"}));
     const Json& first = in.at("customerRequirements").at(0);
     EXPECT_EQ(first.at("name"), "便于携带");
-    EXPECT_EQ(first.at("ratings"), Json({"3", "4", "5"}));  // competitor, own company, target
-    EXPECT_EQ(first.at("relationships"), Json({"9", "3", ""}));
+    // Numbers as numbers, an empty cell as null.
+    EXPECT_EQ(first.at("ratings"), Json({3, 4, 5}));  // competitor, own company, target
+    EXPECT_EQ(first.at("relationships"), Json({9, 3, nullptr}));
+    EXPECT_TRUE(first.at("importance").is_number());
     EXPECT_EQ(in.at("technicalRequirements").at(1),
-              Json({{"name", "电池容量"}, {"direction", "-"}, {"ratings", {"2", "3", "4"}}}));
+              Json({{"name", "电池容量"}, {"direction", "-"}, {"ratings", {2, 3, 4}}}));
     EXPECT_EQ(in.at("correlations"), Json::parse(R"([{"technicals": [1, 2], "correlation": "+"},
                               {"technicals": [2, 3], "correlation": "-"}])"));
     EXPECT_EQ(in.at("description"), "便携音箱\r\n第二版");
     EXPECT_EQ(json.at("results").at("rejected"), nullptr);
-    EXPECT_EQ(json.at("results").at("technicals").at(1).at("absoluteImportance"), "51.0");
+    EXPECT_EQ(json.at("results").at("technicals").at(1).at("absoluteImportance"), 51.0);
+}
+
+// Exports written before numbers were numbers (every value a text, the roles without the
+// target) read as they did.
+TEST(JsonExport, ExportsWithTextValuesStillRead) {
+    const Json current = Json::parse(documentJson(filledDocument({3, 3, 1}), {true, {}}, false));
+    Json old = current;
+    Json& in = old["inputs"];
+    in["ratedRoles"].erase(in["ratedRoles"].size() - 1);
+    const auto asText = [](Json& value) {
+        if (value.is_null()) value = "";
+        else if (value.is_number()) value = value.dump();
+    };
+    for (Json& c : in["customerRequirements"]) {
+        asText(c["importance"]);
+        asText(c["salesPoint"]);
+        for (Json& v : c["ratings"]) asText(v);
+        for (Json& v : c["relationships"]) asText(v);
+    }
+    for (Json& t : in["technicalRequirements"])
+        for (Json& v : t["ratings"]) asText(v);
+    const std::optional<DocumentInputs> fromOld = documentInputsFromJson(old.dump());
+    const std::optional<DocumentInputs> fromCurrent = documentInputsFromJson(current.dump());
+    ASSERT_TRUE(fromOld && fromCurrent);
+    EXPECT_EQ(*fromOld, *fromCurrent);
 }
 
 // ---- what the reader refuses
@@ -159,14 +186,21 @@ TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
          texts::jsonShapeRefused, "/inputs/shape"},
         {"shape grows", [](Json& j) { j["inputs"]["shape"]["customers"] = 4; },
          texts::jsonCountMismatch, "/inputs/customerRequirements"},
-        {"role missing", [](Json& j) { j["inputs"]["ratedRoles"].erase(1); },
+        {"roles missing",
+         [](Json& j) {
+             j["inputs"]["ratedRoles"].erase(2);
+             j["inputs"]["ratedRoles"].erase(1);
+         },
          texts::jsonCountMismatch, "/inputs/ratedRoles"},
         {"rating missing",
          [](Json& j) { j["inputs"]["customerRequirements"][1]["ratings"].erase(0); },
          texts::jsonCountMismatch, "/inputs/customerRequirements/1/ratings"},
-        {"score as number",
-         [](Json& j) { j["inputs"]["customerRequirements"][0]["relationships"][2] = 9; },
+        {"score as a list",
+         [](Json& j) { j["inputs"]["customerRequirements"][0]["relationships"][2] = {9}; },
          texts::jsonValueMissing, "/inputs/customerRequirements/0/relationships/2"},
+        {"rating as true",
+         [](Json& j) { j["inputs"]["technicalRequirements"][1]["ratings"][0] = true; },
+         texts::jsonValueMissing, "/inputs/technicalRequirements/1/ratings/0"},
         {"name with line break",
          [](Json& j) { j["inputs"]["technicalRequirements"][2]["name"] = "a\nb"; },
          texts::jsonLineBreak, "/inputs/technicalRequirements/2/name"},

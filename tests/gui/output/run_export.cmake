@@ -1,7 +1,7 @@
 # Runs `kuvalan --export` as a shell would, without any display, and checks the exit code, what
 # was written and what was printed.
 # -DKUVALAN=path -DARGS="arg;..." -DEXIT_CODE=n [-DOUT=file -DMAGIC=hex -DNAMES="name;..."]
-# [-DSTDERR=regex]
+# [-DSTDERR=regex] [-DSTDOUT=regex]
 if(OUT)
   file(REMOVE ${OUT})
 endif()
@@ -14,6 +14,12 @@ if(NOT code STREQUAL EXIT_CODE)
 endif()
 if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
   message(FATAL_ERROR "stderr does not match '${STDERR}':\n${err}")
+endif()
+if(DEFINED STDOUT AND NOT out MATCHES "${STDOUT}")
+  message(FATAL_ERROR "stdout does not match '${STDOUT}':\n${out}")
+endif()
+if(NOT OUT)
+  return()
 endif()
 if(NOT EXIT_CODE EQUAL 0)
   if(OUT AND EXISTS ${OUT})

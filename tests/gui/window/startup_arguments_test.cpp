@@ -3,6 +3,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "gui/window/start_dialog.h"
 #include "gui/window/start_dialog_controller.h"
 #include "support/main_window_fixture.h"
@@ -59,6 +63,7 @@ TEST(StartupArguments, AnIncompleteExportIsAUsageErrorAndTheUsageNamesExport) {
         {"--export"},                                  // no format either
         {"a.kuv", "-o", "a.svg"},                      // an output without an export
         {"--export", "pdf", "--startup-bench", "a.kuv", "-o", "a.pdf"},
+        {"-"},                                         // standard input is for an export only
     };
     for (const auto& arguments : wrong) {
         const StartupArguments parsed = parseStartupArguments(command(arguments));
@@ -66,6 +71,30 @@ TEST(StartupArguments, AnIncompleteExportIsAUsageErrorAndTheUsageNamesExport) {
         EXPECT_TRUE(parsed.exportOutput.isEmpty());
     }
     EXPECT_TRUE(startupUsage().contains(QStringLiteral("--export pdf|svg|png FILE.kuv -o OUT")));
+}
+
+// "-" stands for standard input and output in an export, and is no file name there.
+TEST(StartupArguments, AnExportReadsAndWritesTheStandardStreamsForADash) {
+    const StartupArguments parsed =
+        parseStartupArguments(command({"--export", "svg", "-", "-o", "-"}));
+    EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.file, QStringLiteral("-"));
+    EXPECT_EQ(parsed.exportOutput, QStringLiteral("-"));
+}
+
+// --help and --version are answered from the arguments alone, before anything needs a display.
+TEST(StartupArguments, HelpAndVersionAreReadBeforeAnythingElse) {
+    const auto request = [](std::initializer_list<const char*> arguments) {
+        std::vector<char*> argv{const_cast<char*>("kuvalan")};
+        for (const char* a : arguments) argv.push_back(const_cast<char*>(a));
+        return informationRequest(static_cast<int>(argv.size()), argv.data());
+    };
+    EXPECT_EQ(request({"--version"}), std::optional<std::string>("kuvalan v5.5\n"));
+    ASSERT_TRUE(request({"a.kuv", "--help"}));
+    EXPECT_NE(request({"-h"})->find("usage: kuvalan [FILE.kuv]"), std::string::npos);
+    EXPECT_NE(request({"--help"})->find("--export"), std::string::npos);
+    EXPECT_FALSE(request({"a.kuv"}));
+    EXPECT_FALSE(request({"--", "--help"}));  // a file of that name
 }
 
 using StartUpTest = testing::MainWindowFixture;
