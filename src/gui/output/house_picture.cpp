@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -118,11 +119,18 @@ QRect houseExtent(QWidget& canvas) {
 // another machine without the first finds the next.
 QString fontFamilyList(const QString& family) {
     QStringList names{family, QFontInfo(QFont(family)).family()};
-    names += QFont::substitutes(family);
-    names.removeDuplicates();
+    // Qt keeps substitutes in lower case; the list names them as the font database spells them.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& substitute : QFont::substitutes(family)) {
+        const auto spelled = std::find_if(installed.begin(), installed.end(), [&](const QString& f) {
+            return f.compare(substitute, Qt::CaseInsensitive) == 0;
+        });
+        names << (spelled != installed.end() ? *spelled : substitute);
+    }
     QStringList quoted;
-    for (const QString& name : names)
-        if (!name.isEmpty()) quoted << QLatin1Char('\'') + name.toHtmlEscaped() + QLatin1Char('\'');
+    for (qsizetype n = 0; n < names.size(); ++n)
+        if (!names[n].isEmpty() && !names.mid(0, n).contains(names[n], Qt::CaseInsensitive))
+            quoted << QLatin1Char('\'') + names[n].toHtmlEscaped() + QLatin1Char('\'');
     const bool sans = QFontInfo(QFont(family)).family().contains(QLatin1String("Sans"));
     quoted << (sans ? QStringLiteral("sans-serif") : QStringLiteral("serif"));
     return quoted.join(QStringLiteral(", "));

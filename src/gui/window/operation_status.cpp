@@ -17,11 +17,18 @@ void OperationStatus::showBusy() {
         QWidget* focus = QApplication::focusWidget();
         m_focusBeforeBusy = focus && m_window.isAncestorOf(focus) ? focus : m_window.focusWidget();
     }
+    const bool wasBusy = m_status.isBusy();
     m_status.showBusy(toQString(texts::loading.pick(m_presentation.isEnglish())));
     m_window.setEnabled(false);
+    if (wasBusy) return;
+    // The work runs on this thread: the caption is painted now and the pointer shows the wait,
+    // or neither would appear before the work is done (reading a large file takes a second).
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_status.repaint();
 }
 
 void OperationStatus::hideBusy() {
+    if (m_status.isBusy()) QApplication::restoreOverrideCursor();
     m_status.hideBusy();
     m_window.setEnabled(true);
     QWidget* focus = m_focusBeforeBusy;

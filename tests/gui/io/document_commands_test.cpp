@@ -70,6 +70,7 @@ TEST_F(DocumentCommandsTest, OpenReadsTheFileEmptiesLastSaveAndDisablesSave) {
     EXPECT_FALSE(window->toolbarRow()->saveAction()->isEnabled());
     EXPECT_TRUE(window->statusArea()->field(1).startsWith(QStringLiteral("耗时（打开文件）：")));
     EXPECT_EQ(commands().openedPath(), path);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the wait pointer went with the work
 }
 
 TEST_F(DocumentCommandsTest, CancelInTheSaveQuestionKeepsTheDocument) {
@@ -152,6 +153,7 @@ TEST_F(DocumentCommandsTest, AFileWithoutADocumentIsRefusedAndStaysAsItIs) {
     EXPECT_NE(error->text.find("不是 Kuvalan 文档"), std::string::npos) << error->text;
     EXPECT_EQ(grid().text(7, 18), "6.0");
     EXPECT_TRUE(commands().documentPath().empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QFile file(QString::fromStdString(notes));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), text);
