@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsimpleini-dev libcurl4-openssl-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   libcli11-dev nlohmann-json3-dev qtkeychain-qt6-dev
-  fonts-noto-cjk fonts-liberation2 qt6-translations-l10n
+  fonts-noto-cjk fonts-arphic-uming fonts-liberation2 qt6-translations-l10n
   xvfb xauth
   qt6-svg-dev poppler-utils
   clang libclang-rt-14-dev desktop-file-utils libxml2-utils shared-mime-info

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "gui/platform/qt_convert.h"
+#include "gui/presentation/text_fit.h"
 
 namespace kuv {
 
@@ -30,6 +31,7 @@ void CornerCanvas::applyGeometry(const CornerGeometry& geometry) {
     m_technical->setGeometry(toQRect(geometry.technicalCaption));
     m_customer->setGeometry(toQRect(geometry.customerCaption));
     m_correlation->setGeometry(toQRect(geometry.correlationCaption));
+    fitCaptions();
     update();
 }
 
@@ -49,10 +51,29 @@ void CornerCanvas::setCaptions(const QString& technical, const QString& customer
     m_technical->setText(technical);
     m_customer->setText(customer);
     m_correlation->setText(correlation);
+    fitCaptions();
 }
 
 void CornerCanvas::setCaptionFont(const QFont& font) {
-    for (QLabel* caption : {m_technical, m_customer, m_correlation}) caption->setFont(font);
+    m_captionFont = font;
+    fitCaptions();
+}
+
+void CornerCanvas::fitCaptions() {
+    // Each caption whole, smaller where its corner of the triangle is too small for it.
+    for (QLabel* caption : {m_technical, m_customer, m_correlation})
+        caption->setFont(fittedFont(m_captionFont, caption->text(), caption->contentsRect().size(),
+                                    int(caption->alignment())));
+}
+
+QStringList CornerCanvas::unfitCaptions() const {
+    QStringList unfit;
+    for (const QLabel* caption : {m_technical, m_customer, m_correlation})
+        if (caption->isVisible() &&
+            !textFits(caption->font(), caption->text(), caption->contentsRect().size(),
+                      int(caption->alignment())))
+            unfit << caption->text();
+    return unfit;
 }
 
 void CornerCanvas::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 #include "core/matrix/layout_geometry.h"
@@ -20,6 +21,8 @@ public:
     void setCaptions(const QString& technical, const QString& customer,
                      const QString& correlation);
     void setCaptionFont(const QFont& font);
+    // The captions that are not drawn whole (none, unless the corner is far too small).
+    QStringList unfitCaptions() const;
 
     QLabel* technicalCaption() const { return m_technical; }
     QLabel* customerCaption() const { return m_customer; }
@@ -29,12 +32,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitCaptions();
+
     CornerGeometry m_geometry;
     QColor m_background;
     QColor m_line;
     QLabel* m_technical;
     QLabel* m_customer;
     QLabel* m_correlation;
+    QFont m_captionFont;
 };
 
 }  // namespace kuv

@@ -4,7 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/presentation/text_fit.h"
+
 namespace kuv {
+
+namespace {
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+}  // namespace
 
 HeaderLabel::HeaderLabel(int number, QWidget* parent) : QWidget(parent), m_number(number) {
     setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -52,12 +58,20 @@ void HeaderLabel::paintEvent(QPaintEvent*) {
     }
     if (m_caption.isEmpty()) return;
     p.setPen(m_highlight.isValid() ? QColor(Qt::white) : m_text);
-    p.setFont(font());
     // Turn the painter a quarter to the left: the text's baseline runs upwards from the bottom.
     p.translate(0, height());
     p.rotate(-90);
     const QRect textArea(2, 0, height() - 4, width());
-    p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_caption);
+    p.setFont(captionFont());
+    p.drawText(textArea, kCaptionFlags, m_caption);
+}
+
+QFont HeaderLabel::captionFont() const {
+    return fittedFont(font(), m_caption, QSize(height() - 4, width()), kCaptionFlags);
+}
+
+bool HeaderLabel::captionFits() const {
+    return textFits(captionFont(), m_caption, QSize(height() - 4, width()), kCaptionFlags);
 }
 
 void HeaderLabel::mouseDoubleClickEvent(QMouseEvent* event) {

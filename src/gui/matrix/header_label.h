@@ -20,6 +20,11 @@ public:
     // A gradient from light grey through the given colour back to light grey, in white text.
     void setHighlight(const QColor& color);
     void clearHighlight();
+
+    // The label's font, made smaller where the caption would not fit whole across the label.
+    QFont captionFont() const;
+    // Whether the caption is drawn whole.
+    bool captionFits() const;
     bool isHighlighted() const { return m_highlight.isValid(); }
 
 signals:

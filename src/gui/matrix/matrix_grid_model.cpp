@@ -43,6 +43,12 @@ QFont MatrixGridModel::cellFont(int row, int column) const {
     return font;
 }
 
+bool MatrixGridModel::isNameCell(int row, int column) const {
+    const DocumentShape& sh = m_session.shape();
+    if (column == 0 && row >= sh.customerRow(1) && row <= sh.customerRow(sh.N())) return true;
+    return isCompetitorNameCell(sh, row, column);
+}
+
 QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || m_syncPending) return {};
     const int r = index.row(), c = index.column();
@@ -52,6 +58,11 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole: return toQColor(grid().format(r, c).background);
         case Qt::ForegroundRole: return toQColor(grid().format(r, c).textColor);
         case Qt::FontRole: return cellFont(r, c);
+        case Qt::ToolTipRole:
+            // A name longer than its cell is shortened there; the tip shows it whole.
+            if (isNameCell(r, c) && !grid().text(r, c).empty())
+                return toDisplayText(grid().text(r, c));
+            return {};
         case Qt::TextAlignmentRole:
             return grid().format(r, c).centered ? int(Qt::AlignCenter)
                                                 : int(Qt::AlignLeft | Qt::AlignVCenter);

@@ -26,6 +26,9 @@ public:
 
     const MatrixGrid& grid() const;
     QFont cellFont(int row, int column) const;
+    // A cell holding a name the user typed (a customer requirement or a rated role), which may be
+    // shortened where it is longer than its cell; every other text is drawn whole.
+    bool isNameCell(int row, int column) const;
 
     // Brings the view in step with the grid's shape, sizes and merges now.
     void syncStructure();

@@ -8,6 +8,7 @@
 
 #include "gui/matrix/matrix_grid_model.h"
 #include "gui/platform/qt_convert.h"
+#include "gui/presentation/text_fit.h"
 
 namespace kuv {
 
@@ -23,16 +24,14 @@ public:
                const QModelIndex& index) const override {
         const MatrixGrid& grid = m_view->gridModel()->grid();
         QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
+        prepare(opt, index);
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        if (grid.format(index.row(), index.column()).wordWrap)
-            opt.features |= QStyleOptionViewItem::WrapText;
-        else
-            opt.features &= ~QStyleOptionViewItem::WrapText;
         const bool focused = m_view->hasFocus() && m_view->currentIndex() == index;
         if (focused) opt.palette.setColor(QPalette::Text, toQColor(grid.focusTextColor()));
         else if (auto fg = index.data(Qt::ForegroundRole); fg.isValid())
             opt.palette.setColor(QPalette::Text, fg.value<QColor>());
+
+        opt.font = m_view->cellTextFont(opt, index);
 
         painter->fillRect(opt.rect, index.data(Qt::BackgroundRole).value<QColor>());
         opt.backgroundBrush = Qt::NoBrush;
@@ -50,11 +49,53 @@ public:
         painter->restore();
     }
 
+    // The item's texts, font and word wrap, as the cell is painted.
+    void prepare(QStyleOptionViewItem& opt, const QModelIndex& index) const {
+        initStyleOption(&opt, index);
+        if (m_view->gridModel()->grid().format(index.row(), index.column()).wordWrap)
+            opt.features |= QStyleOptionViewItem::WrapText;
+        else
+            opt.features &= ~QStyleOptionViewItem::WrapText;
+    }
+
 private:
     MatrixView* m_view;
 };
 
 }  // namespace
+
+QFont MatrixView::cellTextFont(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (option.text.isEmpty() || m_model->isNameCell(index.row(), index.column()))
+        return option.font;
+    return fittedFont(option.font, option.text, cellTextBox(option), cellTextFlags(option));
+}
+
+bool MatrixView::cellTextFits(const QModelIndex& index) const {
+    const QStyleOptionViewItem option = cellOption(index);
+    return textFits(cellTextFont(option, index), option.text, cellTextBox(option),
+                    cellTextFlags(option));
+}
+
+QSize MatrixView::cellTextBox(const QStyleOptionViewItem& option) const {
+    // Where the style draws an item's text: its text rectangle less a margin on either side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this)
+        .adjusted(margin, 0, -margin, 0)
+        .size();
+}
+
+int MatrixView::cellTextFlags(const QStyleOptionViewItem& option) {
+    return int(option.displayAlignment) |
+           (option.features.testFlag(QStyleOptionViewItem::WrapText) ? int(Qt::TextWordWrap) : 0);
+}
+
+QStyleOptionViewItem MatrixView::cellOption(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    static_cast<CellDelegate*>(itemDelegate())->prepare(option, index);
+    return option;
+}
 
 MatrixView::MatrixView(MatrixGridModel* model, QWidget* parent)
     : QTableView(parent), m_model(model) {

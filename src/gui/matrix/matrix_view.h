@@ -14,6 +14,16 @@ public:
     explicit MatrixView(MatrixGridModel* model, QWidget* parent = nullptr);
 
     MatrixGridModel* gridModel() const { return m_model; }
+
+    // How a cell's text is drawn: the item as the delegate paints it, the box its text gets, the
+    // layout flags, and the font, which is the cell's own unless the text would not fit whole
+    // (then smaller; names the user typed are shortened instead, their tip shows them whole).
+    QStyleOptionViewItem cellOption(const QModelIndex& index) const;
+    QSize cellTextBox(const QStyleOptionViewItem& option) const;
+    static int cellTextFlags(const QStyleOptionViewItem& option);
+    QFont cellTextFont(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Whether the cell's text is drawn whole.
+    bool cellTextFits(const QModelIndex& index) const;
     using QTableView::edit;
 
     // Applies the grid's merges, row heights and column widths, and its colours.

@@ -14,8 +14,11 @@ void installFontSubstitutions() {
     QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::PreferNoShaping);
     QGuiApplication::setFont(font);
+    // Ming faces with a line of one em, as the layout's cells were made for; Noto's line is almost
+    // half as high again and would not fit the default rows.
     QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("SimSun"),
+                               {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                                QStringLiteral("Noto Serif CJK SC"),
                                 QStringLiteral("Noto Sans CJK SC")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"),
                                                          QStringLiteral("Noto Sans CJK SC")});

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QProcess>
@@ -204,8 +205,9 @@ TEST_F(HouseExportTest, SvgNamesFallbackFontsForEveryFamily) {
         EXPECT_GE(list.count(QLatin1Char(',')), 2);
         EXPECT_TRUE(list.endsWith(QLatin1String("serif")));
     }
-    EXPECT_TRUE(std::any_of(families.begin(), families.end(), [](const QString& list) {
-        return list.startsWith(QStringLiteral("'宋体', 'Noto Serif CJK SC'"));
+    const QString drawn = QFontInfo(QFont(QStringLiteral("宋体"))).family();
+    EXPECT_TRUE(std::any_of(families.begin(), families.end(), [&](const QString& list) {
+        return list.startsWith(QStringLiteral("'宋体', '") + drawn + QLatin1Char('\''));
     })) << QStringList(families.begin(), families.end()).join(" | ").toStdString();
 }
 

@@ -1,0 +1,44 @@
+#include "gui/presentation/text_fit.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRectF>
+
+namespace kuv {
+
+bool textFits(const QFont& font, const QString& text, const QSize& size, int flags) {
+    if (text.isEmpty()) return true;
+    const QFontMetricsF metrics(font);
+    // Laid out in a box of the given width and unlimited height: what sticks out sideways is a
+    // word or a line longer than the box, what sticks out below is one line too many.
+    const QRectF needed =
+        metrics.boundingRect(QRectF(0, 0, size.width(), 1e6), flags & ~Qt::AlignVertical_Mask, text);
+    constexpr qreal slack = 0.01;
+    return needed.width() <= size.width() + slack && needed.height() <= size.height() + slack;
+}
+
+QFont fittedFont(const QFont& font, const QString& text, const QSize& size, int flags,
+                 int smallestPixels) {
+    if (text.isEmpty() || size.width() <= 0 || size.height() <= 0) return font;
+    // Painting asks for the same cells again and again: each answer is kept.
+    static QHash<QString, QFont> known;
+    const QString key = font.key() + QLatin1Char('\x1f') + text + QLatin1Char('\x1f') +
+                        QString::number(size.width()) + QLatin1Char('x') +
+                        QString::number(size.height()) + QLatin1Char('/') +
+                        QString::number(flags);
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    if (known.size() > 20000) known.clear();
+
+    QFont fitted = font;
+    if (!textFits(fitted, text, size, flags)) {
+        for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
+            fitted.setPixelSize(pixels);
+            if (textFits(fitted, text, size, flags)) break;
+        }
+    }
+    known.insert(key, fitted);
+    return fitted;
+}
+
+}  // namespace kuv
