@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -6,16 +8,15 @@
 #include <ctime>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/io/settings_file.h"
 #include "gui/io/document_session.h"
-#include "gui/output/house_export_run.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_fonts.h"
 #include "gui/platform/qt_translations.h"
 #include "gui/presentation/presentation.h"
+#include "gui/window/house_export_run.h"
 #include "gui/window/main_window.h"
 #include "gui/window/startup_arguments.h"
 

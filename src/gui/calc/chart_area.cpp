@@ -9,12 +9,12 @@
 #include "gui/io/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
 
 namespace kuv {
 
-ChartArea::ChartArea(DocumentSession& session, const Presentation& presentation,
-                     MenuActions& menus, const ScreenMetrics& screen, QWidget* canvas)
+ChartArea::ChartArea(DocumentSession& session, const Presentation& presentation, MenuActions& menus,
+                     const ScreenMetrics& screen, QWidget* canvas)
     : QObject(canvas),
       m_session(session),
       m_presentation(presentation),
@@ -143,8 +143,7 @@ void ChartArea::descriptionTyped() {
 }
 
 void ChartArea::refreshContent() {
-    const IndexCharts content =
-        indexChartContent(m_session.document(), m_presentation.isEnglish());
+    const IndexCharts content = indexChartContent(m_session.document(), m_presentation.isEnglish());
     m_upper->setContent(content.satisfaction);
     m_lower->setContent(content.evaluation);
 }

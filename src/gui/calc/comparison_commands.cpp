@@ -4,14 +4,14 @@
 #include "gui/calc/comparison_window.h"
 #include "gui/io/document_session.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 ComparisonCommands::ComparisonCommands(const DocumentSession& session,
-                                       const Presentation& presentation,
-                                       const UserDialogs& dialogs, MenuActions& menus,
-                                       QWidget* owner)
+                                       const Presentation& presentation, const UserDialogs& dialogs,
+                                       MenuActions& menus, QWidget* owner)
     : QObject(owner),
       m_session(session),
       m_presentation(presentation),
@@ -35,8 +35,7 @@ void ComparisonCommands::open() {
         current.names[2] = doc.grid.text(sh.technicalRatingRow(sh.namedRoleCount()), 0);
         m_window = new ComparisonWindow(current, m_presentation, m_dialogs, m_owner);
     }
-    m_window->show();
-    m_window->raise();
+    showOverOwner(m_window);
     m_window->satisfactionChart()->setFocus();
 }
 

@@ -7,10 +7,11 @@
 #include "core/presentation/texts.h"
 #include "gui/calc/comparison_chart.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/presentation/window_colors.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/line_widget.h"
+#include "gui/presentation/window_colors.h"
+#include "gui/shell/line_widget.h"
+#include "gui/shell/secondary_window.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -20,7 +21,7 @@ constexpr QSize kOpenedSize(400, 510);
 
 ComparisonWindow::ComparisonWindow(const Current& current, const Presentation& presentation,
                                    const UserDialogs& dialogs, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, secondaryWindowFlags),
       m_current(current),
       m_presentation(presentation),
       m_dialogs(dialogs),
@@ -93,7 +94,8 @@ void ComparisonWindow::applyTheme() {
     const QColor text = toQColor(theme.textColor);
     setWindowColors(*this, background, text);
     m_separator->setColor(toQColor(theme.lineColor));
-    for (ComparisonChart* chart : {m_satisfaction, m_evaluation}) chart->setColors(background, text);
+    for (ComparisonChart* chart : {m_satisfaction, m_evaluation})
+        chart->setColors(background, text);
 }
 
 void ComparisonWindow::rebuildBars() {
@@ -105,14 +107,15 @@ void ComparisonWindow::rebuildBars() {
         QList<qreal> oldValues, newValues;
         for (int slot : roles) {
             if (slot == DocumentSummary::Target)
-                names << toQString((customer ? texts::comparisonCustomerTarget
-                                             : texts::comparisonDesignTarget)
-                                       .pick(m_english));
+                names << toQString(
+                    (customer ? texts::comparisonCustomerTarget : texts::comparisonDesignTarget)
+                        .pick(m_english));
             else
                 names << toQString(m_current.names[static_cast<size_t>(
                     slot == DocumentSummary::OwnCompany ? 2 : slot)]);
             const auto i = static_cast<size_t>(slot);
-            oldValues << (customer ? m_current.summary.customer[i] : m_current.summary.technical[i]);
+            oldValues << (customer ? m_current.summary.customer[i]
+                                   : m_current.summary.technical[i]);
             newValues << (customer ? m_new.customer[i] : m_new.technical[i]);
         }
         // Categories must differ: an unnamed role keeps a place of its own.

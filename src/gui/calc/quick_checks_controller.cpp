@@ -4,7 +4,8 @@
 #include "gui/calc/quick_checks_window.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/matrix_view.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -35,9 +36,7 @@ void QuickChecksController::open() {
         connect(m_window, &QuickChecksWindow::findingActivated, this, &QuickChecksController::goTo);
     }
     refresh();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    showOverOwner(m_window);
     m_window->setFocus();
 }
 

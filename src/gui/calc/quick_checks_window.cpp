@@ -8,13 +8,14 @@
 #include "core/presentation/check_texts.h"
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/presentation/window_colors.h"
 #include "gui/presentation/presentation.h"
+#include "gui/presentation/window_colors.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 QuickChecksWindow::QuickChecksWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, secondaryWindowFlags),
       m_presentation(presentation),
       m_summary(new QLabel(this)),
       m_list(new QListWidget(this)),

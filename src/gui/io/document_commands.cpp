@@ -8,10 +8,10 @@
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/io/document_session.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/operation_status.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -27,9 +27,7 @@ DocumentCommands::DocumentCommands(const Parts& parts, MenuActions& menus, QActi
     connect(&m_autosave, &QTimer::timeout, this, &DocumentCommands::autosave);
 }
 
-const std::string& DocumentCommands::documentPath() const {
-    return m_parts.session.documentPath();
-}
+const std::string& DocumentCommands::documentPath() const { return m_parts.session.documentPath(); }
 
 const std::string& DocumentCommands::openedPath() const { return m_parts.session.openedPath(); }
 
@@ -45,8 +43,10 @@ bool DocumentCommands::settleUnsavedChanges() {
             if (!save()) return false;
             QApplication::processEvents();
             return true;
-        case MessageAnswer::No: return true;
-        default: return false;
+        case MessageAnswer::No:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -64,14 +64,13 @@ bool DocumentCommands::openPath(const std::string& path, bool keepLastSave) {
     m_parts.calculation.clearMarks();
     status.showBusy();
     const Presentation& look = m_parts.presentation;
-    const FileResult result =
-        session.open(path, m_parts.metrics, {look.theme(), look.isEnglish(), look.fontSize()},
-                     keepLastSave);
+    const FileResult result = session.open(
+        path, m_parts.metrics, {look.theme(), look.isEnglish(), look.fontSize()}, keepLastSave);
     status.hideBusy();
     if (!result.ok()) {
-        m_parts.dialogs.fileError(result.status == FileStatus::ShapeRefused ? texts::shapeRefused
-                                                                            : texts::openFailed,
-                                  path, fileFailureReason(result, m_parts.presentation.isEnglish()));
+        m_parts.dialogs.fileError(
+            result.status == FileStatus::ShapeRefused ? texts::shapeRefused : texts::openFailed,
+            path, fileFailureReason(result, m_parts.presentation.isEnglish()));
         return false;
     }
     status.timingReport(texts::timeOpenFile);

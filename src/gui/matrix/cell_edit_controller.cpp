@@ -14,7 +14,7 @@
 #include "gui/matrix/undo_commands.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/operation_status.h"
 
 namespace kuv {
 

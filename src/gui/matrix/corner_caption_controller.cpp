@@ -9,8 +9,8 @@
 #include "gui/io/document_session.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -47,8 +47,7 @@ bool CornerCaptionController::edit(bool technical) {
     DocumentSession& session = m_parts.session;
     session.commitPendingEdit();
     const HouseDocument& doc = session.document();
-    const std::string& current =
-        technical ? doc.cornerTechnicalCaption : doc.cornerCustomerCaption;
+    const std::string& current = technical ? doc.cornerTechnicalCaption : doc.cornerCustomerCaption;
     const auto typed = m_parts.dialogs.inputText(
         texts::cornerCaptionInputCaption,
         std::string(texts::cornerCaptionPrompt.pick(m_parts.presentation.isEnglish())),

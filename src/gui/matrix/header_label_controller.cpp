@@ -13,8 +13,8 @@
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -38,8 +38,8 @@ void HeaderLabelController::rename(int label) {
     // The label shows the background while its name is being typed.
     widget->setColors(toQColor(m_parts.presentation.theme().backgroundColor),
                       toQColor(doc.headerTextColors[static_cast<size_t>(label)]));
-    const auto typed =
-        m_parts.dialogs.inputText(texts::inputCaption, {}, doc.headerCaptions[static_cast<size_t>(label)]);
+    const auto typed = m_parts.dialogs.inputText(texts::inputCaption, {},
+                                                 doc.headerCaptions[static_cast<size_t>(label)]);
     if (typed && session.renameLabel(label, *typed)) m_parts.calculation.clearMarks();
     // Back to the label's own colours, whatever was typed.
     widget->setColors(Qt::white, toQColor(doc.headerTextColors[static_cast<size_t>(label)]));

@@ -4,12 +4,12 @@
 
 #include "gui/io/document_session.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/window/line_widget.h"
+#include "gui/shell/line_widget.h"
 
 namespace kuv {
 
-MarkLineOverlay::MarkLineOverlay(QWidget* canvas, const DocumentSession& session,
-                                 QAction* wholeRow, QAction* wholeColumn)
+MarkLineOverlay::MarkLineOverlay(QWidget* canvas, const DocumentSession& session, QAction* wholeRow,
+                                 QAction* wholeColumn)
     : QObject(canvas), m_session(session), m_wholeRow(wholeRow), m_wholeColumn(wholeColumn) {
     for (auto& w : m_widgets) {
         w = new LineWidget(canvas);

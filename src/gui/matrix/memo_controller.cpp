@@ -4,9 +4,10 @@
 #include "core/io/memo_file.h"
 #include "core/presentation/texts.h"
 #include "gui/io/document_session.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/secondary_window.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -33,9 +34,7 @@ void MemoController::open() {
         connect(m_window, &MemoWindow::saveClicked, this, &MemoController::save);
         reload();
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    showOverOwner(m_window);
 }
 
 void MemoController::close() {

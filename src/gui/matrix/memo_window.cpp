@@ -5,11 +5,12 @@
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 MemoWindow::MemoWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, secondaryWindowFlags),
       m_isEnglish(presentation.isEnglish()),
       m_fileLabel(new QLabel(this)),
       m_memoBox(new QPlainTextEdit(this)),

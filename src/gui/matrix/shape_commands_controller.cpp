@@ -7,10 +7,10 @@
 #include "gui/io/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_view.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/operation_status.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -18,12 +18,18 @@ namespace {
 
 const TextPair& timingText(ShapeCommand command) {
     switch (command) {
-        case ShapeCommand::InsertRow: return texts::timeInsertRow;
-        case ShapeCommand::InsertColumn: return texts::timeInsertColumn;
-        case ShapeCommand::ClearRow: return texts::timeClearRow;
-        case ShapeCommand::ClearColumn: return texts::timeClearColumn;
-        case ShapeCommand::DeleteRow: return texts::timeDeleteRow;
-        case ShapeCommand::DeleteColumn: break;
+        case ShapeCommand::InsertRow:
+            return texts::timeInsertRow;
+        case ShapeCommand::InsertColumn:
+            return texts::timeInsertColumn;
+        case ShapeCommand::ClearRow:
+            return texts::timeClearRow;
+        case ShapeCommand::ClearColumn:
+            return texts::timeClearColumn;
+        case ShapeCommand::DeleteRow:
+            return texts::timeDeleteRow;
+        case ShapeCommand::DeleteColumn:
+            break;
     }
     return texts::timeDeleteColumn;
 }
@@ -64,10 +70,9 @@ bool ShapeCommandsController::run(ShapeCommand command) {
     status.showBusy();
 
     const bool en = m_parts.presentation.isEnglish();
-    session.runShapeCommand(
-        command, row, column,
-        {m_parts.presentation.theme(), en,
-         gridHeight(m_parts.metrics, session.document().roofHeight)});
+    session.runShapeCommand(command, row, column,
+                            {m_parts.presentation.theme(), en,
+                             gridHeight(m_parts.metrics, session.document().roofHeight)});
     if (command == ShapeCommand::ClearRow || command == ShapeCommand::ClearColumn) {
         m_parts.calculation.recalculate();
         m_parts.calculation.clearMarks();

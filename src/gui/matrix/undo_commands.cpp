@@ -5,7 +5,7 @@
 
 #include "gui/calc/calculation_commands.h"
 #include "gui/io/document_session.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
 
 namespace kuv {
 

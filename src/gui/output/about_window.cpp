@@ -4,8 +4,9 @@
 #include "core/presentation/texts.h"
 #include "gui/output/about_logo.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/presentation/window_colors.h"
 #include "gui/presentation/presentation.h"
+#include "gui/presentation/window_colors.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -14,7 +15,7 @@ constexpr int logoSide = 72;
 }
 
 AboutWindow::AboutWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, secondaryWindowFlags),
       m_isEnglish(presentation.isEnglish()),
       m_logo(new QLabel(this)),
       m_title(new QLabel(this)),

@@ -9,9 +9,9 @@
 #include "core/output/json_export.h"
 #include "core/presentation/data_export_texts.h"
 #include "gui/io/document_session.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 

@@ -10,8 +10,8 @@
 #include "gui/io/document_commands.h"
 #include "gui/io/document_session.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/operation_status.h"
 
 namespace kuv {
 

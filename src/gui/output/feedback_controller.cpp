@@ -9,9 +9,10 @@
 
 #include "core/presentation/net_texts.h"
 #include "core/presentation/texts.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/secondary_window.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -35,9 +36,8 @@ void forget(std::string& secret) {
 FeedbackController::FeedbackController(const Parts& parts, MenuActions& menus, QObject* parent)
     : QObject(parent),
       m_parts(parts),
-      m_mailer([transfers = m_transfers](const SmtpSettings& settings,
-                                         const std::string& password, const Mail& mail,
-                                         const std::function<void()>& onSending) {
+      m_mailer([transfers = m_transfers](const SmtpSettings& settings, const std::string& password,
+                                         const Mail& mail, const std::function<void()>& onSending) {
           return sendMail(settings, password, mail, onSending, std::chrono::seconds(10),
                           std::chrono::seconds(60), transfers);
       }) {
@@ -62,9 +62,7 @@ void FeedbackController::open() {
         connect(m_window, &FeedbackWindow::sendClicked, this, &FeedbackController::send);
         m_window->setSending(isSending());
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    showOverOwner(m_window);
 }
 
 void FeedbackController::close() {

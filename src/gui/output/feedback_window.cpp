@@ -4,6 +4,7 @@
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -14,7 +15,7 @@ constexpr int kBoxWidth = 280;
 }  // namespace
 
 FeedbackWindow::FeedbackWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, secondaryWindowFlags),
       m_isEnglish(presentation.isEnglish()),
       m_subject(new QLineEdit(this)),
       m_description(new QPlainTextEdit(this)),

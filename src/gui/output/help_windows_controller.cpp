@@ -1,17 +1,14 @@
 #include "gui/output/help_windows_controller.h"
 
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 namespace {
 
-void bringToFront(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+void bringToFront(QWidget* window) { showOverOwner(window); }
 
 }  // namespace
 

@@ -7,10 +7,10 @@
 #include "core/presentation/export_texts.h"
 #include "gui/io/document_session.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/operation_status.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -18,9 +18,12 @@ namespace {
 
 const TextPair& filterOf(HouseExportFormat format) {
     switch (format) {
-        case HouseExportFormat::Svg: return texts::svgFileFilter;
-        case HouseExportFormat::Png: return texts::pngFileFilter;
-        case HouseExportFormat::Pdf: break;
+        case HouseExportFormat::Svg:
+            return texts::svgFileFilter;
+        case HouseExportFormat::Png:
+            return texts::pngFileFilter;
+        case HouseExportFormat::Pdf:
+            break;
     }
     return texts::pdfFileFilter;
 }

@@ -5,8 +5,7 @@
 #include <QMenuBar>
 
 #include "gui/roof/brush_panel.h"
-#include "gui/window/status_area.h"
-#include "gui/window/toolbar_row.h"
+#include "gui/shell/status_area.h"
 
 namespace kuv {
 

@@ -11,7 +11,6 @@ namespace kuv {
 
 class BrushPanel;
 class StatusArea;
-class ToolbarRow;
 
 // What the main window shows around the House of Quality: the menus, the toolbar row, the
 // status labels and the brush boxes. Pictures of the House hide it while they are taken; what
@@ -21,7 +20,7 @@ class HouseFurniture {
 public:
     struct Parts {
         QMainWindow& window;
-        ToolbarRow& toolbarRow;
+        QWidget& toolbarRow;
         StatusArea& statusArea;
         BrushPanel& brushPanel;
     };

@@ -5,14 +5,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
-#include <QRegularExpression>
+#include <QHeaderView>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPicture>
-#include <QRawFont>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPointer>
-#include <QHeaderView>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTableView>
 #include <QWidget>
@@ -21,7 +21,7 @@
 #include "gui/io/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/output/pdf_text_map.h"
-#include "gui/window/line_widget.h"
+#include "gui/shell/line_widget.h"
 
 namespace kuv {
 
@@ -50,8 +50,10 @@ protected:
         switch (event->type()) {
             case QEvent::FocusIn:
             case QEvent::FocusOut:
-            case QEvent::FocusAboutToChange: return true;
-            default: return false;
+            case QEvent::FocusAboutToChange:
+                return true;
+            default:
+                return false;
         }
     }
 
@@ -62,7 +64,8 @@ private:
 // Mark lines are put back where they were, shown or not.
 class MarkLinesHidden {
 public:
-    explicit MarkLinesHidden(MarkLineOverlay& overlay) : m_overlay(overlay), m_kept(overlay.lines()) {
+    explicit MarkLinesHidden(MarkLineOverlay& overlay)
+        : m_overlay(overlay), m_kept(overlay.lines()) {
         m_overlay.hideAll();
     }
     ~MarkLinesHidden() { m_overlay.apply(m_kept); }
@@ -122,9 +125,9 @@ QString fontFamilyList(const QString& family) {
     // Qt keeps substitutes in lower case; the list names them as the font database spells them.
     const QStringList installed = QFontDatabase::families();
     for (const QString& substitute : QFont::substitutes(family)) {
-        const auto spelled = std::find_if(installed.begin(), installed.end(), [&](const QString& f) {
-            return f.compare(substitute, Qt::CaseInsensitive) == 0;
-        });
+        const auto spelled = std::find_if(
+            installed.begin(), installed.end(),
+            [&](const QString& f) { return f.compare(substitute, Qt::CaseInsensitive) == 0; });
         names << (spelled != installed.end() ? *spelled : substitute);
     }
     QStringList quoted;
@@ -228,10 +231,10 @@ QByteArray HousePicture::pdf(const QString& title) {
     // One device unit per screen pixel: the widgets' fonts come out at the size they have on
     // screen, and the page's scale does the rest.
     writer.setResolution(m_parts.canvas.logicalDpiY());
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     house.width() >= house.height() ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4),
+        house.width() >= house.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     QPainter painter(&writer);
     const double scale = std::min(double(writer.width()) / std::max(1, house.width()),
                                   double(writer.height()) / std::max(1, house.height()));
@@ -274,9 +277,12 @@ QByteArray HousePicture::png() {
 
 QByteArray HousePicture::bytes(HouseExportFormat format, const QString& title) {
     switch (format) {
-        case HouseExportFormat::Svg: return svg(title);
-        case HouseExportFormat::Png: return png();
-        case HouseExportFormat::Pdf: break;
+        case HouseExportFormat::Svg:
+            return svg(title);
+        case HouseExportFormat::Png:
+            return png();
+        case HouseExportFormat::Pdf:
+            break;
     }
     return pdf(title);
 }

@@ -9,11 +9,12 @@
 #include "gui/output/quick_start_painter.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 QuickStartWindow::QuickStartWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, secondaryWindowFlags),
       m_isEnglish(presentation.isEnglish()),
       m_picture(new QLabel(this)),
       m_guide(new QPlainTextEdit(this)) {
@@ -44,6 +45,7 @@ void QuickStartWindow::applyTheme(const ThemeColors& theme) {
     setPalette(window);
     QPalette box = m_guide->palette();
     box.setColor(QPalette::Text, toQColor(theme.textColor));
+    box.setColor(QPalette::Base, toQColor(theme.backgroundColor));
     m_guide->setPalette(box);
 }
 

@@ -18,7 +18,6 @@ class MenuActions;
 class OperationStatus;
 class Presentation;
 class StatusArea;
-class ToolbarRow;
 class UserDialogs;
 
 // Output > Snapshot: a picture of the main window at the screen's size, written as a JPEG file
@@ -32,7 +31,7 @@ public:
 
     struct Parts {
         QMainWindow& window;  // what the picture shows
-        ToolbarRow& toolbarRow;
+        QWidget& toolbarRow;
         StatusArea& statusArea;
         BrushPanel& brushPanel;
         const Presentation& presentation;

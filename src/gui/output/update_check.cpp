@@ -10,10 +10,10 @@
 #include "core/presentation/net_texts.h"
 #include "core/presentation/texts.h"
 #include "gui/output/web_pages.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/operation_status.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -23,9 +23,7 @@ constexpr std::chrono::seconds kFetchTimeout{10};
 }  // namespace
 
 UpdateCheck::UpdateCheck(const Parts& parts, MenuActions& menus, QObject* parent)
-    : QObject(parent),
-      m_parts(parts),
-      m_fetch([transfers = m_transfers](const std::string& url) {
+    : QObject(parent), m_parts(parts), m_fetch([transfers = m_transfers](const std::string& url) {
           return httpGet(url, kFetchTimeout, transfers);
       }) {
     m_menuItem = menus.bind(MenuCommand::CheckForUpdate, this, [this] { checkForUpdate(); });

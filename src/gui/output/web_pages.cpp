@@ -1,9 +1,9 @@
 #include "gui/output/web_pages.h"
 
 #include "core/presentation/net_texts.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 

@@ -20,9 +20,11 @@ public:
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
     std::optional<std::string> inputText(const InputRequest& request) override;
 
-private:
+    // The window a dialog shown now belongs to: the active window when it is one of the owner's
+    // secondary windows (the window the user works in), otherwise the provider's or the owner.
     QWidget* owner() const;
 
+private:
     QWidget* m_owner = nullptr;
     std::function<QWidget*()> m_provider;
 };

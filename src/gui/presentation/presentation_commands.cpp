@@ -5,23 +5,24 @@
 #include "core/io/settings_file.h"
 #include "core/presentation/font_sizes.h"
 #include "core/presentation/texts.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
 #include "gui/presentation/theme_customization_window.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/secondary_window.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
 namespace {
 
 constexpr std::pair<ThemeId, MenuCommand> kThemeItems[] = {
-    {ThemeId::Grey, MenuCommand::ThemeGrey},     {ThemeId::Blue, MenuCommand::ThemeBlue},
-    {ThemeId::Green, MenuCommand::ThemeGreen},   {ThemeId::Yellow, MenuCommand::ThemeYellow},
-    {ThemeId::Red, MenuCommand::ThemeRed},       {ThemeId::Custom, MenuCommand::ThemeCustom},
+    {ThemeId::Grey, MenuCommand::ThemeGrey},   {ThemeId::Blue, MenuCommand::ThemeBlue},
+    {ThemeId::Green, MenuCommand::ThemeGreen}, {ThemeId::Yellow, MenuCommand::ThemeYellow},
+    {ThemeId::Red, MenuCommand::ThemeRed},     {ThemeId::Custom, MenuCommand::ThemeCustom},
 };
 
 constexpr MenuCommand kFontItems[] = {MenuCommand::FontSmaller, MenuCommand::FontDefault,
-                                      MenuCommand::FontLarger, MenuCommand::FontMuchLarger,
+                                      MenuCommand::FontLarger,  MenuCommand::FontMuchLarger,
                                       MenuCommand::FontLargest, MenuCommand::FontCustom};
 
 StoredTheme storedTheme(const SettingsFile& settings) {
@@ -112,7 +113,7 @@ void PresentationCommands::openThemeCustomization() {
     // Closed without applying: the tick goes back to the theme that is stored.
     connect(m_customization, &ThemeCustomizationWindow::closedWithoutApplying, this,
             [this] { tickTheme(themeIdOfSetting(m_settings.value("Theme"))); });
-    m_customization->show();
+    showOverOwner(m_customization);
 }
 
 ThemeCustomizationWindow* PresentationCommands::themeCustomization() const {

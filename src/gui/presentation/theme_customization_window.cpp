@@ -13,10 +13,11 @@
 #include "core/presentation/texts.h"
 #include "core/presentation/theme.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/color_picker.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/line_widget.h"
+#include "gui/shell/line_widget.h"
+#include "gui/shell/secondary_window.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -57,7 +58,7 @@ void setColors(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles
 ThemeCustomizationWindow::ThemeCustomizationWindow(Presentation& presentation,
                                                    const UserDialogs& dialogs,
                                                    SettingsFile& settings, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, secondaryWindowFlags),
       m_presentation(presentation),
       m_dialogs(dialogs),
       m_settings(settings) {

@@ -3,13 +3,14 @@
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 CorrelationOverviewWindow::CorrelationOverviewWindow(const CorrelationOverview& overview,
                                                      const Presentation& presentation,
                                                      QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, secondaryWindowFlags),
       m_positiveHeading(new QLabel(this)),
       m_positiveList(new QPlainTextEdit(this)),
       m_negativeHeading(new QLabel(this)),

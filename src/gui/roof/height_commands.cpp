@@ -5,9 +5,9 @@
 #include "core/presentation/texts.h"
 #include "core/roof/heights.h"
 #include "gui/io/document_session.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
@@ -57,10 +57,11 @@ bool HeightCommands::customRoofHeight() {
     const HouseDocument& doc = m_parts.session.document();
     const bool en = m_parts.presentation.isEnglish();
     const std::string range = rangeText(minRoofHeight, maxRoofHeight);
-    const auto typed = m_parts.dialogs.inputText(
-        texts::inputCaption, range + "\r\n" + std::string(texts::currentRoofHeight.pick(en)) +
-                                 std::to_string(doc.roofHeight),
-        {});
+    const auto typed =
+        m_parts.dialogs.inputText(texts::inputCaption,
+                                  range + "\r\n" + std::string(texts::currentRoofHeight.pick(en)) +
+                                      std::to_string(doc.roofHeight),
+                                  {});
     if (!typed) return false;
     const auto height = typedHeight(*typed, minRoofHeight, maxRoofHeight);
     if (!height) {
@@ -77,11 +78,11 @@ bool HeightCommands::customRowHeight() {
     // The largest row height the client area gives every row under the roof.
     const int max = fittingRowHeight(clientHeight(m_parts.metrics), doc.roofHeight, doc.shape);
     const std::string range = rangeText(minRowHeight, max);
-    const auto typed = m_parts.dialogs.inputText(
-        texts::inputCaption,
-        range + "\r\n" + std::string(texts::currentRowHeight.pick(en)) +
-            std::to_string(doc.rowHeight),
-        {});
+    const auto typed =
+        m_parts.dialogs.inputText(texts::inputCaption,
+                                  range + "\r\n" + std::string(texts::currentRowHeight.pick(en)) +
+                                      std::to_string(doc.rowHeight),
+                                  {});
     if (!typed) return false;
     const auto height = typedHeight(*typed, minRowHeight, max);
     if (!height) {

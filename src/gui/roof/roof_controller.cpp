@@ -11,18 +11,21 @@
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
 #include "gui/roof/brush_cursors.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/correlation_overview_window.h"
 #include "gui/roof/roof_canvas.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/secondary_window.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 
 RoofController::RoofController(const Parts& parts, MenuActions& menus, QObject* parent)
-    : QObject(parent), m_parts(parts), m_markCorrelation(menus.action(MenuCommand::MarkCorrelation)) {
+    : QObject(parent),
+      m_parts(parts),
+      m_markCorrelation(menus.action(MenuCommand::MarkCorrelation)) {
     DocumentSession* session = &parts.session;
     connect(&parts.brushes, &BrushPanel::brushClicked, this, &RoofController::brushClicked);
     connect(&parts.roof, &RoofCanvas::markerLeftPressed, this, &RoofController::markerLeftPressed);
@@ -53,7 +56,9 @@ RoofController::RoofController(const Parts& parts, MenuActions& menus, QObject* 
 
 bool RoofController::markCorrelationOn() const { return m_markCorrelation->isChecked(); }
 
-void RoofController::syncBrushes() { m_parts.brushes.setTicked(m_parts.session.document().brushes); }
+void RoofController::syncBrushes() {
+    m_parts.brushes.setTicked(m_parts.session.document().brushes);
+}
 
 void RoofController::brushClicked(Brush brush, bool ticked) {
     m_parts.session.commitPendingEdit();
@@ -89,9 +94,10 @@ void RoofController::markerHovered(int marker) {
     m_parts.markLines.hideAll();
     if (markerState(doc, marker) == Correlation::None) return;
     if (markCorrelationOn())
-        QToolTip::showText(QCursor::pos(),
-                           toQString(texts::rightClickToView.pick(m_parts.presentation.isEnglish())),
-                           &m_parts.roof);
+        QToolTip::showText(
+            QCursor::pos(),
+            toQString(texts::rightClickToView.pick(m_parts.presentation.isEnglish())),
+            &m_parts.roof);
     else
         QToolTip::hideText();
 }
@@ -103,8 +109,8 @@ void RoofController::markerRightPressed(int marker, const QPoint& globalPos) {
     const Correlation state = markerState(doc, marker);
     if (state == Correlation::None) return;
     const auto [p, q] = markerPair(marker, doc.shape.M());
-    const QColor color = toQColor(state == Correlation::Positive ? colors::positiveMarker
-                                                                 : colors::negativeMarker);
+    const QColor color =
+        toQColor(state == Correlation::Positive ? colors::positiveMarker : colors::negativeMarker);
     m_parts.headerLabel(p + 1)->setHighlight(color);
     m_parts.headerLabel(q + 1)->setHighlight(color);
     QToolTip::showText(globalPos,
@@ -146,7 +152,7 @@ void RoofController::showOverview() {
     m_overview = new CorrelationOverviewWindow(
         correlationOverview(m_parts.session.document(), m_parts.presentation.isEnglish()),
         m_parts.presentation, m_parts.owner);
-    m_overview->show();
+    showOverOwner(m_overview);
 }
 
 void RoofController::closeOverview() {

@@ -5,10 +5,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QStandardPaths>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -31,20 +31,20 @@
 #include "gui/matrix/corner_caption_controller.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/header_label_controller.h"
-#include "gui/matrix/memo_controller.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_grid_model.h"
 #include "gui/matrix/matrix_view.h"
+#include "gui/matrix/memo_controller.h"
 #include "gui/matrix/shape_commands_controller.h"
 #include "gui/matrix/undo_commands.h"
 #include "gui/output/data_export_command.h"
 #include "gui/output/example_command.h"
 #include "gui/output/feedback_controller.h"
-#include "gui/output/update_check.h"
-#include "gui/output/web_pages.h"
-#include "gui/output/snapshot_command.h"
 #include "gui/output/help_windows_controller.h"
 #include "gui/output/house_export_command.h"
+#include "gui/output/snapshot_command.h"
+#include "gui/output/update_check.h"
+#include "gui/output/web_pages.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/platform/qt_screen_metrics.h"
 #include "gui/presentation/presentation.h"
@@ -54,10 +54,10 @@
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"
 #include "gui/roof/roof_focus_controller.h"
+#include "gui/shell/line_widget.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/focus_chain.h"
-#include "gui/window/line_widget.h"
 #include "gui/window/start_dialog_controller.h"
-#include "gui/window/status_area.h"
 #include "gui/window/toolbar_row.h"
 
 namespace kuv {
@@ -153,18 +153,17 @@ void MainWindow::createWidgets() {
     m_charts = new ChartArea(m_session, m_presentation, m_menus, m_metrics, m_canvas);
     m_toolbarRow = new ToolbarRow(m_canvas);
     m_toolbarRow->move(0, 0);
-    for (QAction* a : {m_toolbarRow->newAction(), m_toolbarRow->openAction(),
-                       m_toolbarRow->saveAction(), m_toolbarRow->redoAction(),
-                       m_toolbarRow->undoAction()})
+    for (QAction* a :
+         {m_toolbarRow->newAction(), m_toolbarRow->openAction(), m_toolbarRow->saveAction(),
+          m_toolbarRow->redoAction(), m_toolbarRow->undoAction()})
         a->setEnabled(false);
     m_toolbarRow->intervalBox()->installEventFilter(this);
     connect(m_toolbarRow->intervalBox(), &QLineEdit::textChanged, this,
             &MainWindow::autosaveIntervalEdited);
 
-    m_statusArea = new StatusArea(QApplication::primaryScreen()
-                                      ? QApplication::primaryScreen()->geometry().width()
-                                      : 1920,
-                                  statusBar());
+    m_statusArea = new StatusArea(
+        QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry().width() : 1920,
+        statusBar());
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_statusArea, 1);
     statusBar()->setAutoFillBackground(true);
@@ -180,8 +179,7 @@ void MainWindow::createControllers() {
     m_undoCommands = new UndoCommands(session, *m_calculation, m_menus, m_toolbarRow->undoAction(),
                                       m_toolbarRow->redoAction(), this);
     m_cellEditor = new CellEditController({session, *m_view, m_presentation, *m_status,
-                                           *m_calculation, *m_undoCommands, *m_markLines,
-                                           editMenu},
+                                           *m_calculation, *m_undoCommands, *m_markLines, editMenu},
                                           this);
     m_documentCommands = new DocumentCommands(
         {session, m_presentation, m_dialogs, *m_status, *m_calculation, m_clock, m_metrics},
@@ -190,17 +188,17 @@ void MainWindow::createControllers() {
         {session, m_presentation, m_dialogs, *m_status, *m_calculation, *m_documentCommands,
          m_settings, m_metrics, *this, StartDialogController::defaultFolder()},
         m_menus, m_toolbarRow->newAction(), this);
-    m_roofController = new RoofController({session, m_presentation, m_dialogs, *m_roof,
-                                           *m_brushPanel, *m_markLines, label, this},
-                                          m_menus, this);
+    m_roofController = new RoofController(
+        {session, m_presentation, m_dialogs, *m_roof, *m_brushPanel, *m_markLines, label, this},
+        m_menus, this);
     m_labelController = new HeaderLabelController(
-        {session, m_presentation, m_dialogs, *m_calculation, *m_markLines, *m_view, label,
-         editMenu, menuAction(MenuCommand::MarkEntireColumn)},
+        {session, m_presentation, m_dialogs, *m_calculation, *m_markLines, *m_view, label, editMenu,
+         menuAction(MenuCommand::MarkEntireColumn)},
         this);
-    m_shapeCommands = new ShapeCommandsController({session, m_presentation, m_dialogs, *m_status,
-                                                   *m_calculation, *m_markLines, *m_view,
-                                                   m_metrics},
-                                                  m_menus, this);
+    m_shapeCommands =
+        new ShapeCommandsController({session, m_presentation, m_dialogs, *m_status, *m_calculation,
+                                     *m_markLines, *m_view, m_metrics},
+                                    m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
     new QuickChecksController({session, m_presentation, *m_view, this}, m_menus, this);
     // The maker's pages, the update check and the feedback mail take their addresses and account
@@ -213,8 +211,8 @@ void MainWindow::createControllers() {
     m_feedback = new FeedbackController(
         {m_presentation, m_dialogs, install, [this] { return dialogOwner(); }}, m_menus, this);
     new MemoController(session, m_presentation, m_dialogs, m_menus, this, this);
-    auto* help =
-        new HelpWindowsController(m_presentation, m_menus, [this] { return dialogOwner(); }, this);
+    auto* help = new HelpWindowsController(
+        m_presentation, m_menus, [this] { return dialogOwner(); }, this);
     // The about window's button shows the same security report as the Help menu item.
     connect(help, &HelpWindowsController::securityReportRequested, m_webPages,
             &WebPages::openSecurityReport);
@@ -223,22 +221,23 @@ void MainWindow::createControllers() {
     new ExampleCommand({session, m_presentation, *m_status, *m_calculation, *m_documentCommands,
                         m_toolbarRow->saveAction(), m_toolbarRow->intervalBox()},
                        m_menus, this);
-    new SnapshotCommand({*this, *m_toolbarRow, *m_statusArea, *m_brushPanel, m_presentation,
-                         m_dialogs, *m_status, m_clock, m_metrics,
-                         documentsFolder(toStdString(QCoreApplication::applicationDirPath()),
-                                         toStdString(QStandardPaths::writableLocation(
-                                             QStandardPaths::PicturesLocation)))},
-                        m_menus, this);
+    new SnapshotCommand(
+        {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel, m_presentation, m_dialogs, *m_status,
+         m_clock, m_metrics,
+         documentsFolder(
+             toStdString(QCoreApplication::applicationDirPath()),
+             toStdString(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)))},
+        m_menus, this);
     new DataExportCommand({session, m_presentation, m_dialogs}, m_menus, this);
-    new HouseExportCommand({session, m_presentation, m_dialogs, *m_status,
-                            {*m_canvas,
-                             {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel},
-                             *m_markLines,
-                             session}},
-                           m_menus, this);
-    new CornerCaptionController({session, m_presentation, m_dialogs, *m_corner,
-                                 m_toolbarRow->saveAction()},
-                                this);
+    new HouseExportCommand(
+        {session,
+         m_presentation,
+         m_dialogs,
+         *m_status,
+         {*m_canvas, {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel}, *m_markLines, session}},
+        m_menus, this);
+    new CornerCaptionController(
+        {session, m_presentation, m_dialogs, *m_corner, m_toolbarRow->saveAction()}, this);
     m_menus.bind(MenuCommand::Exit, this, [this] { close(); });
     m_menus.bind(MenuCommand::DisplayToolbar, this, [this](bool shown) {
         m_toolbarRow->setRowShown(shown);
@@ -292,17 +291,16 @@ void MainWindow::layoutDefaultDocument() {
     // The window covers the screen; the grid takes what the roof, caption, frame and status bar
     // leave, and the width unit is fixed from it for the rest of the run.
     const int roofHeight = 160;
-    m_session.layoutEmpty(DocumentShape{15, 20, 0}, unitWidthFor(gridWidth(m_metrics)),
-                          maxRowHeightFor(gridHeight(m_metrics, roofHeight), defaultRows),
-                          roofHeight, m_metrics,
-                          {m_presentation.theme(), m_presentation.isEnglish(),
-                           m_presentation.fontSize()});
+    m_session.layoutEmpty(
+        DocumentShape{15, 20, 0}, unitWidthFor(gridWidth(m_metrics)),
+        maxRowHeightFor(gridHeight(m_metrics, roofHeight), defaultRows), roofHeight, m_metrics,
+        {m_presentation.theme(), m_presentation.isEnglish(), m_presentation.fontSize()});
 }
 
 void MainWindow::applyDocumentLayout() {
     const HouseDocument& doc = m_session.document();
-    m_layout = computeOverlayLayout(doc.shape, m_metrics, doc.unitWidth, doc.rowHeight,
-                                    doc.roofHeight);
+    m_layout =
+        computeOverlayLayout(doc.shape, m_metrics, doc.unitWidth, doc.rowHeight, doc.roofHeight);
     m_model->syncStructure();
     applyOverlayLayout();
 }
@@ -385,7 +383,7 @@ void MainWindow::refreshHeaderLabels() {
 
 void MainWindow::refreshTitle() {
     setWindowTitle(toQString(kuv::windowTitle(m_session.documentPath(), m_presentation.isEnglish(),
-                                         m_session.isModified())));
+                                              m_session.isModified())));
     // Save is offered exactly while there is something to save.
     m_toolbarRow->saveAction()->setEnabled(m_session.isModified());
 }
@@ -438,12 +436,18 @@ void MainWindow::applyTheme() {
     m_brushPanel->setColors(bg, text);
     m_markLines->setStyle(toQColor(theme.markLineColor), theme.markLineStyle);
     // The menus, their pop-ups included, take the theme too.
+    // A disabled item takes the colour halfway between the text and the background, which reads
+    // as greyed out in every theme.
+    const QColor greyed((text.red() + bg.red()) / 2, (text.green() + bg.green()) / 2,
+                        (text.blue() + bg.blue()) / 2);
     menuBar()->setStyleSheet(
-        QStringLiteral("QMenuBar, QMenu { background: %1; color: %2; }"
-                       "QMenu { border: 1px solid %3; }"
-                       "QMenu::separator { background: %3; height: 1px; margin: 2px 4px; }"
-                       "QMenuBar::item:selected, QMenu::item:selected { background: %3; color: %1; }")
-            .arg(bg.name(), text.name(), line.name()));
+        QStringLiteral(
+            "QMenuBar, QMenu { background: %1; color: %2; }"
+            "QMenu { border: 1px solid %3; }"
+            "QMenu::separator { background: %3; height: 1px; margin: 2px 4px; }"
+            "QMenuBar::item:selected, QMenu::item:selected { background: %3; color: %1; }"
+            "QMenuBar::item:disabled, QMenu::item:disabled { color: %4; }")
+            .arg(bg.name(), text.name(), line.name(), greyed.name()));
     m_view->applyColors();
 }
 
@@ -489,8 +493,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             case Qt::MouseFocusReason:
             case Qt::TabFocusReason:
             case Qt::BacktabFocusReason:
-            case Qt::ShortcutFocusReason: m_toolbarRow->intervalBox()->clear(); break;
-            default: break;
+            case Qt::ShortcutFocusReason:
+                m_toolbarRow->intervalBox()->clear();
+                break;
+            default:
+                break;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -524,13 +531,14 @@ bool MainWindow::confirmExit() {
     // What was just typed counts as a change to save.
     m_session.commitPendingEdit();
     if (!m_session.isModified()) {
-        const bool quit = m_dialogs.ask(texts::confirmExit, MessageButtons::OkCancel) ==
-                          MessageAnswer::Ok;
+        const bool quit =
+            m_dialogs.ask(texts::confirmExit, MessageButtons::OkCancel) == MessageAnswer::Ok;
         if (!quit) setEnabled(true);
         return quit;
     }
     switch (m_dialogs.askSaveChanges()) {
-        case MessageAnswer::No: return true;
+        case MessageAnswer::No:
+            return true;
         case MessageAnswer::Yes:
             // A document that could not be written keeps the program open: nothing is lost.
             if (m_documentCommands->save()) {
@@ -538,7 +546,8 @@ bool MainWindow::confirmExit() {
                 return true;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     setEnabled(true);
     return false;

@@ -8,9 +8,9 @@
 
 #include "core/matrix/house_document.h"
 #include "core/matrix/layout_geometry.h"
-#include "gui/platform/user_dialogs.h"
-#include "gui/window/menu_bar_builder.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/operation_status.h"
+#include "gui/shell/user_dialogs.h"
 
 namespace kuv {
 

@@ -15,10 +15,10 @@
 #include "gui/io/document_commands.h"
 #include "gui/io/document_session.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/menu_bar_builder.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/menu_bar_builder.h"
+#include "gui/shell/operation_status.h"
+#include "gui/shell/user_dialogs.h"
 #include "gui/window/start_dialog.h"
 
 namespace kuv {

@@ -6,7 +6,7 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include "gui/window/line_widget.h"
+#include "gui/shell/line_widget.h"
 
 namespace kuv {
 

@@ -1,18 +1,19 @@
+#include "gui/io/document_commands.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileDevice>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "core/io/file_access.h"
 #include "core/io/settings_file.h"
-#include "gui/io/document_commands.h"
-#include "gui/window/status_area.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "gui/matrix/memo_controller.h"
 #include "gui/matrix/memo_window.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
 #include "support/main_window_fixture.h"
 
 namespace kuv {

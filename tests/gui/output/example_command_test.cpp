@@ -1,13 +1,12 @@
 #include <QAction>
 #include <QLineEdit>
-
 #include <string>
 #include <vector>
 
 #include "core/io/document_file.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/header_label.h"
-#include "gui/window/status_area.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "gui/output/quick_start_painter.h"
 #include "gui/output/quick_start_window.h"
 #include "gui/platform/qt_convert.h"
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
 #include "gui/window/start_dialog_controller.h"
 #include "support/main_window_fixture.h"
 
@@ -296,6 +296,7 @@ TEST_F(HelpWindowsTest, WindowsFollowTheThemeWhileOpen) {
         const QColor text = toQColor(theme.textColor);
         EXPECT_EQ(quick->palette().color(QPalette::Window), background);
         EXPECT_EQ(quick->guideBox()->palette().color(QPalette::Text), text);
+        EXPECT_EQ(quick->guideBox()->palette().color(QPalette::Base), background);
         EXPECT_EQ(about->palette().color(QPalette::Window), background);
         EXPECT_EQ(about->contactLabel()->palette().color(QPalette::WindowText), text);
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

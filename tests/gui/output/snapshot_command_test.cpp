@@ -17,7 +17,7 @@
 #include "gui/matrix/header_label.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/roof_canvas.h"
-#include "gui/window/status_area.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 

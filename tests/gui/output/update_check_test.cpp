@@ -6,7 +6,7 @@
 
 #include "core/output/install_settings.h"
 #include "gui/output/web_pages.h"
-#include "gui/window/status_area.h"
+#include "gui/shell/status_area.h"
 #include "support/main_window_fixture.h"
 #include "support/net_stand_ins.h"
 

@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "core/io/settings_file.h"
-#include "gui/platform/user_dialogs.h"
 #include "gui/presentation/presentation.h"
 #include "gui/presentation/theme_customization_window.h"
+#include "gui/shell/user_dialogs.h"
 #include "support/scripted_dialogs.h"
 
 namespace kuv {

@@ -13,10 +13,10 @@
 #include "gui/calc/index_chart.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/corner_canvas.h"
-#include "gui/roof/brush_panel.h"
 #include "gui/matrix/header_label.h"
 #include "gui/presentation/presentation_commands.h"
-#include "gui/window/status_area.h"
+#include "gui/roof/brush_panel.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 #include "support/net_stand_ins.h"
@@ -74,7 +74,8 @@ public:
         const QAbstractItemModel* model = view()->model();
         for (int r = 0; r < model->rowCount(); ++r)
             for (int c = 0; c < model->columnCount(); ++c)
-                add(QStringLiteral("cell %1/%2").arg(r).arg(c), model->index(r, c).data().toString());
+                add(QStringLiteral("cell %1/%2").arg(r).arg(c),
+                    model->index(r, c).data().toString());
         return texts;
     }
 
@@ -167,7 +168,8 @@ TEST_F(LanguageTest, SwitchTicksGreysAndStoresAndTheGridTextGrows) {
     // The longer English legends still fit their panel.
     for (Brush brush : {Brush::Positive, Brush::Negative, Brush::Clear}) {
         const QLabel* legend = window->brushPanel()->legend(brush);
-        EXPECT_LE(legend->geometry().right(), window->brushPanel()->width()) << legend->text().toStdString();
+        EXPECT_LE(legend->geometry().right(), window->brushPanel()->width())
+            << legend->text().toStdString();
     }
     EXPECT_EQ(window->cornerCanvas()->technicalCaption()->text(),
               QStringLiteral("Technical\nRequirements"));

@@ -23,7 +23,7 @@
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"
-#include "gui/window/operation_status.h"
+#include "gui/shell/operation_status.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 
@@ -590,12 +590,11 @@ protected:
                     (c.row0 == 1 && nameLabelOverColumn(sh, c.col0) != 0));
         };
         if (written.size() == 1) return;
-        ASSERT_TRUE(namePlace(cell)) << command << " number " << count << " wrote "
-                                     << written.size() << " cells";
+        ASSERT_TRUE(namePlace(cell))
+            << command << " number " << count << " wrote " << written.size() << " cells";
         for (const CellRange& other : written)
-            ASSERT_TRUE(namePlace(other))
-                << command << " number " << count << " also wrote "
-                << cellName(other.row0, other.col0);
+            ASSERT_TRUE(namePlace(other)) << command << " number " << count << " also wrote "
+                                          << cellName(other.row0, other.col0);
     }
 
     // Undoes the whole history from the menu and redoes it: every step writes a cell the grid
@@ -626,9 +625,10 @@ protected:
                 bool differs = n == 0;
                 for (int row = r.row0; row <= r.row1 && !differs; ++row)
                     for (int col = r.col0; col <= r.col1 && !differs; ++col)
-                        differs = grid().isValid(row, col) &&
-                                  static_cast<size_t>(row * columns + col) < was.size() &&
-                                  grid().text(row, col) != was[static_cast<size_t>(row * columns + col)];
+                        differs =
+                            grid().isValid(row, col) &&
+                            static_cast<size_t>(row * columns + col) < was.size() &&
+                            grid().text(row, col) != was[static_cast<size_t>(row * columns + col)];
                 if (differs) texts.push_back(r);
             }
             return texts;

@@ -15,8 +15,8 @@
 #include "core/io/text_codec.h"
 #include "core/presentation/texts.h"
 #include "gui/io/document_commands.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/start_dialog_controller.h"
-#include "gui/window/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 
@@ -161,9 +161,10 @@ TEST_F(StartDialogTest, ATemplateAfterOpeningKeepsNothingOfTheOpenedDocument) {
     {
         QFile file(QString::fromStdString(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[KUV6]\r\nQtyc=3\r\nQtyt=3\r\n"
-                   "[Title]\r\nContent=Old project description\r\n"
-                   "[Table]\r\nContent1=旧技术\r\nContent2=旧客户\r\n");
+        file.write(
+            "[KUV6]\r\nQtyc=3\r\nQtyt=3\r\n"
+            "[Title]\r\nContent=Old project description\r\n"
+            "[Table]\r\nContent1=旧技术\r\nContent2=旧客户\r\n");
     }
     dialogs.files = {path};
     ASSERT_TRUE(window->documentCommands().open());

@@ -1,6 +1,10 @@
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
+#include <QMenu>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
 
 #include "core/io/settings_file.h"
 #include "core/presentation/color.h"
@@ -33,7 +37,8 @@ TEST_F(ThemeAndFontTest, YellowReachesGridRoofAndSettingsAndComesBackAtTheNextSt
     item(MenuCommand::ThemeYellow)->trigger();
     // An open window follows at once.
     ASSERT_NE(window->roof().overview(), nullptr);
-    EXPECT_EQ(window->roof().overview()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE6));
+    EXPECT_EQ(window->roof().overview()->palette().color(QPalette::Window),
+              QColor(0xFF, 0xFF, 0xE6));
     EXPECT_EQ(settings.value("Theme"), "4");
     EXPECT_EQ(grid().background(0, 0), rgb(0xFF, 0xFF, 0xE6));
     EXPECT_EQ(grid().gridLineColor(), rgb(0xFF, 0xB4, 0x00));
@@ -46,6 +51,37 @@ TEST_F(ThemeAndFontTest, YellowReachesGridRoofAndSettingsAndComesBackAtTheNextSt
     EXPECT_EQ(presentation.theme(), builtInTheme(ThemeId::Yellow));
     EXPECT_TRUE(item(MenuCommand::ThemeYellow)->isChecked());
     EXPECT_EQ(grid().background(0, 0), rgb(0xFF, 0xFF, 0xE6));
+}
+
+// How far the darkest pixel of a menu item's text lies from the menu's background.
+int textContrast(QMenu* menu, QAction* action) {
+    const QImage picture = menu->grab().toImage();
+    const QRect place = menu->actionGeometry(action);
+    const QColor background = picture.pixelColor(place.topLeft() + QPoint(1, 1));
+    int most = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            most = std::max(most, std::abs(c.lightness() - background.lightness()));
+        }
+    return most;
+}
+
+// Undo with nothing to undo, and the ticked language, are disabled and must look it in every
+// theme: their text stands out less from the menu than an enabled item's.
+TEST_F(ThemeAndFontTest, DisabledMenuItemsLookDisabledInEveryTheme) {
+    for (const MenuCommand theme :
+         {MenuCommand::ThemeGrey, MenuCommand::ThemeBlue, MenuCommand::ThemeGreen,
+          MenuCommand::ThemeYellow, MenuCommand::ThemeRed}) {
+        item(theme)->trigger();
+        QMenu* edit = window->menu(MenuCommand::EditMenu);
+        edit->adjustSize();
+        ASSERT_FALSE(item(MenuCommand::Undo)->isEnabled());
+        ASSERT_TRUE(item(MenuCommand::ClearCorrelations)->isEnabled());
+        EXPECT_LT(textContrast(edit, item(MenuCommand::Undo)) * 10,
+                  textContrast(edit, item(MenuCommand::ClearCorrelations)) * 8)
+            << static_cast<int>(theme);
+    }
 }
 
 TEST_F(ThemeAndFontTest, CorrelationsKeepTheirColourThroughEveryTheme) {

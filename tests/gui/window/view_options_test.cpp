@@ -4,7 +4,7 @@
 
 #include "gui/io/document_commands.h"
 #include "gui/matrix/corner_canvas.h"
-#include "gui/window/status_area.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "gui/window/operation_status.h"
+#include "gui/shell/operation_status.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@
 #include "core/window/timing_report.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/window/status_area.h"
+#include "gui/shell/status_area.h"
 
 namespace kuv {
 

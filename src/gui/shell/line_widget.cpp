@@ -1,4 +1,4 @@
-#include "gui/window/line_widget.h"
+#include "gui/shell/line_widget.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -27,8 +27,8 @@ void LineWidget::setLineStyle(LineStyle style) {
 
 void LineWidget::paintEvent(QPaintEvent*) {
     if (m_style == LineStyle::None) return;
-    static const Qt::PenStyle styles[] = {Qt::NoPen,       Qt::SolidLine,   Qt::DashLine,
-                                          Qt::DotLine,     Qt::DashDotLine, Qt::DashDotDotLine};
+    static const Qt::PenStyle styles[] = {Qt::NoPen,   Qt::SolidLine,   Qt::DashLine,
+                                          Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
     QPainter p(this);
     p.setPen(QPen(m_color, 1, styles[static_cast<int>(m_style)]));
     if (width() >= height())

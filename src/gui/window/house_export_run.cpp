@@ -1,4 +1,4 @@
-#include "gui/output/house_export_run.h"
+#include "gui/window/house_export_run.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +70,8 @@ std::unique_ptr<QTemporaryFile> chooseOffscreenPlatform() {
         R"({"screens":[{"name":"export","x":0,"y":0,"width":1920,"height":1080,)"
         R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1.0}],"windowFrameMargins":false})";
     if (screens->open() && screens->write(description) == description.size() && screens->flush()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens->fileName()));
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" + QFile::encodeName(screens->fileName()));
         return screens;
     }
     // Without the description the offscreen screen is smaller, but there is still no display
@@ -119,8 +120,8 @@ int runHouseExport(const StartupArguments& arguments, const std::string& setting
     auto* exporter = window.findChild<HouseExportCommand*>();
     const std::string out = arguments.exportOutput.toStdString();
     FileFailure failure;
-    if (!exporter || !exporter->write(*arguments.exportFormat, out, arguments.file.toStdString(),
-                                      &failure)) {
+    if (!exporter ||
+        !exporter->write(*arguments.exportFormat, out, arguments.file.toStdString(), &failure)) {
         const bool en = presentation.isEnglish();
         const std::string reason = failureReason(failure, en);
         printError(std::string(texts::houseExportFailed.pick(en)) + out +

@@ -1,4 +1,4 @@
-#include "gui/platform/user_dialogs.h"
+#include "gui/shell/user_dialogs.h"
 
 #include <QDir>
 

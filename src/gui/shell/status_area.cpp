@@ -1,4 +1,4 @@
-#include "gui/window/status_area.h"
+#include "gui/shell/status_area.h"
 
 #include "core/matrix/layout_geometry.h"
 
@@ -25,8 +25,9 @@ StatusArea::StatusArea(int screenWidth, QWidget* parent)
     m_busyCaption->hide();
 
     m_busyTimer.setInterval(30);
-    connect(&m_busyTimer, &QTimer::timeout, this,
-            [this] { m_busyBar->resize(nextBusyBarWidth(m_busyBar->width()), m_busyBar->height()); });
+    connect(&m_busyTimer, &QTimer::timeout, this, [this] {
+        m_busyBar->resize(nextBusyBarWidth(m_busyBar->width()), m_busyBar->height());
+    });
 }
 
 void StatusArea::setField(int index, const QString& text) {

@@ -31,8 +31,8 @@ public:
     // A warning question with the given buttons.
     MessageAnswer ask(const TextPair& question, MessageButtons buttons) const;
     // A question with a text made at the moment, its own caption and icon.
-    MessageAnswer ask(const std::string& question, const TextPair& caption,
-                      MessageButtons buttons, MessageIcon icon) const;
+    MessageAnswer ask(const std::string& question, const TextPair& caption, MessageButtons buttons,
+                      MessageIcon icon) const;
     std::optional<std::string> inputText(const TextPair& caption, const std::string& prompt,
                                          const std::string& initialText) const;
     // A password input: what is typed is not shown.

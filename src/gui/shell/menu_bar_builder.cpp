@@ -1,4 +1,4 @@
-#include "gui/window/menu_bar_builder.h"
+#include "gui/shell/menu_bar_builder.h"
 
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"

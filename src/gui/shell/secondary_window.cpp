@@ -1,0 +1,44 @@
+#include "gui/shell/secondary_window.h"
+
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+namespace kuv {
+
+namespace {
+
+constexpr const char* kPlacedProperty = "kuvPlacedOverOwner";
+
+void centreOverOwner(QWidget* window) {
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!owner) return;
+    const QRect over = owner->frameGeometry();
+    QSize size = window->size();
+    if (!window->testAttribute(Qt::WA_Resized)) size = window->sizeHint().expandedTo(size);
+    QPoint place = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(
+            std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+        place.setY(
+            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    }
+    window->move(place);
+}
+
+}  // namespace
+
+void showOverOwner(QWidget* window) {
+    if (!window) return;
+    if (!window->property(kPlacedProperty).toBool()) {
+        window->setProperty(kPlacedProperty, true);
+        centreOverOwner(window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace kuv
