@@ -1,6 +1,7 @@
 #include "core/matrix/matrix_layout.h"
 
 #include "core/presentation/font_sizes.h"
+#include "core/roof/heights.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {
@@ -267,7 +268,7 @@ OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics
     grid.reset();
     grid.setRowCount(shape.rowCount());
     grid.setColumnCount(shape.columnCount());
-    doc.maxRowHeight = maxRowHeightFor(gridHeight(metrics, doc.roofHeight), shape.rowCount());
+    fitHeights(doc, metrics);
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, doc.rowHeight);
 
     // Requirement and competitor names belong to the document and go with it.

@@ -1,11 +1,19 @@
 #include "core/roof/heights.h"
 
+#include <algorithm>
+
 #include "core/calc/number_text.h"
 
 namespace kuv {
 
-int fittingRowHeight(int clientHeight, int roofHeight, const DocumentShape& shape) {
-    return maxRowHeightFor(clientHeight - roofHeight, shape.rowCount());
+int fittingRowHeight(const ScreenMetrics& metrics, int roofHeight, const DocumentShape& shape) {
+    return std::max(minRowHeight, maxRowHeightFor(gridHeight(metrics, roofHeight), shape.rowCount()));
+}
+
+void fitHeights(HouseDocument& doc, const ScreenMetrics& metrics) {
+    doc.roofHeight = std::clamp(doc.roofHeight, minRoofHeight, maxRoofHeight);
+    doc.maxRowHeight = fittingRowHeight(metrics, doc.roofHeight, doc.shape);
+    doc.rowHeight = std::clamp(doc.rowHeight, minRowHeight, doc.maxRowHeight);
 }
 
 std::optional<int> steppedHeight(int value, int step, int min, int max) {
@@ -29,8 +37,8 @@ void applyHeights(HouseDocument& doc, const ScreenMetrics& metrics, int roofHeig
                   int rowHeight) {
     doc.roofHeight = roofHeight;
     doc.rowHeight = rowHeight;
-    doc.maxRowHeight = maxRowHeightFor(gridHeight(metrics, roofHeight), doc.shape.rowCount());
-    for (int r = 0; r < doc.grid.rowCount(); ++r) doc.grid.setRowHeight(r, rowHeight);
+    fitHeights(doc, metrics);
+    for (int r = 0; r < doc.grid.rowCount(); ++r) doc.grid.setRowHeight(r, doc.rowHeight);
 }
 
 }  // namespace kuv

@@ -8,8 +8,9 @@
 
 namespace kuv {
 
-int dialogMaxRowHeight(int clientHeight, int roofHeight, int customerCount, bool singleCompetitor) {
-    return fittingRowHeight(clientHeight, roofHeight,
+int dialogMaxRowHeight(const ScreenMetrics& metrics, int roofHeight, int customerCount,
+                       bool singleCompetitor) {
+    return fittingRowHeight(metrics, roofHeight,
                             {customerCount, defaultTemplateShape.M(), singleCompetitor ? 1 : 0});
 }
 

@@ -13,9 +13,10 @@ inline constexpr DocumentShape defaultTemplateShape{15, 20, 0};
 inline constexpr int defaultTemplateRoofHeight = 160;
 inline constexpr int defaultTemplateRowHeight = 17;
 
-// The largest row height the dialog offers: what the main window's client area below the roof
-// gives each grid row of a template with `customerCount` customer requirements.
-int dialogMaxRowHeight(int clientHeight, int roofHeight, int customerCount, bool singleCompetitor);
+// The largest row height the dialog offers: what the grid area below the roof gives each grid row
+// of a template with `customerCount` customer requirements (see fittingRowHeight).
+int dialogMaxRowHeight(const ScreenMetrics& metrics, int roofHeight, int customerCount,
+                       bool singleCompetitor);
 
 // Where the row-height box goes when the largest row height changes: halfway up the range.
 int middleRowHeight(int maxRowHeight);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QStyledItemDelegate>
 
 #include "gui/matrix/matrix_grid_model.h"
@@ -107,8 +108,11 @@ MatrixView::MatrixView(MatrixGridModel* model, QWidget* parent)
     verticalHeader()->setMinimumSectionSize(0);
     setShowGrid(false);
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The labels, the corner and the roof are laid over the cells where the layout puts them:
+    // the cells never scroll away under them. The heights offered always fit the grid's area.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoScroll(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Typing into a cell starts the in-place editor, as do a double click and F2.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
@@ -172,6 +176,12 @@ void MatrixView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
     if (target.isValid() && (model()->flags(target) & Qt::ItemIsEditable)) edit(target);
 }
+
+void MatrixView::scrollTo(const QModelIndex&, ScrollHint) {
+    // Every cell is where the layout put it; moving the cursor never scrolls.
+}
+
+void MatrixView::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void MatrixView::commitPendingEdit() {
     if (m_editRow < 0) return;

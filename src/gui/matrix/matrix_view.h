@@ -49,7 +49,12 @@ signals:
     void mouseMoved(const QPoint& globalPos);
     void focusLost();
 
+public:
+    // The grid never scrolls: the labels and the roof over it would no longer match its cells.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
+    void wheelEvent(QWheelEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

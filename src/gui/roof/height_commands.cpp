@@ -75,8 +75,8 @@ bool HeightCommands::customRoofHeight() {
 bool HeightCommands::customRowHeight() {
     const HouseDocument& doc = m_parts.session.document();
     const bool en = m_parts.presentation.isEnglish();
-    // The largest row height the client area gives every row under the roof.
-    const int max = fittingRowHeight(clientHeight(m_parts.metrics), doc.roofHeight, doc.shape);
+    // The largest row height the grid area gives every row under the roof.
+    const int max = fittingRowHeight(m_parts.metrics, doc.roofHeight, doc.shape);
     const std::string range = rangeText(minRowHeight, max);
     const auto typed =
         m_parts.dialogs.inputText(texts::inputCaption,

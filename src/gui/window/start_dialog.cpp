@@ -45,11 +45,11 @@ QSpinBox* countBox(int min, int max, int value, QWidget* parent) {
 
 }  // namespace
 
-StartDialog::StartDialog(const Presentation& presentation, int clientHeight, QSize screen,
+StartDialog::StartDialog(const Presentation& presentation, const ScreenMetrics& metrics, QSize screen,
                          QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint),
       m_presentation(presentation),
-      m_clientHeight(clientHeight),
+      m_metrics(metrics),
       m_screen(screen) {
     setFixedSize(expandedSize);
     move(50, 50);
@@ -214,7 +214,7 @@ void StartDialog::boundChanged() {
 }
 
 void StartDialog::refreshRowHeightLimit() {
-    m_maxRowHeight = dialogMaxRowHeight(m_clientHeight, roofHeight(), m_customers->value(),
+    m_maxRowHeight = dialogMaxRowHeight(m_metrics, roofHeight(), m_customers->value(),
                                         m_oneCompetitor->isChecked());
     // A screen too low for any choice still leaves the smallest row height.
     m_row->setMaximum(std::max(m_maxRowHeight, minRowHeight));

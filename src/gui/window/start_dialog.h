@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/matrix/document_shape.h"
+#include "core/matrix/layout_geometry.h"
 
 namespace kuv {
 
@@ -30,8 +31,10 @@ public:
     static constexpr QSize expandedSize{400, 250};
     static constexpr QSize shrunkSize{29, 29};
 
-    // `clientHeight` bounds the row height; `screen` is where shrinking and expanding go.
-    StartDialog(const Presentation& presentation, int clientHeight, QSize screen, QWidget* owner);
+    // `metrics` bound the row height (the grid's area below the roof); `screen` is where
+    // shrinking and expanding go.
+    StartDialog(const Presentation& presentation, const ScreenMetrics& metrics, QSize screen,
+                QWidget* owner);
 
     // The template the boxes describe.
     DocumentShape shape() const;
@@ -106,7 +109,7 @@ private:
     void fileChosen(void (StartDialog::*signal)(const std::string&));
 
     const Presentation& m_presentation;
-    int m_clientHeight;
+    ScreenMetrics m_metrics;
     QSize m_screen;
     int m_maxRowHeight = 0;
     int m_captionMax = 0;  // the bound the row-height caption shows

@@ -43,7 +43,7 @@ std::string StartDialogController::defaultFolder() {
 
 void StartDialogController::createDialog() {
     const ScreenMetrics& metrics = m_parts.metrics;
-    m_dialog = new StartDialog(m_parts.presentation, clientHeight(metrics),
+    m_dialog = new StartDialog(m_parts.presentation, metrics,
                                QSize(metrics.screenWidth, metrics.screenHeight), &m_parts.owner);
     StartDialog* dialog = m_dialog;
     dialog->setAutoStart(m_parts.settings.value(kAutoStartKey) == "真");

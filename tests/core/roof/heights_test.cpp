@@ -1,5 +1,8 @@
 #include "core/roof/heights.h"
 
+#include "core/io/document_file.h"
+#include "core/io/ini_file.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -47,11 +50,55 @@ TEST(Heights, TypedValueIsTheLeadingNumberTruncatedWhenInRange) {
         EXPECT_EQ(typedHeight(c.text, 100, 250), c.expected) << '"' << c.text << '"';
 }
 
-TEST(Heights, FittingRowHeightSharesTheClientAreaBelowTheRoof) {
-    // 15 customer requirements and two competitors make 28 rows.
-    EXPECT_EQ(fittingRowHeight(900, 160, {15, 20, 0}), 26);
-    EXPECT_EQ(fittingRowHeight(900, 160, {15, 20, 1}), 27);
-    EXPECT_EQ(fittingRowHeight(1053, 250, {3, 3, 1}), 53);
+TEST(Heights, FittingRowHeightSharesTheGridAreaBelowTheRoof) {
+    // 15 customer requirements and two competitors make 28 rows; the grid area at 1080 pixels
+    // and a roof of 160 is 858 high.
+    const ScreenMetrics screen{1920, 1080, 23, 4, 4, 20, 26};
+    EXPECT_EQ(fittingRowHeight(screen, 160, {15, 20, 0}), 30);
+    EXPECT_EQ(fittingRowHeight(screen, 160, {15, 20, 1}), 31);
+    EXPECT_EQ(fittingRowHeight(screen, 250, {3, 3, 1}), 51);
+}
+
+// A file written on a larger screen, or with nonsense heights, opens with heights that fit.
+TEST(Heights, StoredHeightsAreFittedToTheScreen) {
+    const ScreenMetrics screen{1920, 1080, 23, 4, 4, 20, 26};
+    const struct {
+        int roof, row;
+        int fittedRoof, fittedRow;
+    } cases[] = {
+        {160, 17, 160, 17}, {160, 0, 160, 15},   {160, -100, 160, 15}, {-1, 17, 100, 17},
+        {1000000, 17, 250, 17}, {160, 1000000, 160, 30}, {250, 30, 250, 27},
+    };
+    for (const auto& c : cases) {
+        HouseDocument doc = emptyDocument({15, 20, 0});
+        doc.roofHeight = c.roof;
+        doc.rowHeight = c.row;
+        fitHeights(doc, screen);
+        EXPECT_EQ(doc.roofHeight, c.fittedRoof) << c.roof << " " << c.row;
+        EXPECT_EQ(doc.rowHeight, c.fittedRow) << c.roof << " " << c.row;
+        EXPECT_LE(doc.rowHeight * doc.shape.rowCount(), gridHeight(screen, doc.roofHeight));
+    }
+}
+
+TEST(Heights, ADocumentOpensWithHeightsThatFit) {
+    const ScreenMetrics screen{1920, 1080, 23, 4, 4, 20, 26};
+    const struct {
+        const char* keys;
+        int roof, row;
+    } cases[] = {
+        {"Hg=0\r\nRh=160\r\n", 160, 15},
+        {"Hg=-100\r\nRh=-1\r\n", 100, 15},
+        {"Hg=1000000\r\nRh=160\r\n", 160, 30},
+        {"Hg=17\r\nRh=1000000\r\n", 250, 17},
+    };
+    for (const auto& c : cases) {
+        HouseDocument doc;
+        ASSERT_TRUE(readDocument(
+            doc, IniFile::parse(std::string("[KUV6]\r\nQtyc=15\r\n") + c.keys), screen, {}));
+        EXPECT_EQ(doc.roofHeight, c.roof) << c.keys;
+        EXPECT_EQ(doc.rowHeight, c.row) << c.keys;
+        EXPECT_EQ(doc.grid.rowHeight(3), c.row) << c.keys;
+    }
 }
 
 TEST(Heights, ApplyingHeightsResizesEveryRowAndKeepsTheContent) {

@@ -7,27 +7,32 @@
 namespace kuv {
 namespace {
 
+// The grid area is the screen less the roof, caption, frame, status bar and a margin of 15: at
+// 1080 pixels and a roof of 160 that is 858 for every grid row together.
+ScreenMetrics screenOf(int height) { return {1920, height, 23, 4, 4, 20, 26}; }
+
 TEST(StartTemplate, MaxRowHeightCountsTheRowsOfTheChosenShape) {
     struct Case {
-        int clientHeight, roofHeight, customers;
+        int screenHeight, roofHeight, customers;
         bool single;
         int expected;
     };
     const std::vector<Case> cases = {
-        {900, 160, 15, false, 26},  // 740 / 28
-        {900, 160, 15, true, 27},   // 740 / 27
-        {1053, 160, 6, false, 47},  // 893 / 19
-        {1053, 250, 3, true, 53},   // 803 / 15
-        {741, 250, 15, false, 17},  // 491 / 28
+        {1080, 160, 15, false, 30},  // 858 / 28
+        {1080, 160, 15, true, 31},   // 858 / 27
+        {1080, 160, 6, false, 45},   // 858 / 19
+        {1080, 250, 3, true, 51},    // 768 / 15
+        {800, 250, 15, false, 17},   // 488 / 28
+        {600, 250, 15, false, 15},   // 288 / 28 is below the smallest row height
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dialogMaxRowHeight(c.clientHeight, c.roofHeight, c.customers, c.single),
+        EXPECT_EQ(dialogMaxRowHeight(screenOf(c.screenHeight), c.roofHeight, c.customers, c.single),
                   c.expected)
-            << c.clientHeight << " " << c.roofHeight << " " << c.customers << " " << c.single;
+            << c.screenHeight << " " << c.roofHeight << " " << c.customers << " " << c.single;
 }
 
 TEST(StartTemplate, RowBoxGoesHalfwayUpTheRange) {
-    EXPECT_EQ(middleRowHeight(dialogMaxRowHeight(900, 160, 15, false)), 20);
+    EXPECT_EQ(middleRowHeight(dialogMaxRowHeight(screenOf(1080), 160, 15, false)), 22);
     EXPECT_EQ(middleRowHeight(47), 31);
     EXPECT_EQ(middleRowHeight(15), 15);
 }

@@ -1,3 +1,7 @@
+#include <QScrollBar>
+
+#include <algorithm>
+
 #include "core/presentation/texts.h"
 #include "core/roof/heights.h"
 #include "gui/io/document_commands.h"
@@ -39,14 +43,18 @@ protected:
 TEST_F(HeightsTest, RoofStepsMoveEverythingAndStopAtTheTop) {
     session.paintMarker(7, Brush::Negative);
     markSaved();
+    // A higher roof leaves less room below: rows that would no longer fit come down with it.
     const int row = doc().rowHeight;
+    const auto rowAt = [&](int roof) {
+        return std::min(row, fittingRowHeight(window->screenMetrics(), roof, doc().shape));
+    };
     for (int i = 0; i < 5; ++i) trigger(MenuCommand::RoofHeightUp);
-    expectPlacedFor(210, row);
+    expectPlacedFor(210, rowAt(210));
     for (int i = 0; i < 4; ++i) trigger(MenuCommand::RoofHeightUp);
-    expectPlacedFor(250, row);
+    expectPlacedFor(250, rowAt(250));
     EXPECT_TRUE(dialogs.asked.empty());
     trigger(MenuCommand::RoofHeightUp);
-    expectPlacedFor(250, row);
+    expectPlacedFor(250, rowAt(250));
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].text, "请输入[100-250]之间的整数。");
     // The markers keep their colours; the heights are not a change to save.
@@ -82,7 +90,7 @@ TEST_F(HeightsTest, RowHeightKeepsWithinWhatTheScreenGives) {
     expectPlacedFor(160, max - 1);
 
     const int fitting =
-        fittingRowHeight(clientHeight(window->screenMetrics()), 160, doc().shape);
+        fittingRowHeight(window->screenMetrics(), 160, doc().shape);
     const std::string range = "请输入[15-" + std::to_string(fitting) + "]之间的整数。";
     dialogs.typed = {"14", std::to_string(fitting + 1), "18"};
     for (int i = 0; i < 3; ++i) trigger(MenuCommand::RowHeightCustom);
@@ -95,15 +103,23 @@ TEST_F(HeightsTest, RowHeightKeepsWithinWhatTheScreenGives) {
     EXPECT_FALSE(session.isModified());
 }
 
-TEST_F(HeightsTest, RowsLeftTooHighByATallerRoofCanStillComeDown) {
-    dialogs.typed = {"250"};
-    trigger(MenuCommand::RoofHeightCustom);
-    const int row = doc().rowHeight;
-    ASSERT_GT(row, doc().maxRowHeight);
-    trigger(MenuCommand::RowHeightDown);
-    EXPECT_EQ(doc().rowHeight, row - 1);
+// Whatever the roof, every row the grid has is within the grid's area: nothing scrolls, and the
+// largest row height offered is one that fits.
+TEST_F(HeightsTest, EveryRoofKeepsEveryRowWithinTheGridsArea) {
+    for (int roof = 100; roof <= 250; roof += 10) {
+        dialogs.typed = {std::to_string(roof)};
+        trigger(MenuCommand::RoofHeightCustom);
+        dialogs.typed = {std::to_string(doc().maxRowHeight)};
+        trigger(MenuCommand::RowHeightCustom);
+        ASSERT_EQ(doc().rowHeight, doc().maxRowHeight) << roof;
+        int rows = 0;
+        for (int r = 0; r < grid().rowCount(); ++r) rows += view()->rowHeight(r);
+        EXPECT_LE(rows, view()->viewport()->height()) << roof;
+        EXPECT_EQ(view()->verticalScrollBar()->value(), 0) << roof;
+    }
+    // A step up from the largest is refused.
+    dialogs.asked.clear();
     trigger(MenuCommand::RowHeightUp);
-    EXPECT_EQ(doc().rowHeight, row - 1);
     EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 

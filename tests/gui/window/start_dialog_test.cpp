@@ -77,8 +77,9 @@ TEST_F(StartDialogTest, NewShowsTheDialogAndChangesNothingElse) {
     EXPECT_EQ(dialog->parentWidget(), window.get());
     EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(dialog->titleLabel()->text(), QStringLiteral("新建"));
-    // Client height 1053 less the roof 160, over 6 customer rows + 13.
-    EXPECT_EQ(dialog->rowHeightLabel()->text(), QStringLiteral("表格行高（15-47）"));
+    // The grid's area (1080 less the roof 160, caption 23, frame 4, status bar 20 and a margin
+    // of 15) over 6 customer rows + 13.
+    EXPECT_EQ(dialog->rowHeightLabel()->text(), QStringLiteral("表格行高（15-45）"));
     EXPECT_EQ(dialog->rowBox()->value(), 17);
     EXPECT_EQ(dialog->sizesLabel()->text(),
               QStringLiteral("当前屋顶高度：160\n当前行高：%1").arg(document().rowHeight));
@@ -106,9 +107,9 @@ TEST_F(StartDialogTest, GenerateMakesAnEmptyUntitledDocumentFromTheBoxes) {
     dialog.technicalBox()->setValue(3);
     dialog.oneCompetitorButton()->setChecked(true);
     dialog.roofBox()->setValue(120);
-    // (1053 - 120) / (3 + 12) = 62, and the row box goes halfway up.
-    EXPECT_EQ(dialog.rowHeightLabel()->text(), QStringLiteral("表格行高（15-62）"));
-    EXPECT_EQ(dialog.rowBox()->value(), 38);
+    // (1018 - 120) / (3 + 12) = 59, and the row box goes halfway up.
+    EXPECT_EQ(dialog.rowHeightLabel()->text(), QStringLiteral("表格行高（15-59）"));
+    EXPECT_EQ(dialog.rowBox()->value(), 37);
     dialog.rowBox()->setValue(20);
     dialog.generateButton()->click();
 
@@ -361,8 +362,8 @@ TEST_F(StartDialogTest, RoofBoxWrapsYetTakesAValueTypedDigitByDigit) {
     EXPECT_EQ(dialog.rowBox()->value(), 17);
     typeKeys(roof, "120");
     EXPECT_EQ(roof->value(), 120);
-    EXPECT_EQ(dialog.rowHeightLabel()->text(), QStringLiteral("表格行高（15-49）"));
-    EXPECT_EQ(dialog.rowBox()->value(), 32);
+    EXPECT_EQ(dialog.rowHeightLabel()->text(), QStringLiteral("表格行高（15-47）"));
+    EXPECT_EQ(dialog.rowBox()->value(), 31);
     // Above the range it wraps at once; below it, when the edit ends.
     typeKeys(roof, "260");
     EXPECT_EQ(roof->text(), QStringLiteral("100"));
@@ -370,7 +371,7 @@ TEST_F(StartDialogTest, RoofBoxWrapsYetTakesAValueTypedDigitByDigit) {
     EXPECT_EQ(roof->text(), QStringLiteral("90"));
     QTest::keyClick(roof, Qt::Key_Return);
     EXPECT_EQ(roof->text(), QStringLiteral("250"));
-    EXPECT_EQ(dialog.rowHeightLabel()->text(), QStringLiteral("表格行高（15-42）"));
+    EXPECT_EQ(dialog.rowHeightLabel()->text(), QStringLiteral("表格行高（15-40）"));
 
     // The spin buttons step by 10 and wrap, also from a value a step jumps over the bound.
     roof->stepBy(1);
