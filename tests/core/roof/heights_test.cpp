@@ -1,14 +1,13 @@
 #include "core/roof/heights.h"
 
-#include "core/io/document_file.h"
-#include "core/io/ini_file.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "../calc/empty_document.h"
+#include "core/io/document_file.h"
+#include "core/io/ini_file.h"
 
 namespace kuv {
 namespace {
@@ -41,10 +40,9 @@ TEST(Heights, TypedValueIsTheLeadingNumberTruncatedWhenInRange) {
         const char* text;
         std::optional<int> expected;
     } cases[] = {
-        {"120.9", 120},      {"100", 100},          {"250", 250},
-        {"250.00000001", 250}, {"99", std::nullopt}, {"251", std::nullopt},
-        {"99.9", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
-        {"180px", 180},      {" 130", std::nullopt},        {"-120", std::nullopt},
+        {"120.9", 120},       {"100", 100},          {"250", 250},           {"250.00000001", 250},
+        {"99", std::nullopt}, {"251", std::nullopt}, {"99.9", std::nullopt}, {"abc", std::nullopt},
+        {"", std::nullopt},   {"180px", 180},        {" 130", std::nullopt}, {"-120", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(typedHeight(c.text, 100, 250), c.expected) << '"' << c.text << '"';
@@ -66,7 +64,7 @@ TEST(Heights, StoredHeightsAreFittedToTheScreen) {
         int roof, row;
         int fittedRoof, fittedRow;
     } cases[] = {
-        {160, 17, 160, 17}, {160, 0, 160, 15},   {160, -100, 160, 15}, {-1, 17, 100, 17},
+        {160, 17, 160, 17},     {160, 0, 160, 15},       {160, -100, 160, 15}, {-1, 17, 100, 17},
         {1000000, 17, 250, 17}, {160, 1000000, 160, 30}, {250, 30, 250, 27},
     };
     for (const auto& c : cases) {
@@ -93,8 +91,8 @@ TEST(Heights, ADocumentOpensWithHeightsThatFit) {
     };
     for (const auto& c : cases) {
         HouseDocument doc;
-        ASSERT_TRUE(readDocument(
-            doc, IniFile::parse(std::string("[KUV6]\r\nQtyc=15\r\n") + c.keys), screen, {}));
+        ASSERT_TRUE(readDocument(doc, IniFile::parse(std::string("[KUV6]\r\nQtyc=15\r\n") + c.keys),
+                                 screen, {}));
         EXPECT_EQ(doc.roofHeight, c.roof) << c.keys;
         EXPECT_EQ(doc.rowHeight, c.row) << c.keys;
         EXPECT_EQ(doc.grid.rowHeight(3), c.row) << c.keys;
