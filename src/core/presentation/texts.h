@@ -227,7 +227,7 @@ inline constexpr TextPair rejectAutosaveInterval{"请输入一个数字：‘[1-
 inline constexpr TextPair noDataToMark{"请填入数据！", "Please input data!"};
 
 // Document commands.
-inline constexpr TextPair fileFilter{"KUV文件(*.kuv)", "KUV文件(*.kuv)"};
+inline constexpr TextPair fileFilter{"KUV文件(*.kuv)", "KUV files (*.kuv)"};
 inline constexpr TextPair savedSuccessfully{"保存成功！", "Saved successfully!"};
 inline constexpr TextPair lastSaveManual{"最近保存（手动）：", "Last time (Manual): "};
 inline constexpr TextPair lastSaveAutosave{"最近保存（自动）：", "Last time (Autosave): "};

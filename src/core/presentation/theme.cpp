@@ -63,7 +63,11 @@ int clampColorComponent(std::string_view typed, std::string* shown) {
     const double value = leadingNumber(typed);
     const bool inRange = value > 0 && value <= 255;
     const int component = inRange ? static_cast<int>(value) : value > 255 ? 255 : 0;  // cut
-    if (shown) *shown = inRange ? std::string(typed) : std::to_string(component);
+    // A sign or a point on its own is the start of a number being typed ("-5" comes as "-",
+    // then "-5"): it stays as typed and counts as 0 meanwhile.
+    const bool started = typed == "-" || typed == "+" || typed == "." || typed == "-." ||
+                         typed == "+.";
+    if (shown) *shown = inRange || started ? std::string(typed) : std::to_string(component);
     return component;
 }
 

@@ -60,7 +60,8 @@ ThemeColors customTheme(const StoredTheme& stored);
 
 // A red, green or blue value typed into the theme customisation window: at most 255, and 0 for
 // anything not above 0 (text that is no number included). `shown` is the text the box must show
-// afterwards: the typed text when it was in range, else "0" or "255".
+// afterwards: the typed text when it was in range or is a sign or point that starts a number,
+// else "0" or "255".
 int clampColorComponent(std::string_view typed, std::string* shown);
 
 }  // namespace kuv

@@ -79,7 +79,9 @@ TEST(Themes, TypedColorComponentsAreClampedAndShownAsClamped) {
         int value;
         const char* shown;
     } cases[] = {{"128", 128, "128"}, {"300", 255, "255"}, {"255", 255, "255"}, {"-5", 0, "0"},
-                 {"abc", 0, "0"},     {"", 0, "0"},       {"0", 0, "0"},       {"7.9", 7, "7.9"}};
+                 {"abc", 0, "0"},     {"", 0, "0"},       {"0", 0, "0"},       {"7.9", 7, "7.9"},
+                 // A number being typed: "-5" arrives as "-" first, which must stay.
+                 {"-", 0, "-"},       {".", 0, "."},      {"-.", 0, "-."}};
     for (const auto& c : cases) {
         std::string shown;
         EXPECT_EQ(clampColorComponent(c.typed, &shown), c.value) << c.typed;

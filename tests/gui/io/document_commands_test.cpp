@@ -56,6 +56,14 @@ TEST_F(DocumentCommandsTest, SaveOnAnUntitledDocumentAsksWhereLikeSaveAs) {
     EXPECT_EQ(commands().documentPath(), path);
 }
 
+TEST_F(DocumentCommandsTest, TheFileTypeSpeaksTheInterfaceLanguage) {
+    presentation.setEnglish(true);
+    dialogs.files = {std::nullopt};
+    EXPECT_FALSE(commands().open());
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].filter, "KUV files (*.kuv)");
+}
+
 TEST_F(DocumentCommandsTest, OpenReadsTheFileEmptiesLastSaveAndDisablesSave) {
     const std::string path = savedDocument("open.kuv");
     session.setCellText(7, 18, "");

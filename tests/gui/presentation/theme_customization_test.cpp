@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "core/io/settings_file.h"
@@ -101,6 +102,12 @@ TEST_F(ThemeCustomizationTest, TypedComponentsAreClampedAndColourThePickerAndPre
         EXPECT_EQ(window->previewBox()->palette().color(QPalette::Window), QColor(c.red, 0, 0))
             << c.typed;
     }
+    // Typed key by key, "-5" passes through "-", which must not turn into "0" and then "05".
+    QLineEdit* green = window->componentBox(Window::backgroundGroup, 1);
+    green->selectAll();
+    QTest::keyClicks(green, QStringLiteral("-5"));
+    EXPECT_EQ(green->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->pickerColor(Window::backgroundGroup).green(), 0);
     type(Window::textGroup, 2, "200");
     EXPECT_EQ(window->pickerColor(Window::textGroup), QColor(0, 0, 200));
     EXPECT_EQ(window->previewLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 200));
