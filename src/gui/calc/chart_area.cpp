@@ -48,6 +48,8 @@ ChartArea::ChartArea(DocumentSession& session, const Presentation& presentation,
     connect(&presentation, &Presentation::languageChanged, this, &ChartArea::applyFonts);
     // Titles and names come from the grid: a new document or the texts of another language.
     connect(&session, &DocumentSession::documentReplaced, this, &ChartArea::refreshContent);
+    // A competitor or the company renamed on its label shows at once, not after the next edit.
+    connect(&session, &DocumentSession::labelsChanged, this, &ChartArea::refreshContent);
     connect(&session, &DocumentSession::fixedTextsChanged, this, [this] {
         refreshContent();
         fillDescriptionIfEmpty();

@@ -32,8 +32,9 @@ IndexChart::IndexChart(QWidget* parent)
     m_values->setLabelFormat(QStringLiteral("%g"));
     m_values->setGridLineVisible(false);
     m_labels->setGridLineVisible(false);
-    // Short names in a small chart: better a name that overlaps its neighbour than none at all.
-    m_labels->setTruncateLabels(false);
+    // A long name is shortened to its category's width rather than printed over its
+    // neighbours; the chart's tip names it whole.
+    m_labels->setTruncateLabels(true);
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);

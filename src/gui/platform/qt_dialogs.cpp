@@ -108,6 +108,8 @@ std::optional<std::string> QtDialogs::saveFileName(const FileDialogRequest& requ
 std::optional<std::string> QtDialogs::inputText(const InputRequest& request) {
     QInputDialog dialog(owner());
     dialog.setWindowTitle(toQString(request.caption));
+    // Wide enough for its caption as well as the title bar's buttons: the caption shows whole.
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 140);
     dialog.setLabelText(toDisplayText(request.prompt));
     dialog.setTextValue(toQString(request.initialText));
     if (request.masked) dialog.setTextEchoMode(QLineEdit::Password);

@@ -1,6 +1,9 @@
 #include "gui/shell/status_area.h"
 
+#include <QEvent>
+
 #include "core/matrix/layout_geometry.h"
+#include "gui/presentation/text_fit.h"
 
 namespace kuv {
 
@@ -33,6 +36,27 @@ StatusArea::StatusArea(int screenWidth, QWidget* parent)
 void StatusArea::setField(int index, const QString& text) {
     m_fields.at(static_cast<size_t>(index)) = text;
     m_labels.at(static_cast<size_t>(index))->setText(text);
+    fitField(static_cast<size_t>(index));
+}
+
+void StatusArea::fitField(size_t index) {
+    // The fields have the widths the layout gives them: a longer text (English, a long path) is
+    // drawn smaller rather than cut.
+    QLabel* label = m_labels.at(index);
+    label->setFont(fittedFont(font(), label->text(), label->contentsRect().size(),
+                              int(label->alignment())));
+}
+
+bool StatusArea::fieldFits(int index) const {
+    const QLabel* label = m_labels.at(static_cast<size_t>(index));
+    return textFits(label->font(), label->text(), label->contentsRect().size(),
+                    int(label->alignment()));
+}
+
+void StatusArea::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        for (size_t i = 0; i < m_labels.size(); ++i) fitField(i);
 }
 
 void StatusArea::setLabelTextColor(QLabel* label, const QColor& color) {

@@ -19,6 +19,8 @@ public:
     void setField(int index, const QString& text);
     QString field(int index) const { return m_fields.at(static_cast<size_t>(index)); }
     QLabel* mirrorLabel(int index) const { return m_labels.at(static_cast<size_t>(index)); }
+    // Whether the field's text is drawn whole (it is made smaller where it is too long).
+    bool fieldFits(int index) const;
     void setColors(const QColor& background, const QColor& text);
 
     void showBusy(const QString& caption);
@@ -26,8 +28,12 @@ public:
     bool isBusy() const { return m_busyTimer.isActive(); }
     int busyBarWidth() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setLabelTextColor(QLabel* label, const QColor& color);
+    void fitField(size_t index);
 
     std::array<QString, statusFieldCount> m_fields;
     std::array<QLabel*, statusFieldCount> m_labels{};

@@ -54,6 +54,14 @@ TEST_F(ChartsTest, EveryCompletedRecalculationFeedsBothCharts) {
     EXPECT_EQ(charts().satisfactionChart()->points(), before);
 }
 
+// A competitor renamed on its label (a double click there) reaches the charts at once.
+TEST_F(ChartsTest, ARenamedCompetitorShowsInTheChartsAtOnce) {
+    openSmall(2);
+    ASSERT_TRUE(session.renameLabel(22, "Acme"));
+    EXPECT_EQ(charts().satisfactionChart()->labels().front(), QStringLiteral("Acme"));
+    EXPECT_EQ(charts().evaluationChart()->labels().front(), QStringLiteral("Acme"));
+}
+
 TEST_F(ChartsTest, DoubleClickEnlargesBothAroundTheScreensMiddleAndBack) {
     IndexChart* upper = charts().satisfactionChart();
     IndexChart* lower = charts().evaluationChart();

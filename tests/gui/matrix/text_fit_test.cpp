@@ -12,6 +12,7 @@
 #include "gui/matrix/matrix_grid_model.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/presentation/text_fit.h"
+#include "gui/shell/status_area.h"
 #include "support/main_window_fixture.h"
 
 namespace kuv {
@@ -125,6 +126,20 @@ TEST_F(TextFitSweep, EveryNumberAndCaptionIsDrawnWhole) {
                 }
             }
         }
+    }
+}
+
+// The status fields keep the widths the layout gives them; English texts and large presets are
+// drawn smaller there, never cut ("0.025 Sec" must keep its ".").
+TEST_F(TextFitSweep, StatusFieldsShowTheirTextsWhole) {
+    window->menuAction(MenuCommand::LanguageEnglish)->trigger();
+    for (const MenuCommand preset : {MenuCommand::FontDefault, MenuCommand::FontLargest}) {
+        window->menuAction(preset)->trigger();
+        settle();
+        StatusArea* status = window->statusArea();
+        status->setField(1, QStringLiteral("Time Consumption (Open file): 0.025 Sec."));
+        status->setField(2, QStringLiteral("Last saved (automatic): 08:03:09"));
+        for (int field : {1, 2}) EXPECT_TRUE(status->fieldFits(field)) << field;
     }
 }
 
