@@ -246,6 +246,11 @@ bool isValidGb18030(std::string_view bytes) {
     return true;
 }
 
+std::string displayFileName(std::string_view bytes) {
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    return gb18030ToUtf8(bytes);
+}
+
 std::string decodeFileText(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) return sanitizeUtf8(bytes.substr(kByteOrderMark.size()));
     // UTF-32's marks first: FF FE 00 00 also starts a UTF-16 text, but no document starts with

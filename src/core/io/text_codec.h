@@ -31,4 +31,9 @@ bool isValidGb18030(std::string_view bytes);
 //    ASCII letter (accents sit inside Latin words, Chinese characters rarely do).
 std::string decodeFileText(std::string_view bytes);
 
+// A file name or path as the user reads it: its bytes when they are UTF-8, otherwise their
+// GB18030 reading (names unpacked from archives made on Chinese Windows), otherwise the bytes
+// with U+FFFD for what no reading decodes. Only for showing: the file is reached by its bytes.
+std::string displayFileName(std::string_view bytes);
+
 }  // namespace kuv

@@ -1,5 +1,6 @@
 #include "core/window/window_title.h"
 
+#include "core/io/text_codec.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {
@@ -15,7 +16,7 @@ std::string documentTitle(const std::string& documentPath, bool en) {
     std::string title(texts::titlePrefix.pick(en));
     title += texts::version;
     title += texts::namedTail.pick(en);
-    title += documentPath;
+    title += displayFileName(documentPath);
     return title;
 }
 

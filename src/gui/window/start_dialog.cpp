@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "core/io/text_codec.h"
 #include "core/presentation/start_texts.h"
 #include "core/presentation/texts.h"
 #include "core/window/start_template.h"
@@ -238,7 +239,7 @@ void StartDialog::setFiles(const std::vector<std::string>& names) {
     const std::string selected = selectedFile();
     m_files->clear();
     for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(toQString(name), m_files);
+        auto* item = new QListWidgetItem(toQString(displayFileName(name)), m_files);
         // The name's own bytes: a name that is no valid UTF-8 still reaches the right file.
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
         if (name == selected) m_files->setCurrentItem(item);

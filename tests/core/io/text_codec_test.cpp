@@ -185,5 +185,15 @@ TEST(TextCodec, Utf16AndUtf32WithAMarkAreRead) {
     EXPECT_EQ(IniFile::parse(decodeFileText(withMark(utf16, 2, false))).value("KUV6", "Qtyc"), "3");
 }
 
+// Names unpacked from archives made on Chinese Windows are GB18030 bytes: shown readable.
+TEST(TextCodec, FileNamesAreShownReadableWhateverTheirEncoding) {
+    const std::string gbName = utf8ToGb18030("/tmp/音箱.kuv");
+    ASSERT_FALSE(isValidUtf8(gbName));
+    EXPECT_EQ(displayFileName(gbName), "/tmp/音箱.kuv");
+    EXPECT_EQ(displayFileName("/tmp/音箱.kuv"), "/tmp/音箱.kuv");
+    EXPECT_EQ(displayFileName("plain.kuv"), "plain.kuv");
+    EXPECT_TRUE(isValidUtf8(displayFileName(std::string("\xff\xfe.kuv"))));
+}
+
 }  // namespace
 }  // namespace kuv

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QToolTip>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <vector>
@@ -189,6 +190,28 @@ TEST_F(StartDialogTest, ATemplateAfterOpeningKeepsNothingOfTheOpenedDocument) {
     const std::string text = decodeFileText(saved.readAll().toStdString());
     EXPECT_EQ(text.find("Old project"), std::string::npos) << text;
     EXPECT_EQ(text.find("旧技术"), std::string::npos) << text;
+}
+
+// A name in GB18030 bytes (from an archive made on Chinese Windows) reads as the user wrote it,
+// in the list and in the title, and the file it names opens.
+TEST_F(StartDialogTest, ANameInGb18030BytesIsListedReadableAndOpens) {
+    const std::string name = utf8ToGb18030("音箱.kuv");
+    const std::string path = folder.path().toStdString() + "/" + name;
+    {
+        std::FILE* raw = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(raw, nullptr);
+        const char bytes[] = "[KUV6]\r\nQtyc=3\r\nQtyt=3\r\n";
+        std::fwrite(bytes, 1, sizeof bytes - 1, raw);
+        std::fclose(raw);
+    }
+    newDialog();
+    EXPECT_TRUE(listed().contains(QStringLiteral("音箱.kuv"))) << listed().join(",").toStdString();
+    select(QStringLiteral("音箱.kuv"));
+    controller().dialog()->openFileAction()->trigger();
+    settle();
+    EXPECT_EQ(session.documentPath(), path);
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("/音箱.kuv")))
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(StartDialogTest, UnsettledChangesStopTheTemplate) {
