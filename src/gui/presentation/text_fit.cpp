@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRectF>
+#include <algorithm>
 
 namespace kuv {
 
@@ -21,23 +22,31 @@ bool textFits(const QFont& font, const QString& text, const QSize& size, int fla
 QFont fittedFont(const QFont& font, const QString& text, const QSize& size, int flags,
                  int smallestPixels) {
     if (text.isEmpty() || size.width() <= 0 || size.height() <= 0) return font;
-    // Painting asks for the same cells again and again: each answer is kept.
-    static QHash<QString, QFont> known;
+    // Painting asks for the same cells again and again: each answer is kept, as the pixel size
+    // to draw with (0: the font as it is). Plain numbers, so that nothing of Qt's font machinery
+    // outlives the application in this cache.
+    static QHash<QString, int> known;
     const QString key = font.key() + QLatin1Char('\x1f') + text + QLatin1Char('\x1f') +
                         QString::number(size.width()) + QLatin1Char('x') +
                         QString::number(size.height()) + QLatin1Char('/') +
                         QString::number(flags);
-    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    QFont fitted = font;
+    if (const auto found = known.constFind(key); found != known.constEnd()) {
+        if (*found > 0) fitted.setPixelSize(*found);
+        return fitted;
+    }
     if (known.size() > 20000) known.clear();
 
-    QFont fitted = font;
+    int pixels = 0;
     if (!textFits(fitted, text, size, flags)) {
-        for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
+        for (pixels = QFontInfo(font).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
             fitted.setPixelSize(pixels);
             if (textFits(fitted, text, size, flags)) break;
         }
+        pixels = std::max(pixels, smallestPixels);
+        fitted.setPixelSize(pixels);
     }
-    known.insert(key, fitted);
+    known.insert(key, pixels);
     return fitted;
 }
 
