@@ -2,9 +2,11 @@
 
 #include <QBarCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "gui/platform/qt_convert.h"
 
@@ -32,9 +34,9 @@ IndexChart::IndexChart(QWidget* parent)
     m_values->setLabelFormat(QStringLiteral("%g"));
     m_values->setGridLineVisible(false);
     m_labels->setGridLineVisible(false);
-    // A long name is shortened to its category's width rather than printed over its
-    // neighbours; the chart's tip names it whole.
-    m_labels->setTruncateLabels(true);
+    // Names are shortened to their category's width by applyLabels: a long competitor name is not
+    // printed over its neighbours, while the fixed caption of the target stays whole.
+    m_labels->setTruncateLabels(false);
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
@@ -55,10 +57,8 @@ void IndexChart::setContent(const IndexChartContent& content) {
         while (labels.contains(label)) label += QLatin1Char(' ');
         labels << label;
     }
-    if (m_labels->categories() != labels) {
-        m_labels->clear();
-        m_labels->append(labels);
-    }
+    m_names = labels;
+    applyLabels();
     QList<QPointF> points;
     for (size_t i = 0; i < content.values.size(); ++i)
         points << QPointF(static_cast<double>(i), content.values[i]);
@@ -87,6 +87,7 @@ void IndexChart::setFonts(const QString& face, int titleSize, int axisSize) {
     axis.setPointSize(std::max(1, axisSize));
     m_labels->setLabelsFont(axis);
     m_values->setLabelsFont(axis);
+    applyLabels();
 }
 
 void IndexChart::setBorderShown(bool shown) {
@@ -96,7 +97,30 @@ void IndexChart::setBorderShown(bool shown) {
 
 QString IndexChart::title() const { return chart()->title(); }
 
-QStringList IndexChart::labels() const { return m_labels->categories(); }
+QStringList IndexChart::labels() const { return m_names; }
+
+QStringList IndexChart::shownLabels() const { return m_labels->categories(); }
+
+void IndexChart::applyLabels() {
+    if (m_names.isEmpty()) return;
+    const QRectF plot = chart()->plotArea();
+    const qreal category =
+        (plot.width() > 0 ? plot.width() : QWidget::width() * 0.8) / qreal(m_names.size());
+    const QFontMetrics metrics(m_labels->labelsFont());
+    QStringList shown;
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        QString label = m_names[i];
+        // The last category is the target, whose caption is the program's own.
+        if (i + 1 < m_names.size())
+            label = metrics.elidedText(label, Qt::ElideRight, std::max(8, int(category) - 4));
+        while (shown.contains(label)) label += QLatin1Char(' ');
+        shown << label;
+    }
+    if (m_labels->categories() != shown) {
+        m_labels->clear();
+        m_labels->append(shown);
+    }
+}
 
 QList<QPointF> IndexChart::points() const { return m_series->points(); }
 
@@ -107,6 +131,7 @@ void IndexChart::resizeEvent(QResizeEvent* event) {
     // The view raises its own minimum to what the chart would like; the docked place is smaller
     // than that at large font sizes, and the place wins.
     setMinimumSize(1, 1);
+    applyLabels();
 }
 
 void IndexChart::mouseDoubleClickEvent(QMouseEvent* event) {

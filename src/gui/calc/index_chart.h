@@ -24,6 +24,8 @@ public:
 
     QString title() const;
     QStringList labels() const;
+    // The categories as drawn: names shortened to their category's width.
+    QStringList shownLabels() const;
     QList<QPointF> points() const;
     int titleSize() const;
     bool borderShown() const { return m_borderShown; }
@@ -40,6 +42,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The names as the categories show them, each shortened to its category's width.
+    void applyLabels();
+
+    QStringList m_names;  // the categories' names, whole
     QLineSeries* m_series;
     QBarCategoryAxis* m_labels;
     QValueAxis* m_values;

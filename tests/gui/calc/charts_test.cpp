@@ -60,6 +60,16 @@ TEST_F(ChartsTest, ARenamedCompetitorShowsInTheChartsAtOnce) {
     ASSERT_TRUE(session.renameLabel(22, "Acme"));
     EXPECT_EQ(charts().satisfactionChart()->labels().front(), QStringLiteral("Acme"));
     EXPECT_EQ(charts().evaluationChart()->labels().front(), QStringLiteral("Acme"));
+    // A long name is shortened to its place instead of running over its neighbours; the
+    // target's caption stays whole.
+    const QString longName = QStringLiteral("Acme International Audio Equipment Holdings");
+    ASSERT_TRUE(session.renameLabel(22, longName.toStdString()));
+    settle();
+    IndexChart* chart = charts().satisfactionChart();
+    EXPECT_EQ(chart->labels().front(), longName);
+    EXPECT_TRUE(chart->shownLabels().front().endsWith(QChar(0x2026)))
+        << chart->shownLabels().front().toStdString();
+    EXPECT_EQ(chart->shownLabels().back(), chart->labels().back());
 }
 
 TEST_F(ChartsTest, DoubleClickEnlargesBothAroundTheScreensMiddleAndBack) {
