@@ -63,8 +63,9 @@ bool ChartArea::isEnlarged() const { return m_upper->y() != 0; }
 void ChartArea::applyLayout(const Rect& roof) {
     m_docked = dockedCharts(m_session.document(), roof);
     if (!isEnlarged() || m_upper->geometry().isEmpty()) {
-        m_upper->setGeometry(toQRect(m_docked.upper));
-        m_lower->setGeometry(toQRect(m_docked.lower));
+        applyFonts();
+        m_upper->place(toQRect(m_docked.upper));
+        m_lower->place(toQRect(m_docked.lower));
     }
     m_description->setGeometry(toQRect(descriptionBoxRect(m_docked)));
 }
@@ -85,9 +86,10 @@ void ChartArea::toggleEnlarged() {
     // Enlarged charts get the large fonts; docked ones the base size's again.
     const ChartFonts fonts = chartFonts(m_presentation.fontSize(), enlarge);
     const QString face = toQString(texts::fontFace.pick(m_presentation.isEnglish()));
-    for (IndexChart* chart : {m_upper, m_lower}) chart->setFonts(face, fonts.title, fonts.axis);
-    m_upper->setGeometry(toQRect(place.upper));
-    m_lower->setGeometry(toQRect(place.lower));
+    for (IndexChart* chart : {m_upper, m_lower})
+        chart->setFontsWithin(face, fonts.title, fonts.axis, place.upper.height);
+    m_upper->place(toQRect(place.upper));
+    m_lower->place(toQRect(place.lower));
     window->setEnabled(true);
 }
 
@@ -169,7 +171,11 @@ void ChartArea::applyFonts() {
     // Enlarged charts keep their large fonts until they are docked again.
     if (isEnlarged()) return;
     const ChartFonts fonts = chartFonts(m_presentation.fontSize(), false);
-    for (IndexChart* chart : {m_upper, m_lower}) chart->setFonts(face, fonts.title, fonts.axis);
+    for (IndexChart* chart : {m_upper, m_lower})
+        chart->setFontsWithin(face, fonts.title, fonts.axis, m_docked.upper.height);
+    if (!m_docked.upper.height) return;  // not laid out yet
+    m_upper->place(toQRect(m_docked.upper));
+    m_lower->place(toQRect(m_docked.lower));
 }
 
 void ChartArea::showTip() {

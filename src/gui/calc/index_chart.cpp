@@ -90,6 +90,28 @@ void IndexChart::setFonts(const QString& face, int titleSize, int axisSize) {
     applyLabels();
 }
 
+void IndexChart::setFontsWithin(const QString& face, int titleSize, int axisSize, int height) {
+    setFonts(face, titleSize, axisSize);
+    if (height <= 0) return;  // no place yet
+    // Docked beside a low roof, the chart would grow taller than its place (and over the grid's
+    // first row) to make room for its title and captions: they get smaller instead.
+    while (chart()->minimumSize().height() > height && axisSize > 4) {
+        titleSize = std::max(4, titleSize - 1);
+        --axisSize;
+        setFonts(face, titleSize, axisSize);
+    }
+}
+
+void IndexChart::place(const QRect& where) {
+    // The view raises its minimum to what its chart asks; the place given wins.
+    setMinimumSize(1, 1);
+    setGeometry(where);
+    if (geometry() != where) {
+        setMinimumSize(1, 1);
+        setGeometry(where);
+    }
+}
+
 void IndexChart::setBorderShown(bool shown) {
     m_borderShown = shown;
     chart()->setBackgroundPen(shown ? QPen(m_border) : QPen(Qt::NoPen));

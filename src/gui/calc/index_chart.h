@@ -20,6 +20,10 @@ public:
     void setContent(const IndexChartContent& content);
     void setColors(const QColor& background, const QColor& border, const QColor& text);
     void setFonts(const QString& face, int titleSize, int axisSize);
+    // The same, made smaller where title and captions would not fit in `height`.
+    void setFontsWithin(const QString& face, int titleSize, int axisSize, int height);
+    // Takes exactly this place, however small.
+    void place(const QRect& where);
     void setBorderShown(bool shown);
 
     QString title() const;

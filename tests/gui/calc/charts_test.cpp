@@ -72,6 +72,28 @@ TEST_F(ChartsTest, ARenamedCompetitorShowsInTheChartsAtOnce) {
     EXPECT_EQ(chart->shownLabels().back(), chart->labels().back());
 }
 
+// Beside the lowest roof and at the largest preset the docked charts keep to their place: the
+// lower one never reaches over the grid's first row.
+TEST_F(ChartsTest, DockedChartsStayAboveTheGridAtEveryRoofAndSize) {
+    item(MenuCommand::LanguageEnglish)->trigger();
+    openSmall(2);
+    for (const MenuCommand preset : {MenuCommand::FontSmaller, MenuCommand::FontLargest}) {
+        item(preset)->trigger();
+        for (const int roof : {100, 110, 160, 250}) {
+            SCOPED_TRACE(std::to_string(roof) + " " + std::to_string(presentation.fontSize()));
+            dialogs.typed = {std::to_string(roof)};
+            item(MenuCommand::RoofHeightCustom)->trigger();
+            settle();
+            const QRect upper = charts().satisfactionChart()->geometry();
+            const QRect lower = charts().evaluationChart()->geometry();
+            EXPECT_EQ(upper.top(), 0);
+            EXPECT_LE(upper.bottom(), lower.top());
+            EXPECT_LE(lower.bottom(), view()->geometry().top() - 1);
+            EXPECT_EQ(lower.height(), roof / 2);
+        }
+    }
+}
+
 TEST_F(ChartsTest, DoubleClickEnlargesBothAroundTheScreensMiddleAndBack) {
     IndexChart* upper = charts().satisfactionChart();
     IndexChart* lower = charts().evaluationChart();
