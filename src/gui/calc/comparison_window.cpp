@@ -83,8 +83,7 @@ ComparisonWindow::ComparisonWindow(const Current& current, const Presentation& p
         chart->setValueLabelsShown(true);
         chart->setLegendShown(true);
     }
-    applyTheme();
-    connect(&presentation, &Presentation::themeChanged, this, &ComparisonWindow::applyTheme);
+    followTheme(this, presentation, [this](const ThemeColors&) { applyTheme(); });
     rebuildBars();
 }
 

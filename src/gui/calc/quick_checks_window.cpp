@@ -46,10 +46,9 @@ QuickChecksWindow::QuickChecksWindow(const Presentation& presentation, QWidget* 
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     setAutoFillBackground(true);
-    applyTheme();
+    followTheme(this, presentation, [this](const ThemeColors&) { applyTheme(); });
     applyFont();
     retranslate();
-    connect(&presentation, &Presentation::themeChanged, this, &QuickChecksWindow::applyTheme);
     connect(&presentation, &Presentation::fontSizeChanged, this, &QuickChecksWindow::applyFont);
     connect(&presentation, &Presentation::languageChanged, this, [this] {
         applyFont();  // each language has its face

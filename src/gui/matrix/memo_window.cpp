@@ -32,9 +32,7 @@ MemoWindow::MemoWindow(const Presentation& presentation, QWidget* owner)
 
     setAutoFillBackground(true);
     m_fileLabel->setAutoFillBackground(true);
-    applyTheme(presentation.theme());
-    connect(&presentation, &Presentation::themeChanged, this,
-            [this, &presentation] { applyTheme(presentation.theme()); });
+    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
 }
 
 void MemoWindow::showMemo(const std::string& path, const std::string& memo) {

@@ -60,9 +60,7 @@ AboutWindow::AboutWindow(const Presentation& presentation, QWidget* owner)
 
     setAutoFillBackground(true);
     m_security->setAutoFillBackground(true);
-    applyTheme(presentation.theme());
-    connect(&presentation, &Presentation::themeChanged, this,
-            [this, &presentation] { applyTheme(presentation.theme()); });
+    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
 }
 
 void AboutWindow::applyTheme(const ThemeColors& theme) {

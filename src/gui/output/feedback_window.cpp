@@ -54,9 +54,7 @@ FeedbackWindow::FeedbackWindow(const Presentation& presentation, QWidget* owner)
     connect(m_send, &QPushButton::clicked, this, &FeedbackWindow::sendClicked);
 
     setAutoFillBackground(true);
-    applyTheme(presentation.theme());
-    connect(&presentation, &Presentation::themeChanged, this,
-            [this, &presentation] { applyTheme(presentation.theme()); });
+    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
 }
 
 QLabel* FeedbackWindow::addLabel(const QString& text, int y) {

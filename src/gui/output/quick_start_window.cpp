@@ -34,9 +34,7 @@ QuickStartWindow::QuickStartWindow(const Presentation& presentation, QWidget* ow
     m_guide->setPlainText(toDisplayText(quickStartGuide(en)));
 
     setAutoFillBackground(true);
-    applyTheme(presentation.theme());
-    connect(&presentation, &Presentation::themeChanged, this,
-            [this, &presentation] { applyTheme(presentation.theme()); });
+    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
 }
 
 void QuickStartWindow::applyTheme(const ThemeColors& theme) {

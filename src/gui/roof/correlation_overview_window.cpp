@@ -27,9 +27,7 @@ CorrelationOverviewWindow::CorrelationOverviewWindow(const CorrelationOverview& 
     m_note->setGeometry(5, 198, 386, 20);
 
     setAutoFillBackground(true);
-    applyTheme(presentation.theme());
-    connect(&presentation, &Presentation::themeChanged, this,
-            [this, &presentation] { applyTheme(presentation.theme()); });
+    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
 
     QFont font(toQString(texts::fontFace.pick(en)));
     for (QWidget* w : std::initializer_list<QWidget*>{m_positiveHeading, m_positiveList,

@@ -1,5 +1,7 @@
 #include "gui/shell/secondary_window.h"
 
+#include "gui/presentation/presentation.h"
+
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -29,6 +31,13 @@ void centreOverOwner(QWidget* window) {
 }
 
 }  // namespace
+
+void followTheme(QWidget* window, const Presentation& presentation,
+                 const std::function<void(const ThemeColors&)>& apply) {
+    apply(presentation.theme());
+    QObject::connect(&presentation, &Presentation::themeChanged, window,
+                     [&presentation, apply] { apply(presentation.theme()); });
+}
 
 void showOverOwner(QWidget* window) {
     if (!window) return;
