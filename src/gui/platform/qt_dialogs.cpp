@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -108,9 +109,11 @@ std::optional<std::string> QtDialogs::saveFileName(const FileDialogRequest& requ
 std::optional<std::string> QtDialogs::inputText(const InputRequest& request) {
     QInputDialog dialog(owner());
     dialog.setWindowTitle(toQString(request.caption));
-    // Wide enough for its caption as well as the title bar's buttons: the caption shows whole.
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 140);
     dialog.setLabelText(toDisplayText(request.prompt));
+    // Wide enough for its caption as well as the title bar's buttons: the caption shows whole.
+    // The dialog takes its size from its contents, so the prompt's label carries the width.
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 120);
     dialog.setTextValue(toQString(request.initialText));
     if (request.masked) dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setOkButtonText(toQString(texts::buttonOk.pick(request.isEnglish)));
