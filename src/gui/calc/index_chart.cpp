@@ -95,7 +95,11 @@ void IndexChart::setFontsWithin(const QString& face, int titleSize, int axisSize
     if (height <= 0) return;  // no place yet
     // Docked beside a low roof, the chart would grow taller than its place (and over the grid's
     // first row) to make room for its title and captions: they get smaller instead.
-    while (chart()->minimumSize().height() > height && axisSize > 4) {
+    // The plot keeps room for its 0 and 1 marks one above the other, or Qt hides the 1.
+    const auto needed = [this] {
+        return chart()->minimumSize().height() + QFontMetrics(m_values->labelsFont()).height();
+    };
+    while (needed() > height && axisSize > 4) {
         titleSize = std::max(4, titleSize - 1);
         --axisSize;
         setFonts(face, titleSize, axisSize);
