@@ -10,7 +10,8 @@
 
 namespace kuv {
 
-CalculationCommands::CalculationCommands(DocumentSession& session, const Presentation& presentation,
+CalculationCommands::CalculationCommands(DocumentSession& session,
+                                         const Presentation& presentation,
                                          const UserDialogs& dialogs, MenuActions& menus,
                                          QObject* parent)
     : QObject(parent),
@@ -29,10 +30,10 @@ bool CalculationCommands::recalculate() {
 }
 
 void CalculationCommands::markExtremes(MarkOrder order) {
-    QAction* item =
-        m_menus.action(order == MarkOrder::Top ? MenuCommand::MarkTop3 : MenuCommand::MarkLast3);
-    QAction* other =
-        m_menus.action(order == MarkOrder::Top ? MenuCommand::MarkLast3 : MenuCommand::MarkTop3);
+    QAction* item = m_menus.action(order == MarkOrder::Top ? MenuCommand::MarkTop3
+                                                           : MenuCommand::MarkLast3);
+    QAction* other = m_menus.action(order == MarkOrder::Top ? MenuCommand::MarkLast3
+                                                            : MenuCommand::MarkTop3);
     // The action has already flipped its tick: no tick now means it carried one, and choosing a
     // ticked item switches the marking off.
     if (!item->isChecked()) {

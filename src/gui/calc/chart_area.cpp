@@ -13,8 +13,8 @@
 
 namespace kuv {
 
-ChartArea::ChartArea(DocumentSession& session, const Presentation& presentation, MenuActions& menus,
-                     const ScreenMetrics& screen, QWidget* canvas)
+ChartArea::ChartArea(DocumentSession& session, const Presentation& presentation,
+                     MenuActions& menus, const ScreenMetrics& screen, QWidget* canvas)
     : QObject(canvas),
       m_session(session),
       m_presentation(presentation),
@@ -147,7 +147,8 @@ void ChartArea::descriptionTyped() {
 }
 
 void ChartArea::refreshContent() {
-    const IndexCharts content = indexChartContent(m_session.document(), m_presentation.isEnglish());
+    const IndexCharts content =
+        indexChartContent(m_session.document(), m_presentation.isEnglish());
     m_upper->setContent(content.satisfaction);
     m_lower->setContent(content.evaluation);
 }

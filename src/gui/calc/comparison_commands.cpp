@@ -10,8 +10,9 @@
 namespace kuv {
 
 ComparisonCommands::ComparisonCommands(const DocumentSession& session,
-                                       const Presentation& presentation, const UserDialogs& dialogs,
-                                       MenuActions& menus, QWidget* owner)
+                                       const Presentation& presentation,
+                                       const UserDialogs& dialogs, MenuActions& menus,
+                                       QWidget* owner)
     : QObject(owner),
       m_session(session),
       m_presentation(presentation),

@@ -93,8 +93,7 @@ void ComparisonWindow::applyTheme() {
     const QColor text = toQColor(theme.textColor);
     setWindowColors(*this, background, text);
     m_separator->setColor(toQColor(theme.lineColor));
-    for (ComparisonChart* chart : {m_satisfaction, m_evaluation})
-        chart->setColors(background, text);
+    for (ComparisonChart* chart : {m_satisfaction, m_evaluation}) chart->setColors(background, text);
 }
 
 void ComparisonWindow::rebuildBars() {
@@ -106,15 +105,14 @@ void ComparisonWindow::rebuildBars() {
         QList<qreal> oldValues, newValues;
         for (int slot : roles) {
             if (slot == DocumentSummary::Target)
-                names << toQString(
-                    (customer ? texts::comparisonCustomerTarget : texts::comparisonDesignTarget)
-                        .pick(m_english));
+                names << toQString((customer ? texts::comparisonCustomerTarget
+                                             : texts::comparisonDesignTarget)
+                                       .pick(m_english));
             else
                 names << toQString(m_current.names[static_cast<size_t>(
                     slot == DocumentSummary::OwnCompany ? 2 : slot)]);
             const auto i = static_cast<size_t>(slot);
-            oldValues << (customer ? m_current.summary.customer[i]
-                                   : m_current.summary.technical[i]);
+            oldValues << (customer ? m_current.summary.customer[i] : m_current.summary.technical[i]);
             newValues << (customer ? m_new.customer[i] : m_new.technical[i]);
         }
         // Categories must differ: an unnamed role keeps a place of its own.

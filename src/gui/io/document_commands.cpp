@@ -27,7 +27,9 @@ DocumentCommands::DocumentCommands(const Parts& parts, MenuActions& menus, QActi
     connect(&m_autosave, &QTimer::timeout, this, &DocumentCommands::autosave);
 }
 
-const std::string& DocumentCommands::documentPath() const { return m_parts.session.documentPath(); }
+const std::string& DocumentCommands::documentPath() const {
+    return m_parts.session.documentPath();
+}
 
 const std::string& DocumentCommands::openedPath() const { return m_parts.session.openedPath(); }
 
@@ -43,10 +45,8 @@ bool DocumentCommands::settleUnsavedChanges() {
             if (!save()) return false;
             QApplication::processEvents();
             return true;
-        case MessageAnswer::No:
-            return true;
-        default:
-            return false;
+        case MessageAnswer::No: return true;
+        default: return false;
     }
 }
 
@@ -64,13 +64,14 @@ bool DocumentCommands::openPath(const std::string& path, bool keepLastSave) {
     m_parts.calculation.clearMarks();
     status.showBusy();
     const Presentation& look = m_parts.presentation;
-    const FileResult result = session.open(
-        path, m_parts.metrics, {look.theme(), look.isEnglish(), look.fontSize()}, keepLastSave);
+    const FileResult result =
+        session.open(path, m_parts.metrics, {look.theme(), look.isEnglish(), look.fontSize()},
+                     keepLastSave);
     status.hideBusy();
     if (!result.ok()) {
-        m_parts.dialogs.fileError(
-            result.status == FileStatus::ShapeRefused ? texts::shapeRefused : texts::openFailed,
-            path, fileFailureReason(result, m_parts.presentation.isEnglish()));
+        m_parts.dialogs.fileError(result.status == FileStatus::ShapeRefused ? texts::shapeRefused
+                                                                            : texts::openFailed,
+                                  path, fileFailureReason(result, m_parts.presentation.isEnglish()));
         return false;
     }
     status.timingReport(texts::timeOpenFile);

@@ -47,7 +47,8 @@ bool CornerCaptionController::edit(bool technical) {
     DocumentSession& session = m_parts.session;
     session.commitPendingEdit();
     const HouseDocument& doc = session.document();
-    const std::string& current = technical ? doc.cornerTechnicalCaption : doc.cornerCustomerCaption;
+    const std::string& current =
+        technical ? doc.cornerTechnicalCaption : doc.cornerCustomerCaption;
     const auto typed = m_parts.dialogs.inputText(
         texts::cornerCaptionInputCaption,
         std::string(texts::cornerCaptionPrompt.pick(m_parts.presentation.isEnglish())),

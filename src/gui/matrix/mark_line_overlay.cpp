@@ -8,8 +8,8 @@
 
 namespace kuv {
 
-MarkLineOverlay::MarkLineOverlay(QWidget* canvas, const DocumentSession& session, QAction* wholeRow,
-                                 QAction* wholeColumn)
+MarkLineOverlay::MarkLineOverlay(QWidget* canvas, const DocumentSession& session,
+                                 QAction* wholeRow, QAction* wholeColumn)
     : QObject(canvas), m_session(session), m_wholeRow(wholeRow), m_wholeColumn(wholeColumn) {
     for (auto& w : m_widgets) {
         w = new LineWidget(canvas);

@@ -18,18 +18,12 @@ namespace {
 
 const TextPair& timingText(ShapeCommand command) {
     switch (command) {
-        case ShapeCommand::InsertRow:
-            return texts::timeInsertRow;
-        case ShapeCommand::InsertColumn:
-            return texts::timeInsertColumn;
-        case ShapeCommand::ClearRow:
-            return texts::timeClearRow;
-        case ShapeCommand::ClearColumn:
-            return texts::timeClearColumn;
-        case ShapeCommand::DeleteRow:
-            return texts::timeDeleteRow;
-        case ShapeCommand::DeleteColumn:
-            break;
+        case ShapeCommand::InsertRow: return texts::timeInsertRow;
+        case ShapeCommand::InsertColumn: return texts::timeInsertColumn;
+        case ShapeCommand::ClearRow: return texts::timeClearRow;
+        case ShapeCommand::ClearColumn: return texts::timeClearColumn;
+        case ShapeCommand::DeleteRow: return texts::timeDeleteRow;
+        case ShapeCommand::DeleteColumn: break;
     }
     return texts::timeDeleteColumn;
 }
@@ -70,9 +64,10 @@ bool ShapeCommandsController::run(ShapeCommand command) {
     status.showBusy();
 
     const bool en = m_parts.presentation.isEnglish();
-    session.runShapeCommand(command, row, column,
-                            {m_parts.presentation.theme(), en,
-                             gridHeight(m_parts.metrics, session.document().roofHeight)});
+    session.runShapeCommand(
+        command, row, column,
+        {m_parts.presentation.theme(), en,
+         gridHeight(m_parts.metrics, session.document().roofHeight)});
     if (command == ShapeCommand::ClearRow || command == ShapeCommand::ClearColumn) {
         m_parts.calculation.recalculate();
         m_parts.calculation.clearMarks();

@@ -18,12 +18,9 @@ namespace {
 
 const TextPair& filterOf(HouseExportFormat format) {
     switch (format) {
-        case HouseExportFormat::Svg:
-            return texts::svgFileFilter;
-        case HouseExportFormat::Png:
-            return texts::pngFileFilter;
-        case HouseExportFormat::Pdf:
-            break;
+        case HouseExportFormat::Svg: return texts::svgFileFilter;
+        case HouseExportFormat::Png: return texts::pngFileFilter;
+        case HouseExportFormat::Pdf: break;
     }
     return texts::pdfFileFilter;
 }

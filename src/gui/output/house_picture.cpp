@@ -50,10 +50,8 @@ protected:
         switch (event->type()) {
             case QEvent::FocusIn:
             case QEvent::FocusOut:
-            case QEvent::FocusAboutToChange:
-                return true;
-            default:
-                return false;
+            case QEvent::FocusAboutToChange: return true;
+            default: return false;
         }
     }
 
@@ -64,8 +62,7 @@ private:
 // Mark lines are put back where they were, shown or not.
 class MarkLinesHidden {
 public:
-    explicit MarkLinesHidden(MarkLineOverlay& overlay)
-        : m_overlay(overlay), m_kept(overlay.lines()) {
+    explicit MarkLinesHidden(MarkLineOverlay& overlay) : m_overlay(overlay), m_kept(overlay.lines()) {
         m_overlay.hideAll();
     }
     ~MarkLinesHidden() { m_overlay.apply(m_kept); }
@@ -231,10 +228,10 @@ QByteArray HousePicture::pdf(const QString& title) {
     // One device unit per screen pixel: the widgets' fonts come out at the size they have on
     // screen, and the page's scale does the rest.
     writer.setResolution(m_parts.canvas.logicalDpiY());
-    writer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4),
-        house.width() >= house.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
-        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     house.width() >= house.height() ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     QPainter painter(&writer);
     const double scale = std::min(double(writer.width()) / std::max(1, house.width()),
                                   double(writer.height()) / std::max(1, house.height()));
@@ -277,12 +274,9 @@ QByteArray HousePicture::png() {
 
 QByteArray HousePicture::bytes(HouseExportFormat format, const QString& title) {
     switch (format) {
-        case HouseExportFormat::Svg:
-            return svg(title);
-        case HouseExportFormat::Png:
-            return png();
-        case HouseExportFormat::Pdf:
-            break;
+        case HouseExportFormat::Svg: return svg(title);
+        case HouseExportFormat::Png: return png();
+        case HouseExportFormat::Pdf: break;
     }
     return pdf(title);
 }

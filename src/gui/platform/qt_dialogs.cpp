@@ -17,26 +17,20 @@ namespace {
 
 QMessageBox::Icon toIcon(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Warning:
-            return QMessageBox::Warning;
-        case MessageIcon::Error:
-            return QMessageBox::Critical;
-        case MessageIcon::Information:
-            break;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::Information: break;
     }
     return QMessageBox::Information;
 }
 
 QMessageBox::StandardButtons toButtons(MessageButtons buttons) {
     switch (buttons) {
-        case MessageButtons::OkCancel:
-            return QMessageBox::Ok | QMessageBox::Cancel;
-        case MessageButtons::YesNo:
-            return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MessageButtons::Ok:
-            break;
+        case MessageButtons::Ok: break;
     }
     return QMessageBox::Ok;
 }
@@ -59,23 +53,18 @@ QWidget* QtDialogs::owner() const {
 }
 
 MessageAnswer QtDialogs::message(const MessageRequest& request) {
-    QMessageBox box(toIcon(request.icon), toQString(request.caption), toDisplayText(request.text),
-                    toButtons(request.buttons), owner());
+    QMessageBox box(toIcon(request.icon), toQString(request.caption),
+                    toDisplayText(request.text), toButtons(request.buttons), owner());
     const bool en = request.isEnglish;
-    for (const auto& [button, text] : {std::pair{QMessageBox::Ok, texts::buttonOk},
-                                       {QMessageBox::Cancel, texts::buttonCancel},
-                                       {QMessageBox::Yes, texts::buttonYes},
-                                       {QMessageBox::No, texts::buttonNo}})
+    for (const auto& [button, text] :
+         {std::pair{QMessageBox::Ok, texts::buttonOk}, {QMessageBox::Cancel, texts::buttonCancel},
+          {QMessageBox::Yes, texts::buttonYes}, {QMessageBox::No, texts::buttonNo}})
         if (QAbstractButton* b = box.button(button)) b->setText(toQString(text.pick(en)));
     switch (box.exec()) {
-        case QMessageBox::Ok:
-            return MessageAnswer::Ok;
-        case QMessageBox::Yes:
-            return MessageAnswer::Yes;
-        case QMessageBox::No:
-            return MessageAnswer::No;
-        default:
-            break;
+        case QMessageBox::Ok: return MessageAnswer::Ok;
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        default: break;
     }
     // A box closed without choosing counts as the safe answer.
     return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;

@@ -16,13 +16,13 @@ namespace kuv {
 namespace {
 
 constexpr std::pair<ThemeId, MenuCommand> kThemeItems[] = {
-    {ThemeId::Grey, MenuCommand::ThemeGrey},   {ThemeId::Blue, MenuCommand::ThemeBlue},
-    {ThemeId::Green, MenuCommand::ThemeGreen}, {ThemeId::Yellow, MenuCommand::ThemeYellow},
-    {ThemeId::Red, MenuCommand::ThemeRed},     {ThemeId::Custom, MenuCommand::ThemeCustom},
+    {ThemeId::Grey, MenuCommand::ThemeGrey},     {ThemeId::Blue, MenuCommand::ThemeBlue},
+    {ThemeId::Green, MenuCommand::ThemeGreen},   {ThemeId::Yellow, MenuCommand::ThemeYellow},
+    {ThemeId::Red, MenuCommand::ThemeRed},       {ThemeId::Custom, MenuCommand::ThemeCustom},
 };
 
 constexpr MenuCommand kFontItems[] = {MenuCommand::FontSmaller, MenuCommand::FontDefault,
-                                      MenuCommand::FontLarger,  MenuCommand::FontMuchLarger,
+                                      MenuCommand::FontLarger, MenuCommand::FontMuchLarger,
                                       MenuCommand::FontLargest, MenuCommand::FontCustom};
 
 StoredTheme storedTheme(const SettingsFile& settings) {

@@ -57,11 +57,10 @@ bool HeightCommands::customRoofHeight() {
     const HouseDocument& doc = m_parts.session.document();
     const bool en = m_parts.presentation.isEnglish();
     const std::string range = rangeText(minRoofHeight, maxRoofHeight);
-    const auto typed =
-        m_parts.dialogs.inputText(texts::inputCaption,
-                                  range + "\r\n" + std::string(texts::currentRoofHeight.pick(en)) +
-                                      std::to_string(doc.roofHeight),
-                                  {});
+    const auto typed = m_parts.dialogs.inputText(
+        texts::inputCaption, range + "\r\n" + std::string(texts::currentRoofHeight.pick(en)) +
+                                 std::to_string(doc.roofHeight),
+        {});
     if (!typed) return false;
     const auto height = typedHeight(*typed, minRoofHeight, maxRoofHeight);
     if (!height) {
@@ -78,11 +77,11 @@ bool HeightCommands::customRowHeight() {
     // The largest row height the grid area gives every row under the roof.
     const int max = fittingRowHeight(m_parts.metrics, doc.roofHeight, doc.shape);
     const std::string range = rangeText(minRowHeight, max);
-    const auto typed =
-        m_parts.dialogs.inputText(texts::inputCaption,
-                                  range + "\r\n" + std::string(texts::currentRowHeight.pick(en)) +
-                                      std::to_string(doc.rowHeight),
-                                  {});
+    const auto typed = m_parts.dialogs.inputText(
+        texts::inputCaption,
+        range + "\r\n" + std::string(texts::currentRowHeight.pick(en)) +
+            std::to_string(doc.rowHeight),
+        {});
     if (!typed) return false;
     const auto height = typedHeight(*typed, minRowHeight, max);
     if (!height) {

@@ -23,9 +23,7 @@
 namespace kuv {
 
 RoofController::RoofController(const Parts& parts, MenuActions& menus, QObject* parent)
-    : QObject(parent),
-      m_parts(parts),
-      m_markCorrelation(menus.action(MenuCommand::MarkCorrelation)) {
+    : QObject(parent), m_parts(parts), m_markCorrelation(menus.action(MenuCommand::MarkCorrelation)) {
     DocumentSession* session = &parts.session;
     connect(&parts.brushes, &BrushPanel::brushClicked, this, &RoofController::brushClicked);
     connect(&parts.roof, &RoofCanvas::markerLeftPressed, this, &RoofController::markerLeftPressed);
@@ -56,9 +54,7 @@ RoofController::RoofController(const Parts& parts, MenuActions& menus, QObject* 
 
 bool RoofController::markCorrelationOn() const { return m_markCorrelation->isChecked(); }
 
-void RoofController::syncBrushes() {
-    m_parts.brushes.setTicked(m_parts.session.document().brushes);
-}
+void RoofController::syncBrushes() { m_parts.brushes.setTicked(m_parts.session.document().brushes); }
 
 void RoofController::brushClicked(Brush brush, bool ticked) {
     m_parts.session.commitPendingEdit();
@@ -94,10 +90,9 @@ void RoofController::markerHovered(int marker) {
     m_parts.markLines.hideAll();
     if (markerState(doc, marker) == Correlation::None) return;
     if (markCorrelationOn())
-        QToolTip::showText(
-            QCursor::pos(),
-            toQString(texts::rightClickToView.pick(m_parts.presentation.isEnglish())),
-            &m_parts.roof);
+        QToolTip::showText(QCursor::pos(),
+                           toQString(texts::rightClickToView.pick(m_parts.presentation.isEnglish())),
+                           &m_parts.roof);
     else
         QToolTip::hideText();
 }
@@ -109,8 +104,8 @@ void RoofController::markerRightPressed(int marker, const QPoint& globalPos) {
     const Correlation state = markerState(doc, marker);
     if (state == Correlation::None) return;
     const auto [p, q] = markerPair(marker, doc.shape.M());
-    const QColor color =
-        toQColor(state == Correlation::Positive ? colors::positiveMarker : colors::negativeMarker);
+    const QColor color = toQColor(state == Correlation::Positive ? colors::positiveMarker
+                                                                 : colors::negativeMarker);
     m_parts.headerLabel(p + 1)->setHighlight(color);
     m_parts.headerLabel(q + 1)->setHighlight(color);
     QToolTip::showText(globalPos,

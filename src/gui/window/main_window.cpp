@@ -153,17 +153,18 @@ void MainWindow::createWidgets() {
     m_charts = new ChartArea(m_session, m_presentation, m_menus, m_metrics, m_canvas);
     m_toolbarRow = new ToolbarRow(m_canvas);
     m_toolbarRow->move(0, 0);
-    for (QAction* a :
-         {m_toolbarRow->newAction(), m_toolbarRow->openAction(), m_toolbarRow->saveAction(),
-          m_toolbarRow->redoAction(), m_toolbarRow->undoAction()})
+    for (QAction* a : {m_toolbarRow->newAction(), m_toolbarRow->openAction(),
+                       m_toolbarRow->saveAction(), m_toolbarRow->redoAction(),
+                       m_toolbarRow->undoAction()})
         a->setEnabled(false);
     m_toolbarRow->intervalBox()->installEventFilter(this);
     connect(m_toolbarRow->intervalBox(), &QLineEdit::textChanged, this,
             &MainWindow::autosaveIntervalEdited);
 
-    m_statusArea = new StatusArea(
-        QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry().width() : 1920,
-        statusBar());
+    m_statusArea = new StatusArea(QApplication::primaryScreen()
+                                      ? QApplication::primaryScreen()->geometry().width()
+                                      : 1920,
+                                  statusBar());
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_statusArea, 1);
     statusBar()->setAutoFillBackground(true);
@@ -179,7 +180,8 @@ void MainWindow::createControllers() {
     m_undoCommands = new UndoCommands(session, *m_calculation, m_menus, m_toolbarRow->undoAction(),
                                       m_toolbarRow->redoAction(), this);
     m_cellEditor = new CellEditController({session, *m_view, m_presentation, *m_status,
-                                           *m_calculation, *m_undoCommands, *m_markLines, editMenu},
+                                           *m_calculation, *m_undoCommands, *m_markLines,
+                                           editMenu},
                                           this);
     m_documentCommands = new DocumentCommands(
         {session, m_presentation, m_dialogs, *m_status, *m_calculation, m_clock, m_metrics},
@@ -188,17 +190,17 @@ void MainWindow::createControllers() {
         {session, m_presentation, m_dialogs, *m_status, *m_calculation, *m_documentCommands,
          m_settings, m_metrics, *this, StartDialogController::defaultFolder()},
         m_menus, m_toolbarRow->newAction(), this);
-    m_roofController = new RoofController(
-        {session, m_presentation, m_dialogs, *m_roof, *m_brushPanel, *m_markLines, label, this},
-        m_menus, this);
+    m_roofController = new RoofController({session, m_presentation, m_dialogs, *m_roof,
+                                           *m_brushPanel, *m_markLines, label, this},
+                                          m_menus, this);
     m_labelController = new HeaderLabelController(
-        {session, m_presentation, m_dialogs, *m_calculation, *m_markLines, *m_view, label, editMenu,
-         menuAction(MenuCommand::MarkEntireColumn)},
+        {session, m_presentation, m_dialogs, *m_calculation, *m_markLines, *m_view, label,
+         editMenu, menuAction(MenuCommand::MarkEntireColumn)},
         this);
-    m_shapeCommands =
-        new ShapeCommandsController({session, m_presentation, m_dialogs, *m_status, *m_calculation,
-                                     *m_markLines, *m_view, m_metrics},
-                                    m_menus, this);
+    m_shapeCommands = new ShapeCommandsController({session, m_presentation, m_dialogs, *m_status,
+                                                   *m_calculation, *m_markLines, *m_view,
+                                                   m_metrics},
+                                                  m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
     new QuickChecksController({session, m_presentation, *m_view, this}, m_menus, this);
     // The maker's pages, the update check and the feedback mail take their addresses and account
@@ -211,8 +213,8 @@ void MainWindow::createControllers() {
     m_feedback = new FeedbackController(
         {m_presentation, m_dialogs, install, [this] { return dialogOwner(); }}, m_menus, this);
     new MemoController(session, m_presentation, m_dialogs, m_menus, this, this);
-    auto* help = new HelpWindowsController(
-        m_presentation, m_menus, [this] { return dialogOwner(); }, this);
+    auto* help =
+        new HelpWindowsController(m_presentation, m_menus, [this] { return dialogOwner(); }, this);
     // The about window's button shows the same security report as the Help menu item.
     connect(help, &HelpWindowsController::securityReportRequested, m_webPages,
             &WebPages::openSecurityReport);
@@ -229,15 +231,15 @@ void MainWindow::createControllers() {
              toStdString(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)))},
         m_menus, this);
     new DataExportCommand({session, m_presentation, m_dialogs}, m_menus, this);
-    new HouseExportCommand(
-        {session,
-         m_presentation,
-         m_dialogs,
-         *m_status,
-         {*m_canvas, {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel}, *m_markLines, session}},
-        m_menus, this);
-    new CornerCaptionController(
-        {session, m_presentation, m_dialogs, *m_corner, m_toolbarRow->saveAction()}, this);
+    new HouseExportCommand({session, m_presentation, m_dialogs, *m_status,
+                            {*m_canvas,
+                             {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel},
+                             *m_markLines,
+                             session}},
+                           m_menus, this);
+    new CornerCaptionController({session, m_presentation, m_dialogs, *m_corner,
+                                 m_toolbarRow->saveAction()},
+                                this);
     m_menus.bind(MenuCommand::Exit, this, [this] { close(); });
     m_menus.bind(MenuCommand::DisplayToolbar, this, [this](bool shown) {
         m_toolbarRow->setRowShown(shown);
@@ -291,16 +293,17 @@ void MainWindow::layoutDefaultDocument() {
     // The window covers the screen; the grid takes what the roof, caption, frame and status bar
     // leave, and the width unit is fixed from it for the rest of the run.
     const int roofHeight = 160;
-    m_session.layoutEmpty(
-        DocumentShape{15, 20, 0}, unitWidthFor(gridWidth(m_metrics)),
-        maxRowHeightFor(gridHeight(m_metrics, roofHeight), defaultRows), roofHeight, m_metrics,
-        {m_presentation.theme(), m_presentation.isEnglish(), m_presentation.fontSize()});
+    m_session.layoutEmpty(DocumentShape{15, 20, 0}, unitWidthFor(gridWidth(m_metrics)),
+                          maxRowHeightFor(gridHeight(m_metrics, roofHeight), defaultRows),
+                          roofHeight, m_metrics,
+                          {m_presentation.theme(), m_presentation.isEnglish(),
+                           m_presentation.fontSize()});
 }
 
 void MainWindow::applyDocumentLayout() {
     const HouseDocument& doc = m_session.document();
-    m_layout =
-        computeOverlayLayout(doc.shape, m_metrics, doc.unitWidth, doc.rowHeight, doc.roofHeight);
+    m_layout = computeOverlayLayout(doc.shape, m_metrics, doc.unitWidth, doc.rowHeight,
+                                    doc.roofHeight);
     m_model->syncStructure();
     applyOverlayLayout();
 }
@@ -383,7 +386,7 @@ void MainWindow::refreshHeaderLabels() {
 
 void MainWindow::refreshTitle() {
     setWindowTitle(toQString(kuv::windowTitle(m_session.documentPath(), m_presentation.isEnglish(),
-                                              m_session.isModified())));
+                                         m_session.isModified())));
     // Save is offered exactly while there is something to save.
     m_toolbarRow->saveAction()->setEnabled(m_session.isModified());
 }
@@ -531,14 +534,13 @@ bool MainWindow::confirmExit() {
     // What was just typed counts as a change to save.
     m_session.commitPendingEdit();
     if (!m_session.isModified()) {
-        const bool quit =
-            m_dialogs.ask(texts::confirmExit, MessageButtons::OkCancel) == MessageAnswer::Ok;
+        const bool quit = m_dialogs.ask(texts::confirmExit, MessageButtons::OkCancel) ==
+                          MessageAnswer::Ok;
         if (!quit) setEnabled(true);
         return quit;
     }
     switch (m_dialogs.askSaveChanges()) {
-        case MessageAnswer::No:
-            return true;
+        case MessageAnswer::No: return true;
         case MessageAnswer::Yes:
             // A document that could not be written keeps the program open: nothing is lost.
             if (m_documentCommands->save()) {
@@ -546,8 +548,7 @@ bool MainWindow::confirmExit() {
                 return true;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     setEnabled(true);
     return false;

@@ -40,9 +40,10 @@ TEST(Heights, TypedValueIsTheLeadingNumberTruncatedWhenInRange) {
         const char* text;
         std::optional<int> expected;
     } cases[] = {
-        {"120.9", 120},       {"100", 100},          {"250", 250},           {"250.00000001", 250},
-        {"99", std::nullopt}, {"251", std::nullopt}, {"99.9", std::nullopt}, {"abc", std::nullopt},
-        {"", std::nullopt},   {"180px", 180},        {" 130", std::nullopt}, {"-120", std::nullopt},
+        {"120.9", 120},      {"100", 100},          {"250", 250},
+        {"250.00000001", 250}, {"99", std::nullopt}, {"251", std::nullopt},
+        {"99.9", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+        {"180px", 180},      {" 130", std::nullopt},        {"-120", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(typedHeight(c.text, 100, 250), c.expected) << '"' << c.text << '"';

@@ -106,9 +106,9 @@ TEST_F(CellEditingTest, TypedReferenceRowsGiveTheirWeightsDigitForDigit) {
         int row, column;
         const char* text;
     } inputs[] = {
-        {7, 18, "5"},     {7, own, "3"}, {7, target, "4"}, {7, kSalesPoint, "1.2"},
-        {7, 21, "9"},     {7, 24, "3"},  {8, 18, "3"},     {8, own, "2"},
-        {8, target, "4"}, {8, 21, "1"},  {8, 27, "9"},     {9, 27, "3"},
+        {7, 18, "5"},  {7, own, "3"},  {7, target, "4"},  {7, kSalesPoint, "1.2"},
+        {7, 21, "9"},  {7, 24, "3"},   {8, 18, "3"},      {8, own, "2"},
+        {8, target, "4"}, {8, 21, "1"}, {8, 27, "9"},     {9, 27, "3"},
     };
     for (const Input& in : inputs) typeInto(in.row, in.column, in.text);
     EXPECT_TRUE(dialogs.asked.empty());

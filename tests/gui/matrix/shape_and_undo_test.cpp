@@ -171,7 +171,7 @@ TEST_F(ShapeAndUndoTest, ColumnCommandsMoveNamesAndKeepCorrelationsOnTheirRequir
     ASSERT_TRUE(window->shapeCommands().run(ShapeCommand::InsertColumn));
     EXPECT_EQ(session.document().shape.M(), 20);
     EXPECT_EQ(window->roofCanvas()->markerCount(), 190);
-    EXPECT_TRUE(window->headerLabel(3)->caption().isEmpty());          // the new requirement 2
+    EXPECT_TRUE(window->headerLabel(3)->caption().isEmpty());  // the new requirement 2
     EXPECT_EQ(session.document().markers[19], Correlation::Negative);  // now (1, 3)
     EXPECT_EQ(session.document().markers[0], Correlation::None);
     EXPECT_TRUE(window->statusArea()->field(1).startsWith(QStringLiteral("耗时（插入一列）：")));

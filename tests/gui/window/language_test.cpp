@@ -74,8 +74,7 @@ public:
         const QAbstractItemModel* model = view()->model();
         for (int r = 0; r < model->rowCount(); ++r)
             for (int c = 0; c < model->columnCount(); ++c)
-                add(QStringLiteral("cell %1/%2").arg(r).arg(c),
-                    model->index(r, c).data().toString());
+                add(QStringLiteral("cell %1/%2").arg(r).arg(c), model->index(r, c).data().toString());
         return texts;
     }
 
@@ -168,8 +167,7 @@ TEST_F(LanguageTest, SwitchTicksGreysAndStoresAndTheGridTextGrows) {
     // The longer English legends still fit their panel.
     for (Brush brush : {Brush::Positive, Brush::Negative, Brush::Clear}) {
         const QLabel* legend = window->brushPanel()->legend(brush);
-        EXPECT_LE(legend->geometry().right(), window->brushPanel()->width())
-            << legend->text().toStdString();
+        EXPECT_LE(legend->geometry().right(), window->brushPanel()->width()) << legend->text().toStdString();
     }
     EXPECT_EQ(window->cornerCanvas()->technicalCaption()->text(),
               QStringLiteral("Technical\nRequirements"));

@@ -51,9 +51,9 @@ TEST_F(MainWindowTest, GridViewShowsTheLayoutWithoutHeadersOrScrollBars) {
     EXPECT_FALSE(view->verticalHeader()->isVisible());
     EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());
-    EXPECT_EQ(view->columnSpan(0, 0), 20);  // "改进方向"
-    EXPECT_EQ(view->rowSpan(1, 0), 6);      // corner
-    EXPECT_EQ(view->columnSpan(7, 92), 3);  // improvement ratio of the first customer
+    EXPECT_EQ(view->columnSpan(0, 0), 20);       // "改进方向"
+    EXPECT_EQ(view->rowSpan(1, 0), 6);           // corner
+    EXPECT_EQ(view->columnSpan(7, 92), 3);       // improvement ratio of the first customer
     EXPECT_EQ(view->columnWidth(0), 17 * 18);
     EXPECT_EQ(view->columnWidth(1), 0);
     EXPECT_EQ(view->columnWidth(21), 3 * 18);
@@ -63,15 +63,16 @@ TEST_F(MainWindowTest, GridViewShowsTheLayoutWithoutHeadersOrScrollBars) {
     EXPECT_TRUE(view->model()->flags(view->model()->index(7, 96)) & Qt::ItemIsEditable);
     EXPECT_FALSE(view->model()->flags(view->model()->index(7, 92)) & Qt::ItemIsEditable);
     // The rating legend's line break is shown as a line break.
-    EXPECT_EQ(view->model()->index(22, 92).data().toString(), QStringLiteral("1 - 最差\n5 - 最好"));
+    EXPECT_EQ(view->model()->index(22, 92).data().toString(),
+              QStringLiteral("1 - 最差\n5 - 最好"));
 }
 
 TEST_F(MainWindowTest, OverlaysSitWhereTheLayoutPutsThem) {
     const int u = 18, rowHeight = 30, gridTop = 160;
     HeaderLabel* importance = window->headerLabel(1);
     EXPECT_EQ(importance->caption(), QStringLiteral("重要度"));
-    EXPECT_EQ(importance->geometry(),
-              QRect(1 + 17 * u, gridTop + rowHeight + 1, 3 * u - 1, 6 * rowHeight - 1));
+    EXPECT_EQ(importance->geometry(), QRect(1 + 17 * u, gridTop + rowHeight + 1, 3 * u - 1,
+                                            6 * rowHeight - 1));
     for (int n = 2; n <= 31; ++n) EXPECT_TRUE(window->headerLabel(n)->isVisible()) << n;
     EXPECT_TRUE(window->headerLabel(2)->caption().isEmpty());
     EXPECT_EQ(window->roofCanvas()->geometry(), QRect(1 + 20 * u, 0, 60 * u, 160));

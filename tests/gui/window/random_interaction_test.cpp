@@ -590,11 +590,12 @@ protected:
                     (c.row0 == 1 && nameLabelOverColumn(sh, c.col0) != 0));
         };
         if (written.size() == 1) return;
-        ASSERT_TRUE(namePlace(cell))
-            << command << " number " << count << " wrote " << written.size() << " cells";
+        ASSERT_TRUE(namePlace(cell)) << command << " number " << count << " wrote "
+                                     << written.size() << " cells";
         for (const CellRange& other : written)
-            ASSERT_TRUE(namePlace(other)) << command << " number " << count << " also wrote "
-                                          << cellName(other.row0, other.col0);
+            ASSERT_TRUE(namePlace(other))
+                << command << " number " << count << " also wrote "
+                << cellName(other.row0, other.col0);
     }
 
     // Undoes the whole history from the menu and redoes it: every step writes a cell the grid

@@ -37,8 +37,7 @@ TEST_F(ThemeAndFontTest, YellowReachesGridRoofAndSettingsAndComesBackAtTheNextSt
     item(MenuCommand::ThemeYellow)->trigger();
     // An open window follows at once.
     ASSERT_NE(window->roof().overview(), nullptr);
-    EXPECT_EQ(window->roof().overview()->palette().color(QPalette::Window),
-              QColor(0xFF, 0xFF, 0xE6));
+    EXPECT_EQ(window->roof().overview()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE6));
     EXPECT_EQ(settings.value("Theme"), "4");
     EXPECT_EQ(grid().background(0, 0), rgb(0xFF, 0xFF, 0xE6));
     EXPECT_EQ(grid().gridLineColor(), rgb(0xFF, 0xB4, 0x00));
