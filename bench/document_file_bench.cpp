@@ -80,7 +80,9 @@ std::string craftedText(Crafted kind, std::size_t size) {
         switch (kind) {
             case Crafted::BlankLines: text += "\r\n"; break;
             case Crafted::EmptySections: text += "[a]\r\n"; break;
-            case Crafted::ManyKeys: text += "K" + std::to_string(n) + "=1\r\n"; break;
+            case Crafted::ManyKeys:
+                text.append("K").append(std::to_string(n)).append("=1\r\n");
+                break;
         }
     }
     return text;

@@ -39,13 +39,11 @@ Json valuesJson(const std::optional<Values>& values, const DocumentShape& shape)
 std::string roleName(const Comparison& c, size_t slot, bool en, const TextPair& targetCaption) {
     switch (slot) {
         case DocumentSummary::CompetitorA:
-            return c.names[0].empty() ? std::string(texts::hintCompetitor.pick(en)) + " A"
-                                      : c.names[0];
+            return shownRoleName(c.names[0], NamedRole::CompetitorA, en);
         case DocumentSummary::CompetitorB:
-            return c.names[1].empty() ? std::string(texts::hintCompetitor.pick(en)) + " B"
-                                      : c.names[1];
+            return shownRoleName(c.names[1], NamedRole::CompetitorB, en);
         case DocumentSummary::OwnCompany:
-            return c.names[2].empty() ? std::string(texts::hintYourCompany.pick(en)) : c.names[2];
+            return shownRoleName(c.names[2], NamedRole::OwnCompany, en);
         default:
             return std::string(targetCaption.pick(en));
     }

@@ -100,9 +100,8 @@ std::optional<std::string> readDocumentBytes(const std::string& path, bool engli
     kuv::FileFailure failure;
     std::optional<std::string> bytes = kuv::readCommandInput(path, &failure);
     if (!bytes) {
-        kuv::FileResult result{kuv::FileStatus::CannotRead, failure.reason, failure.refusal};
-        result.error = failure.error;
-        printFailure(result, path, english);
+        printFailure(kuv::failedWith(kuv::FileStatus::CannotRead, std::move(failure)), path,
+                     english);
     }
     return bytes;
 }

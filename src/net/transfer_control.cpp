@@ -10,7 +10,7 @@ namespace kuv {
 void TransferControl::cancel() {
     const std::lock_guard lock(m_mutex);
     m_cancelled = true;
-    for (const curl_socket_t socket : m_sockets) ::shutdown(socket, SHUT_RDWR);
+    shutDownLocked();
     if (m_multi) curl_multi_wakeup(m_multi);
 }
 
@@ -48,6 +48,10 @@ void TransferControl::detach() {
 
 void TransferControl::shutDownSockets() {
     const std::lock_guard lock(m_mutex);
+    shutDownLocked();
+}
+
+void TransferControl::shutDownLocked() {
     for (const curl_socket_t socket : m_sockets) ::shutdown(socket, SHUT_RDWR);
 }
 

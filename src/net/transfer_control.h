@@ -32,6 +32,7 @@ private:
     void detach();
     // Ends every connection still open: nothing after the transfer waits for a server's reply.
     void shutDownSockets();
+    void shutDownLocked();  // with m_mutex held
 
     mutable std::mutex m_mutex;
     bool m_cancelled = false;

@@ -14,6 +14,10 @@ inline bool isZero(double v) { return v <= numberTolerance && v >= -numberTolera
 // fraction, optional exponent); 0 for an empty text or one that does not start with a number.
 double leadingNumber(std::string_view text);
 
+// Whether the whole text is a plain decimal: an optional sign, digits and at most one point
+// ("-2", "+3", "0.571", "5."), no exponent, no blanks, nothing else.
+bool isPlainDecimal(std::string_view text);
+
 // Rounds half away from zero to the given number of decimals. A hair (1e-12) is added to the
 // scaled magnitude so that values such as 7.9975 stored just below the half still round up.
 double roundDecimals(double value, int decimals);

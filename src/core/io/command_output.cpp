@@ -19,17 +19,9 @@ bool writeCommandOutput(const std::string& path, const std::string& source,
                         const std::string& bytes, FileFailure* failure) {
     if (path == standardStreamName) {
         std::fflush(stdout);
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                if (failure) *failure = {std::strerror(errno), {}, errno};
-                return false;
-            }
-            done += static_cast<size_t>(n);
-        }
-        return true;
+        if (writeAll(STDOUT_FILENO, bytes)) return true;
+        if (failure) *failure = {std::strerror(errno), {}, errno};
+        return false;
     }
     if (source != standardStreamName && isSameFile(path, source)) {
         if (failure)

@@ -273,13 +273,9 @@ bool saveIniFile(const IniFile& file, const std::string& path, FileFailure* fail
     return writeFileAtomically(path, utf8ToGb18030(file.serialize()), failure);
 }
 
-namespace {
-
 FileResult failedWith(FileStatus status, FileFailure failure) {
     return {status, std::move(failure.reason), failure.refusal, failure.error};
 }
-
-}  // namespace
 
 FileResult updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change) {
     IniFile file;

@@ -49,6 +49,9 @@ struct FileResult {
     bool ok() const { return status == FileStatus::Ok; }
 };
 
+// A failure of reading or writing as the result of an open or save.
+FileResult failedWith(FileStatus status, FileFailure failure);
+
 // Whether an INI text is a document: it holds a key of a document's sections ("KUV6",
 // "Kuvalan(KUV)", "Table", "Title", "Memo"), or nothing at all but blank lines. Anything else (a
 // PDF, notes, a settings file) would open as an empty House whose save replaced the file.

@@ -94,18 +94,6 @@ mode_t newFileMode() {
     return 0644;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Makes the rename itself durable; a failure here does not undo a completed save.
 void syncFolder(const std::string& folder) {
@@ -236,6 +224,19 @@ std::string failureReason(const FileFailure& failure, bool isEnglish) {
     if (!failure.refusal.zh.empty()) return std::string(failure.refusal.pick(isEnglish));
     if (failure.error != 0) return systemErrorText(failure.error, isEnglish);
     return failure.reason;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 std::optional<std::string> readFileBytes(const std::string& path, FileFailure* failure) {

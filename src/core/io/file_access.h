@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/presentation/text_pair.h"
 
@@ -39,6 +40,10 @@ std::optional<std::string> readStreamBytes(int fd, FileFailure* failure = nullpt
                                            std::size_t expected = 0);
 
 bool fileExists(const std::string& path);
+
+// Writes all of `bytes` to an open descriptor, going on after interruptions; false (errno set)
+// when the system refuses.
+bool writeAll(int fd, std::string_view bytes);
 
 // Whether both paths name one existing file, links followed.
 bool isSameFile(const std::string& first, const std::string& second);

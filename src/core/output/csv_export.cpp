@@ -1,7 +1,6 @@
 #include "core/output/csv_export.h"
 
-#include <string_view>
-
+#include "core/calc/number_text.h"
 #include "core/matrix/header_labels.h"
 
 namespace kuv {
@@ -76,20 +75,9 @@ std::vector<std::vector<std::string>> shownCellTexts(const HouseDocument& doc, b
     return cells;
 }
 
-namespace {
-
-// "-2", "+3", "0.5": a spreadsheet reads these as the numbers they are.
-bool isSignedDecimal(std::string_view text) {
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
-    return text.find_first_of("0123456789") != std::string_view::npos &&
-           text.find('.') == text.rfind('.');
-}
-
-}  // namespace
-
 std::string spreadsheetSafeText(const std::string& text) {
-    if (text.empty() || text == "+" || text == "-" || isSignedDecimal(text)) return text;
+    // "-2", "+3", "0.5": a spreadsheet reads these as the numbers they are.
+    if (text.empty() || text == "+" || text == "-" || isPlainDecimal(text)) return text;
     switch (text[0]) {
         case '=':
         case '+':

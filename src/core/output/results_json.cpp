@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/calc/number_text.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {
@@ -25,9 +26,9 @@ std::optional<Rejection> reportedRejection(const RecalcOutcome& outcome) {
 
 OrderedJson cellJson(const std::string& text) {
     if (text.empty()) return nullptr;
-    // Only plain decimals: "1e3", "inf" or "0x10" are texts the user typed, not numbers.
-    const bool plain = text.find_first_not_of("0123456789.-") == std::string::npos &&
-                       text.find_first_of("0123456789") != std::string::npos;
+    // Only plain decimals: "1e3", "inf" or "0x10" are texts the user typed, not numbers, and
+    // "+3" is a text the window shows with its sign.
+    const bool plain = text[0] != '+' && isPlainDecimal(text);
     const char* end = text.data() + text.size();
     if (plain && text.find('.') == std::string::npos) {
         long long whole = 0;
@@ -42,28 +43,23 @@ OrderedJson cellJson(const std::string& text) {
 }
 
 RejectedCell rejectedCell(const DocumentShape& sh, int row, int column) {
-    RejectedCell cell;
+    int customer = 0, technical = 0, customerRole = 0, technicalRole = 0;
     for (int i = 1; i <= sh.N(); ++i)
-        if (sh.customerRow(i) == row) cell.customer = i;
+        if (sh.customerRow(i) == row) customer = i;
     for (int j = 1; j <= sh.M(); ++j)
-        if (sh.technicalColumn(j) == column) cell.technical = j;
+        if (sh.technicalColumn(j) == column) technical = j;
     for (int k = 1; k <= sh.ratingRoleCount(); ++k) {
-        if (cell.customer && sh.ratingColumn(k) == column) cell.role = k;
-        if (cell.technical && sh.technicalRatingRow(k) == row) cell.role = k;
+        if (sh.ratingColumn(k) == column) customerRole = k;
+        if (sh.technicalRatingRow(k) == row) technicalRole = k;
     }
-    if (cell.customer && cell.technical) cell.region = "relationship";
-    else if (cell.customer && column == DocumentShape::importanceColumn) cell.region = "importance";
-    else if (cell.customer && column == sh.salesPointColumn()) cell.region = "salesPoint";
-    else if (cell.customer && cell.role) cell.region = "customerRating";
-    else if (cell.technical && row == 0) cell.region = "direction";
-    else if (cell.technical && cell.role) cell.region = "technicalRating";
+    if (customer && technical) return {"relationship", customer, technical, 0};
+    if (customer && column == DocumentShape::importanceColumn) return {"importance", customer, 0, 0};
+    if (customer && column == sh.salesPointColumn()) return {"salesPoint", customer, 0, 0};
+    if (customer && customerRole) return {"customerRating", customer, 0, customerRole};
+    if (technical && row == 0) return {"direction", 0, technical, 0};
+    if (technical && technicalRole) return {"technicalRating", 0, technical, technicalRole};
     // A cell no check of the recalculation refuses names its grid position only.
-    if (cell.region.empty()) cell = {};
-    if (cell.region != "customerRating" && cell.region != "technicalRating") cell.role = 0;
-    if (cell.region == "customerRating" || cell.region == "importance" || cell.region == "salesPoint")
-        cell.technical = 0;
-    if (cell.region == "technicalRating" || cell.region == "direction") cell.customer = 0;
-    return cell;
+    return {};
 }
 
 OrderedJson rejectionJson(const DocumentShape& shape, const RecalcOutcome& outcome,
@@ -82,18 +78,24 @@ OrderedJson rejectionJson(const DocumentShape& shape, const RecalcOutcome& outco
     return out;
 }
 
+std::string shownRoleName(const std::string& name, NamedRole role, bool en) {
+    if (!name.empty()) return name;
+    switch (role) {
+        case NamedRole::CompetitorA: return std::string(texts::hintCompetitor.pick(en)) + " A";
+        case NamedRole::CompetitorB: return std::string(texts::hintCompetitor.pick(en)) + " B";
+        case NamedRole::OwnCompany: break;
+    }
+    return std::string(texts::hintYourCompany.pick(en));
+}
+
 OrderedJson ratedRoleNames(const HouseDocument& doc, bool en) {
     OrderedJson names = OrderedJson::array();
     const int named = doc.shape.namedRoleCount();
     for (int k = 1; k <= named; ++k) {
-        const std::string& caption = doc.headerCaptions[static_cast<size_t>(21 + k)];
-        // An unnamed role goes by the hint its label shows.
-        if (!caption.empty())
-            names.push_back(caption);
-        else if (k == named)
-            names.push_back(std::string(texts::hintYourCompany.pick(en)));
-        else
-            names.push_back(std::string(texts::hintCompetitor.pick(en)) + (k == 1 ? " A" : " B"));
+        const NamedRole role = k == named ? NamedRole::OwnCompany
+                               : k == 1   ? NamedRole::CompetitorA
+                                          : NamedRole::CompetitorB;
+        names.push_back(shownRoleName(doc.headerCaptions[static_cast<size_t>(21 + k)], role, en));
     }
     names.push_back(std::string(texts::ratedTarget.pick(en)));
     return names;

@@ -47,6 +47,11 @@ RejectedCell rejectedCell(const DocumentShape& shape, int row, int column);
 OrderedJson rejectionJson(const DocumentShape& shape, const RecalcOutcome& outcome,
                           bool isEnglish);
 
+// A named role (competitor A, competitor B, the own company) as its label shows it: its name, or
+// when it has none the hint the label shows ("竞争对手 A", "贵公司").
+enum class NamedRole { CompetitorA, CompetitorB, OwnCompany };
+std::string shownRoleName(const std::string& name, NamedRole role, bool isEnglish);
+
 // The names of the rated roles, in the order of every ratings list: the competitors and the own
 // company as their labels show them (an unnamed one by its hint), then the target.
 OrderedJson ratedRoleNames(const HouseDocument& doc, bool isEnglish);

@@ -62,11 +62,8 @@ bool ChartArea::isEnlarged() const { return m_upper->y() != 0; }
 
 void ChartArea::applyLayout(const Rect& roof) {
     m_docked = dockedCharts(m_session.document(), roof);
-    if (!isEnlarged() || m_upper->geometry().isEmpty()) {
-        applyFonts();
-        m_upper->place(toQRect(m_docked.upper));
-        m_lower->place(toQRect(m_docked.lower));
-    }
+    // The docked fonts depend on the place, and applyFonts puts the charts there.
+    if (!isEnlarged() || m_upper->geometry().isEmpty()) applyFonts();
     m_description->setGeometry(toQRect(descriptionBoxRect(m_docked)));
 }
 

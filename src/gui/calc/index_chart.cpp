@@ -110,10 +110,6 @@ void IndexChart::place(const QRect& where) {
     // The view raises its minimum to what its chart asks; the place given wins.
     setMinimumSize(1, 1);
     setGeometry(where);
-    if (geometry() != where) {
-        setMinimumSize(1, 1);
-        setGeometry(where);
-    }
 }
 
 void IndexChart::setBorderShown(bool shown) {
