@@ -19,9 +19,8 @@ ComparisonCommands::ComparisonCommands(const DocumentSession& session,
       m_dialogs(dialogs),
       m_owner(owner) {
     menus.bind(MenuCommand::Compare, this, [this] { open(); });
-    // Its old data are the document as last computed, in the language it opened in.
+    // Its old data are the document as last computed.
     connect(&session, &DocumentSession::recalculated, this, &ComparisonCommands::close);
-    connect(&presentation, &Presentation::languageChanged, this, &ComparisonCommands::close);
 }
 
 ComparisonWindow* ComparisonCommands::window() const { return m_window; }

@@ -10,7 +10,6 @@
 #include "gui/presentation/presentation.h"
 #include "gui/presentation/window_colors.h"
 #include "gui/shell/line_widget.h"
-#include "gui/shell/secondary_window.h"
 #include "gui/shell/user_dialogs.h"
 
 namespace kuv {
@@ -21,7 +20,7 @@ constexpr QSize kOpenedSize(400, 510);
 
 ComparisonWindow::ComparisonWindow(const Current& current, const Presentation& presentation,
                                    const UserDialogs& dialogs, QWidget* owner)
-    : QWidget(owner, secondaryWindowFlags),
+    : SecondaryWindow(owner, presentation),
       m_current(current),
       m_presentation(presentation),
       m_dialogs(dialogs),
@@ -32,11 +31,9 @@ ComparisonWindow::ComparisonWindow(const Current& current, const Presentation& p
       m_satisfaction(new ComparisonChart(QColor(0x00, 0xFF, 0x00), this)),
       m_evaluation(new ComparisonChart(QColor(0xFF, 0xFF, 0x00), this)) {
     const bool en = m_english;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::comparisonCaption.pick(en)));
     setMinimumSize(kOpenedSize);
     resize(kOpenedSize);
-    if (owner) move(owner->geometry().center() - rect().center());
     setAutoFillBackground(true);
     const QFont face(toQString(texts::fontFace.pick(en)), 9);
 
@@ -83,7 +80,7 @@ ComparisonWindow::ComparisonWindow(const Current& current, const Presentation& p
         chart->setValueLabelsShown(true);
         chart->setLegendShown(true);
     }
-    followTheme(this, presentation, [this](const ThemeColors&) { applyTheme(); });
+    followTheme([this](const ThemeColors&) { applyTheme(); });
     rebuildBars();
 }
 

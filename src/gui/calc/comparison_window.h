@@ -10,6 +10,7 @@
 #include "core/calc/comparison.h"
 #include "core/calc/document_summary.h"
 #include "core/matrix/document_shape.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -20,7 +21,7 @@ class UserDialogs;
 
 // The current document's indexes beside those of another file of the same shape, in two bar
 // charts. It shows the document as last computed: whoever recalculates closes it.
-class ComparisonWindow : public QWidget {
+class ComparisonWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // What the window shows of the current document.

@@ -10,21 +10,17 @@
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/presentation/window_colors.h"
-#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 QuickChecksWindow::QuickChecksWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, secondaryWindowFlags),
+    : SecondaryWindow(owner, presentation, LanguageSwitch::Retranslates),
       m_presentation(presentation),
       m_summary(new QLabel(this)),
       m_list(new QListWidget(this)),
       m_hint(new QLabel(this)),
       m_close(new QPushButton(this)) {
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(560, 320);
-    // Over the middle of its owner, where the user is looking.
-    if (owner) move(owner->geometry().center() - rect().center());
 
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setWordWrap(true);
@@ -46,7 +42,7 @@ QuickChecksWindow::QuickChecksWindow(const Presentation& presentation, QWidget* 
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     setAutoFillBackground(true);
-    followTheme(this, presentation, [this](const ThemeColors&) { applyTheme(); });
+    followTheme([this](const ThemeColors&) { applyTheme(); });
     applyFont();
     retranslate();
     connect(&presentation, &Presentation::fontSizeChanged, this, &QuickChecksWindow::applyFont);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/quick_checks.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -15,7 +16,7 @@ class Presentation;
 // The findings of the quick checks, one line each, or a line saying there are none. It speaks
 // the language in force and follows the theme and the font size while it is open. Activating a
 // line (click, double click or Return) asks for the cursor on the cell the finding names.
-class QuickChecksWindow : public QWidget {
+class QuickChecksWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     QuickChecksWindow(const Presentation& presentation, QWidget* owner);

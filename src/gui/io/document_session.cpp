@@ -65,6 +65,7 @@ void DocumentSession::clearLastSave() {
 }
 
 void DocumentSession::replaced(const std::string& path) {
+    emit leaving();
     m_documentPath = path;
     m_openedPath = path;
     emit pathChanged();

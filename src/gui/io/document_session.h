@@ -85,6 +85,9 @@ public:
     // The document counts as changed although none of its operations changed it (the memo was
     // written into its file). Every operation that changes the document says so itself.
     void markModified();
+    // The program ends with this document: what belongs to its file outside the document (the
+    // memo being typed) is settled now, as before a replacement.
+    void end() { emit leaving(); }
     // A file was renamed on disk: a document path naming it names the new one.
     void fileMoved(const std::string& from, const std::string& to);
     // The status bar forgets when the document was last saved.
@@ -161,6 +164,7 @@ signals:
     void roofChanged();       // the correlations, or the roof rebuilt for another shape
     void brushesChanged();
     void layoutChanged();     // the shape or the sizes changed: everything laid over the grid moves
+    void leaving();           // about to be replaced, or the program ends; the path is the old one
     void documentReplaced();  // a new or opened document
     void cursorMoved(int row, int column);
     void modifiedChanged(bool modified);

@@ -20,18 +20,20 @@ MemoController::MemoController(DocumentSession& session, const Presentation& pre
       m_dialogs(dialogs),
       m_owner(owner) {
     menus.bind(MenuCommand::Memo, this, [this] { open(); });
-    // It speaks the language it was opened in: a switch closes it.
-    connect(&presentation, &Presentation::languageChanged, this, &MemoController::close);
     // The window always names the file its Save writes to. Another document brings that
     // document's memo; the same document under a new name keeps what was typed for it.
     connect(&session, &DocumentSession::pathChanged, this, &MemoController::followPath);
     connect(&session, &DocumentSession::documentReplaced, this, &MemoController::reload);
+    // A memo typed and not yet saved belongs to its file: it is written there before the
+    // document goes, and before its window closes (the title bar, a language switch).
+    connect(&session, &DocumentSession::leaving, this, [this] { keepTypedMemo(); });
 }
 
 void MemoController::open() {
     if (!m_window) {
         m_window = new MemoWindow(m_presentation, m_owner);
         connect(m_window, &MemoWindow::saveClicked, this, &MemoController::save);
+        m_window->setCloseGuard([this] { return keepTypedMemo(); });
         reload();
     }
     showOverOwner(m_window);
@@ -41,8 +43,28 @@ void MemoController::close() {
     if (m_window) m_window->close();
 }
 
+bool MemoController::keepTypedMemo() {
+    if (!m_window || !m_window->isEdited()) return true;
+    const std::string& path = m_session.documentPath();
+    // Without a file the box only held the hint to save the project first.
+    if (path.empty()) return true;
+    const FileResult result = writeMemo(path, m_window->memo());
+    if (!result.ok()) {
+        m_dialogs.fileError(texts::saveFailed, path,
+                            fileFailureReason(result, m_presentation.isEnglish()));
+        return false;
+    }
+    m_window->markSaved();
+    return true;
+}
+
 void MemoController::reload() {
     if (!m_window) return;
+    // A memo that could not be written stays in the box, for the file Save now writes to.
+    if (m_window->isEdited()) {
+        m_window->showFile(m_session.documentPath());
+        return;
+    }
     const std::string& path = m_session.documentPath();
     m_window->showMemo(path, path.empty() ? std::string() : readMemo(path));
 }

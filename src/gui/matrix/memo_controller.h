@@ -30,6 +30,9 @@ public:
 
 private:
     void save();
+    // Writes what was typed and not saved into the document's file; false when that failed
+    // (the user has been told) and the text is still only in the box.
+    bool keepTypedMemo();
     // The memo of the document's file, as if the window had just been opened.
     void reload();
     void followPath();

@@ -1,27 +1,24 @@
 #include "gui/matrix/memo_window.h"
 
+#include <QCloseEvent>
 #include <QTextDocument>
 
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 MemoWindow::MemoWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, secondaryWindowFlags),
+    : SecondaryWindow(owner, presentation),
       m_isEnglish(presentation.isEnglish()),
       m_fileLabel(new QLabel(this)),
       m_memoBox(new QPlainTextEdit(this)),
       m_save(new QPushButton(this)) {
     // The texts are the language's at opening: a language switch closes this window.
     const bool en = m_isEnglish;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::memoCaption.pick(en)));
     resize(400, 250);
-    // Over the middle of its owner, where the user is looking.
-    if (owner) move(owner->geometry().center() - rect().center());
     setFont(QFont(toQString(texts::fontFace.pick(en)), 9));
 
     m_fileLabel->setGeometry(1, 5, 391, 16);
@@ -32,7 +29,7 @@ MemoWindow::MemoWindow(const Presentation& presentation, QWidget* owner)
 
     setAutoFillBackground(true);
     m_fileLabel->setAutoFillBackground(true);
-    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
+    followTheme([this](const ThemeColors& theme) { applyTheme(theme); });
 }
 
 void MemoWindow::showMemo(const std::string& path, const std::string& memo) {
@@ -56,6 +53,14 @@ std::string MemoWindow::memo() const {
 bool MemoWindow::isEdited() const { return m_memoBox->document()->isModified(); }
 
 void MemoWindow::markSaved() { m_memoBox->document()->setModified(false); }
+
+void MemoWindow::closeEvent(QCloseEvent* event) {
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
+    SecondaryWindow::closeEvent(event);
+}
 
 void MemoWindow::applyTheme(const ThemeColors& theme) {
     const QColor background = toQColor(theme.backgroundColor);

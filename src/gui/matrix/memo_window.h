@@ -4,9 +4,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "core/presentation/theme.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -14,7 +16,7 @@ class Presentation;
 
 // The memo of the document's file in a small window of its own. It only shows and edits the
 // text; its owner reads and writes the file when it opens and when Save is pressed.
-class MemoWindow : public QWidget {
+class MemoWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // It speaks the language it was opened in and follows the theme while it is open.
@@ -34,8 +36,14 @@ public:
     QPlainTextEdit* memoBox() const { return m_memoBox; }
     QPushButton* saveButton() const { return m_save; }
 
+    // Asked when the window is about to close; false keeps it open.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+
 signals:
     void saveClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void applyTheme(const ThemeColors& theme);
@@ -44,6 +52,7 @@ private:
     QLabel* m_fileLabel;
     QPlainTextEdit* m_memoBox;
     QPushButton* m_save;
+    std::function<bool()> m_closeGuard;
 };
 
 }  // namespace kuv

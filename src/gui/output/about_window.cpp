@@ -6,7 +6,6 @@
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/presentation/window_colors.h"
-#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -15,7 +14,7 @@ constexpr int logoSide = 72;
 }
 
 AboutWindow::AboutWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, secondaryWindowFlags),
+    : SecondaryWindow(owner, presentation),
       m_isEnglish(presentation.isEnglish()),
       m_logo(new QLabel(this)),
       m_title(new QLabel(this)),
@@ -25,10 +24,8 @@ AboutWindow::AboutWindow(const Presentation& presentation, QWidget* owner)
     // The texts are the language's at opening: a language switch closes this window.
     const bool en = m_isEnglish;
     const QString face = toQString(texts::fontFace.pick(en));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::aboutCaption.pick(en)));
     resize(400, 250);
-    if (owner) move(owner->geometry().center() - rect().center());
     setFont(QFont(face, 9));
 
     m_logo->setGeometry(24, 22, logoSide, logoSide);
@@ -60,7 +57,7 @@ AboutWindow::AboutWindow(const Presentation& presentation, QWidget* owner)
 
     setAutoFillBackground(true);
     m_security->setAutoFillBackground(true);
-    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
+    followTheme([this](const ThemeColors& theme) { applyTheme(theme); });
 }
 
 void AboutWindow::applyTheme(const ThemeColors& theme) {

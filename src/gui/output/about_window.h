@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/presentation/theme.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -12,7 +13,7 @@ class Presentation;
 
 // Help > About: the logo, the product name, the version with its edition, the notice lines and a
 // button that asks for the security report page.
-class AboutWindow : public QWidget {
+class AboutWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // It speaks the language it was opened in and follows the theme while it is open.

@@ -4,7 +4,6 @@
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -15,7 +14,7 @@ constexpr int kBoxWidth = 280;
 }  // namespace
 
 FeedbackWindow::FeedbackWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, secondaryWindowFlags),
+    : SecondaryWindow(owner, presentation),
       m_isEnglish(presentation.isEnglish()),
       m_subject(new QLineEdit(this)),
       m_description(new QPlainTextEdit(this)),
@@ -25,11 +24,8 @@ FeedbackWindow::FeedbackWindow(const Presentation& presentation, QWidget* owner)
       m_send(new QPushButton(this)) {
     // The texts are the language's at opening: a language switch closes this window.
     const bool en = m_isEnglish;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::feedbackCaption.pick(en)));
     setFixedSize(400, 250);
-    // Over the middle of its owner, where the user is looking.
-    if (owner) move(owner->geometry().center() - rect().center());
     setFont(QFont(toQString(texts::fontFace.pick(en)), 9));
 
     addLabel(toQString(texts::feedbackSubject.pick(en)), 16);
@@ -54,7 +50,7 @@ FeedbackWindow::FeedbackWindow(const Presentation& presentation, QWidget* owner)
     connect(m_send, &QPushButton::clicked, this, &FeedbackWindow::sendClicked);
 
     setAutoFillBackground(true);
-    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
+    followTheme([this](const ThemeColors& theme) { applyTheme(theme); });
 }
 
 QLabel* FeedbackWindow::addLabel(const QString& text, int y) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/presentation/theme.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -16,7 +17,7 @@ class Presentation;
 
 // The feedback form: subject, description and the user's address, a progress bar with the
 // sending status over it, and Send. It only shows and collects; its owner sends the mail.
-class FeedbackWindow : public QWidget {
+class FeedbackWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // It speaks the language it was opened in and follows the theme while it is open.

@@ -17,8 +17,6 @@ HelpWindowsController::HelpWindowsController(const Presentation& presentation, M
     : QObject(parent), m_presentation(presentation), m_owner(std::move(owner)) {
     menus.bind(MenuCommand::HowToUse, this, [this] { openQuickStart(); });
     menus.bind(MenuCommand::About, this, [this] { openAbout(); });
-    // They speak the language they were opened in: a switch closes them.
-    connect(&presentation, &Presentation::languageChanged, this, &HelpWindowsController::closeAll);
 }
 
 void HelpWindowsController::openQuickStart() {

@@ -9,21 +9,18 @@
 #include "gui/output/quick_start_painter.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 QuickStartWindow::QuickStartWindow(const Presentation& presentation, QWidget* owner)
-    : QWidget(owner, secondaryWindowFlags),
+    : SecondaryWindow(owner, presentation),
       m_isEnglish(presentation.isEnglish()),
       m_picture(new QLabel(this)),
       m_guide(new QPlainTextEdit(this)) {
     // The texts are the language's at opening: a language switch closes this window.
     const bool en = m_isEnglish;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::quickStartCaption.pick(en)));
     resize(1000, 405);
-    if (owner) move(owner->geometry().center() - rect().center());
     setFont(QFont(toQString(texts::fontFace.pick(en)), 9));
 
     m_picture->setGeometry(4, 15, quickStartPictureWidth, quickStartPictureHeight);
@@ -34,7 +31,7 @@ QuickStartWindow::QuickStartWindow(const Presentation& presentation, QWidget* ow
     m_guide->setPlainText(toDisplayText(quickStartGuide(en)));
 
     setAutoFillBackground(true);
-    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
+    followTheme([this](const ThemeColors& theme) { applyTheme(theme); });
 }
 
 void QuickStartWindow::applyTheme(const ThemeColors& theme) {

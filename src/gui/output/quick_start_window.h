@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/presentation/theme.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -12,7 +13,7 @@ class Presentation;
 
 // Help > How to use: the sketch of a House of Quality with numbered areas at the left, and the
 // steps those numbers stand for at the right.
-class QuickStartWindow : public QWidget {
+class QuickStartWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // It speaks the language it was opened in and follows the theme while it is open.

@@ -52,9 +52,6 @@ PresentationCommands::PresentationCommands(Presentation& presentation, SettingsF
     for (int preset = 0; preset < 5; ++preset)
         menus.bind(kFontItems[preset], this, [this, preset] { choosePresetFontSize(preset); });
     menus.bind(MenuCommand::FontCustom, this, [this] { chooseCustomFontSize(); });
-    // Other windows show the old language's texts: they close, and open again in the new one.
-    connect(&presentation, &Presentation::languageChanged, this,
-            &PresentationCommands::closeThemeCustomization);
 }
 
 void PresentationCommands::restoreFromSettings() {

@@ -16,7 +16,6 @@
 #include "gui/presentation/color_picker.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/line_widget.h"
-#include "gui/shell/secondary_window.h"
 #include "gui/shell/user_dialogs.h"
 
 namespace kuv {
@@ -58,17 +57,14 @@ void setColors(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles
 ThemeCustomizationWindow::ThemeCustomizationWindow(Presentation& presentation,
                                                    const UserDialogs& dialogs,
                                                    SettingsFile& settings, QWidget* owner)
-    : QWidget(owner, secondaryWindowFlags),
+    : SecondaryWindow(owner, presentation),
       m_presentation(presentation),
       m_dialogs(dialogs),
       m_settings(settings) {
     // The texts are the language's at opening: a language switch closes this window.
     const bool en = presentation.isEnglish();
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::themeCustomizationCaption.pick(en)));
     setFixedSize(400, 250);
-    // Over the middle of its owner, where the user is looking.
-    if (owner) move(owner->geometry().center() - rect().center());
     setFont(QFont(toQString(texts::fontFace.pick(en)), 9));
     setAutoFillBackground(true);
 
@@ -82,7 +78,7 @@ ThemeCustomizationWindow::ThemeCustomizationWindow(Presentation& presentation,
     m_cancel = new QPushButton(toQString(texts::themeCancel.pick(en)), this);
     m_cancel->setGeometry(339, 197, 51, 20);
 
-    followTheme();
+    followTheme([this](const ThemeColors&) { applyTheme(); });
     restoreStoredColors();
     for (int group = 0; group < colorGroupCount; ++group) fillBoxes(group);
     refreshPreview();
@@ -92,8 +88,6 @@ ThemeCustomizationWindow::ThemeCustomizationWindow(Presentation& presentation,
                 [this, group] { colorPicked(group); });
     connect(m_apply, &QPushButton::clicked, this, &ThemeCustomizationWindow::apply);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(&presentation, &Presentation::themeChanged, this,
-            &ThemeCustomizationWindow::followTheme);
 }
 
 void ThemeCustomizationWindow::buildColorGroup(int group, const QRect& place, bool en) {
@@ -143,7 +137,7 @@ void ThemeCustomizationWindow::buildPreview() {
     m_previewLabel->setAutoFillBackground(true);
 }
 
-void ThemeCustomizationWindow::followTheme() {
+void ThemeCustomizationWindow::applyTheme() {
     // Group boxes and labels inherit these; the preview and the list keep colours of their own.
     const ThemeColors& theme = m_presentation.theme();
     QPalette pal = palette();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -18,7 +19,7 @@ class UserDialogs;
 
 // Where the user composes the custom theme: four colours and the mark-line style, seen in a small
 // preview before Apply stores them and hands them to every window. Closing it changes nothing.
-class ThemeCustomizationWindow : public QWidget {
+class ThemeCustomizationWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // The colour groups, in the order of the window.
@@ -57,7 +58,7 @@ private:
     void buildColorGroup(int group, const QRect& place, bool en);
     void buildMarkLineGroup(bool en);
     void buildPreview();
-    void followTheme();
+    void applyTheme();
     void restoreStoredColors();
     void componentEdited(int group, int component);
     void colorPicked(int group);

@@ -3,21 +3,19 @@
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
 CorrelationOverviewWindow::CorrelationOverviewWindow(const CorrelationOverview& overview,
                                                      const Presentation& presentation,
                                                      QWidget* owner)
-    : QWidget(owner, secondaryWindowFlags),
+    : SecondaryWindow(owner, presentation),
       m_positiveHeading(new QLabel(this)),
       m_positiveList(new QPlainTextEdit(this)),
       m_negativeHeading(new QLabel(this)),
       m_negativeList(new QPlainTextEdit(this)),
       m_note(new QLabel(this)) {
     const bool en = presentation.isEnglish();
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(texts::overviewCaption.pick(en)));
     resize(400, 250);
     m_positiveHeading->setGeometry(3, 3, 386, 20);
@@ -27,7 +25,7 @@ CorrelationOverviewWindow::CorrelationOverviewWindow(const CorrelationOverview& 
     m_note->setGeometry(5, 198, 386, 20);
 
     setAutoFillBackground(true);
-    followTheme(this, presentation, [this](const ThemeColors& theme) { applyTheme(theme); });
+    followTheme([this](const ThemeColors& theme) { applyTheme(theme); });
 
     QFont font(toQString(texts::fontFace.pick(en)));
     for (QWidget* w : std::initializer_list<QWidget*>{m_positiveHeading, m_positiveList,

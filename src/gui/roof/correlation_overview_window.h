@@ -6,6 +6,7 @@
 
 #include "core/roof/correlation_overview.h"
 #include "core/presentation/theme.h"
+#include "gui/shell/secondary_window.h"
 
 namespace kuv {
 
@@ -13,7 +14,7 @@ class Presentation;
 
 // A snapshot of every positive and negative correlation by requirement names. Whoever changes
 // what it shows closes it.
-class CorrelationOverviewWindow : public QWidget {
+class CorrelationOverviewWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // It speaks the language it was opened in and follows the theme while it is open.

@@ -41,9 +41,6 @@ RoofController::RoofController(const Parts& parts, MenuActions& menus, QObject* 
         closeOverview();
     });
     connect(session, &DocumentSession::technicalNameChanged, this, &RoofController::closeOverview);
-    // It speaks the language it was opened in: a switch closes it.
-    connect(&parts.presentation, &Presentation::languageChanged, this,
-            &RoofController::closeOverview);
 
     menus.bind(MenuCommand::ClearCorrelations, this, [this] { clearAll(); });
     menus.bind(MenuCommand::PreviewCorrelations, this, [this] { showOverview(); });

@@ -32,11 +32,18 @@ void centreOverOwner(QWidget* window) {
 
 }  // namespace
 
-void followTheme(QWidget* window, const Presentation& presentation,
-                 const std::function<void(const ThemeColors&)>& apply) {
-    apply(presentation.theme());
-    QObject::connect(&presentation, &Presentation::themeChanged, window,
-                     [&presentation, apply] { apply(presentation.theme()); });
+SecondaryWindow::SecondaryWindow(QWidget* owner, const Presentation& presentation,
+                                 LanguageSwitch onSwitch)
+    : QWidget(owner, secondaryWindowFlags), m_presentation(presentation) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (onSwitch == LanguageSwitch::Closes)
+        connect(&presentation, &Presentation::languageChanged, this, &QWidget::close);
+}
+
+void SecondaryWindow::followTheme(const std::function<void(const ThemeColors&)>& apply) {
+    apply(m_presentation.theme());
+    connect(&m_presentation, &Presentation::themeChanged, this,
+            [this, apply] { apply(m_presentation.theme()); });
 }
 
 void showOverOwner(QWidget* window) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <Qt>
+#include <QWidget>
 #include <functional>
 
 #include "core/presentation/theme.h"
-
-class QWidget;
 
 namespace kuv {
 
@@ -18,15 +16,33 @@ inline constexpr Qt::WindowFlags secondaryWindowFlags = Qt::Dialog | Qt::WindowT
                                                         Qt::WindowMinMaxButtonsHint |
                                                         Qt::WindowCloseButtonHint;
 
-// Every secondary window of the program (overview, comparison, memo, quick checks, help windows,
-// feedback, theme) is made with its owner as parent and secondaryWindowFlags: the desktop then
-// keeps it in front of the owner (transient for it), and what it opens comes back to it. This shows such a window and brings it to the front; the first time, it is placed
-// centred over its owner, inside the owner's screen, never at the screen's corner over the menus.
-void showOverOwner(QWidget* window);
+// What every secondary window of the program (overview, comparison, memo, quick checks, help
+// windows, feedback, theme) is made from. Its owner is its parent: the desktop keeps it in front
+// of the owner (transient for it), and what it opens comes back to it. It is deleted when closed;
+// the controller that opened it holds it by a QPointer. It takes every change of theme, and a
+// language switch closes it unless it retranslates itself: its texts are those of the language it
+// was opened in.
+class SecondaryWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class LanguageSwitch { Closes, Retranslates };
 
-// A secondary window takes the theme: `apply` runs now and after every change of theme, for as
-// long as the window lives.
-void followTheme(QWidget* window, const Presentation& presentation,
-                 const std::function<void(const ThemeColors&)>& apply);
+    SecondaryWindow(QWidget* owner, const Presentation& presentation,
+                    LanguageSwitch onSwitch = LanguageSwitch::Closes);
+
+protected:
+    // `apply` runs now and after every change of theme, for as long as the window lives. A
+    // window calls it once it has built its controls.
+    void followTheme(const std::function<void(const ThemeColors&)>& apply);
+
+    const Presentation& presentation() const { return m_presentation; }
+
+private:
+    const Presentation& m_presentation;
+};
+
+// Shows a secondary window and brings it to the front; the first time, it is placed centred over
+// its owner, inside the owner's screen, never at the screen's corner over the menus.
+void showOverOwner(QWidget* window);
 
 }  // namespace kuv

@@ -524,9 +524,10 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (confirmExit())
+    if (confirmExit()) {
+        m_session.end();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -257,6 +258,60 @@ TEST_F(MemoTest, WindowFollowsTheDocumentsFile) {
     w->saveButton()->click();
     EXPECT_EQ(readMemo(renamed), "新的");
     EXPECT_EQ(readMemo(second), "第二个\r\n备忘");
+}
+
+// What was typed and not saved is written to the memo's file however the window or the
+// document goes, not only by the Save button.
+TEST_F(MemoTest, TypedMemoIsKeptWhenItsWindowOrDocumentGoes) {
+    const std::string other = tempPath("other.kuv");
+    ASSERT_TRUE(saveDocumentFile(session.document(), other).ok());
+    struct Case {
+        const char* how;
+        std::function<void()> go;
+    };
+    const Case cases[] = {
+        {"title bar", [this] { memo->window()->close(); }},
+        {"language switch", [this] { presentation.setEnglish(!presentation.isEnglish()); }},
+        {"another document", [&] { ASSERT_TRUE(window->documentCommands().openPath(other)); }},
+        {"random example", [this] { window->menuAction(MenuCommand::Example)->trigger(); }},
+        {"program ends", [this] {
+             dialogs.answers = {MessageAnswer::Ok};
+             window->close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const std::string path = tempPath("memo.kuv");
+        ASSERT_TRUE(session.save(path, false, clock.now()).ok());
+        ASSERT_TRUE(writeMemo(path, "old").ok());
+        MemoWindow* w = openMemo();
+        w->memoBox()->selectAll();
+        typeLines(w, "new", "memo");
+        c.go();
+        settle();
+        EXPECT_EQ(readMemo(path), "new\r\nmemo");
+        EXPECT_EQ(readMemo(other), "");
+        dialogs.asked.clear();
+        if (memo->window()) closeMemo();
+    }
+}
+
+// A memo that cannot be written keeps its window open with the text in it.
+TEST_F(MemoTest, TypedMemoThatCannotBeWrittenStaysInItsWindow) {
+    markSaved();
+    const std::string path = session.documentPath();
+    MemoWindow* w = openMemo();
+    typeLines(w, "typed", "memo");
+    ASSERT_TRUE(QFile::remove(q(path)));
+    ASSERT_TRUE(QDir().mkdir(q(path)));
+    dialogs.asked.clear();
+    w->close();
+    settle();
+    ASSERT_EQ(memo->window(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->memoBox()->toPlainText(), "typed\nmemo");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Error);
 }
 
 // The main window's own memo command.
