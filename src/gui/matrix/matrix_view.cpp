@@ -1,11 +1,14 @@
 #include "gui/matrix/matrix_view.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "gui/matrix/matrix_grid_model.h"
 #include "gui/platform/qt_convert.h"
@@ -65,14 +68,37 @@ private:
 
 }  // namespace
 
+namespace {
+
+// What a name is measured by: its first character, and its first CJK one where the text has one,
+// since that face sets the line's height.
+QString nameLineSample(const QString& name) {
+    QString sample = name.left(1);
+    const auto wide = std::find_if(name.begin(), name.end(),
+                                   [](QChar ch) { return ch.unicode() >= 0x2E80; });
+    if (wide != name.end()) sample += *wide;
+    return sample;
+}
+
+}  // namespace
+
 QFont MatrixView::cellTextFont(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (option.text.isEmpty() || m_model->isNameCell(index.row(), index.column()))
-        return option.font;
+    if (option.text.isEmpty()) return option.font;
+    // A name longer than its cell is shortened (the tip holds it whole), but its line is drawn
+    // whole: the font is made small enough for the row's height.
+    if (m_model->isNameCell(index.row(), index.column()))
+        return fittedFont(option.font, nameLineSample(option.text),
+                          QSize(QWIDGETSIZE_MAX, cellTextBox(option).height()),
+                          cellTextFlags(option));
     return fittedFont(option.font, option.text, cellTextBox(option), cellTextFlags(option));
 }
 
 bool MatrixView::cellTextFits(const QModelIndex& index) const {
     const QStyleOptionViewItem option = cellOption(index);
+    if (m_model->isNameCell(index.row(), index.column()))
+        return textFits(cellTextFont(option, index), nameLineSample(option.text),
+                        QSize(QWIDGETSIZE_MAX, cellTextBox(option).height()),
+                        cellTextFlags(option));
     return textFits(cellTextFont(option, index), option.text, cellTextBox(option),
                     cellTextFlags(option));
 }

@@ -17,12 +17,13 @@ public:
 
     // How a cell's text is drawn: the item as the delegate paints it, the box its text gets, the
     // layout flags, and the font, which is the cell's own unless the text would not fit whole
-    // (then smaller; names the user typed are shortened instead, their tip shows them whole).
+    // (then smaller; names the user typed are shortened instead, their tip shows them whole, and
+    // made smaller only as far as the row's height asks).
     QStyleOptionViewItem cellOption(const QModelIndex& index) const;
     QSize cellTextBox(const QStyleOptionViewItem& option) const;
     static int cellTextFlags(const QStyleOptionViewItem& option);
     QFont cellTextFont(const QStyleOptionViewItem& option, const QModelIndex& index) const;
-    // Whether the cell's text is drawn whole.
+    // Whether the cell's text is drawn whole (a name: its line as high as the cell).
     bool cellTextFits(const QModelIndex& index) const;
     using QTableView::edit;
 

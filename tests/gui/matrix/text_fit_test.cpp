@@ -77,7 +77,7 @@ protected:
                 const bool covered = std::any_of(covers.begin(), covers.end(), [&](const QRect& c) {
                     return c.contains(cell.center());
                 });
-                if (covered || model->isNameCell(r, c)) continue;
+                if (covered) continue;
                 if (!index.data().toString().isEmpty()) ++checked;
                 if (!grid->cellTextFits(index))
                     unfit.push_back("cell " + std::to_string(r) + "/" + std::to_string(c) + ": " +
