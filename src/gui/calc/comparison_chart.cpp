@@ -4,8 +4,13 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontInfo>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QValueAxis>
+#include <algorithm>
+
+#include "gui/presentation/text_fit.h"
 
 namespace kuv {
 
@@ -41,12 +46,23 @@ ComparisonChart::ComparisonChart(const QColor& oldColor, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setDivisions(1);
     paintBars();
+    showNamedMarkers();
+    // Qt Charts hides a category label that would run into its neighbour.
+    connect(chart, &QChart::plotAreaChanged, this, &ComparisonChart::fitCategories);
 }
 
 void ComparisonChart::setTitle(const QString& title) { chart()->setTitle(title); }
 
 void ComparisonChart::setSeriesName(int series, const QString& name) {
     m_sets.at(static_cast<size_t>(series))->setLabel(name);
+    showNamedMarkers();
+}
+
+void ComparisonChart::showNamedMarkers() {
+    // Until new data are opened their series has no name: the legend shows no empty square.
+    const QList<QLegendMarker*> markers = chart()->legend()->markers(m_series);
+    for (int i = 0; i < markers.size() && i < static_cast<int>(m_sets.size()); ++i)
+        markers[i]->setVisible(!m_sets[static_cast<size_t>(i)]->label().isEmpty());
 }
 
 void ComparisonChart::setBars(const QStringList& categories, const QList<qreal>& oldValues,
@@ -58,6 +74,33 @@ void ComparisonChart::setBars(const QStringList& categories, const QList<qreal>&
         set->remove(0, set->count());
         set->append(i == 0 ? oldValues : newValues);
     }
+    fitCategories();
+}
+
+QSize ComparisonChart::categoryBox() const {
+    const int count = static_cast<int>(m_categories->count());
+    if (count == 0) return {};
+    // Labels are centred under their category, a little apart from the next.
+    return {static_cast<int>(chart()->plotArea().width()) / count - 4, 10000};
+}
+
+void ComparisonChart::fitCategories() {
+    const QSize box = categoryBox();
+    if (box.width() <= 0) return;
+    QFont font = m_axisFont;
+    for (const QString& category : m_categories->categories()) {
+        const QFont fitted = fittedFont(m_axisFont, category, box, Qt::AlignHCenter);
+        if (QFontInfo(fitted).pixelSize() < QFontInfo(font).pixelSize()) font = fitted;
+    }
+    if (m_categories->labelsFont() != font) m_categories->setLabelsFont(font);
+}
+
+bool ComparisonChart::categoriesFit() const {
+    const QSize box = categoryBox();
+    const QStringList categories = m_categories->categories();
+    return std::all_of(categories.begin(), categories.end(), [&](const QString& category) {
+        return textFits(m_categories->labelsFont(), category, box, Qt::AlignHCenter);
+    });
 }
 
 void ComparisonChart::setShaded(bool shaded) {
@@ -110,10 +153,11 @@ void ComparisonChart::setFonts(const QString& face, int titleSize, int axisSize)
     chart()->setTitleFont(title);
     QFont axis(face);
     axis.setPointSize(axisSize);
-    m_categories->setLabelsFont(axis);
+    m_axisFont = axis;
     m_values->setLabelsFont(axis);
     m_values->setTitleFont(axis);
     chart()->legend()->setFont(axis);
+    fitCategories();
 }
 
 QStringList ComparisonChart::categories() const { return m_categories->categories(); }
@@ -127,6 +171,11 @@ QList<qreal> ComparisonChart::values(int series) const {
 
 QString ComparisonChart::seriesName(int series) const {
     return m_sets.at(static_cast<size_t>(series))->label();
+}
+
+bool ComparisonChart::isInLegend(int series) const {
+    const QList<QLegendMarker*> markers = chart()->legend()->markers(m_series);
+    return series < markers.size() && markers[series]->isVisible();
 }
 
 int ComparisonChart::divisions() const { return m_values->tickCount() - 1; }

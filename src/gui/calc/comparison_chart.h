@@ -32,10 +32,18 @@ public:
     QStringList categories() const;
     QList<qreal> values(int series) const;
     QString seriesName(int series) const;
+    // Whether the legend shows the series (a series without a name has no entry).
+    bool isInLegend(int series) const;
+    // Whether every category label fits under its category, where Qt Charts shows it.
+    bool categoriesFit() const;
     int divisions() const;
 
 private:
     void paintBars();
+    void showNamedMarkers();
+    // The category labels take the axis font, made smaller where one would not fit.
+    void fitCategories();
+    QSize categoryBox() const;
 
     QBarSeries* m_series;
     std::array<QBarSet*, 2> m_sets{};
@@ -43,6 +51,7 @@ private:
     QBarCategoryAxis* m_categories;
     QValueAxis* m_values;
     bool m_shaded = false;
+    QFont m_axisFont;
 };
 
 }  // namespace kuv

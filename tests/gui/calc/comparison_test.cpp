@@ -45,6 +45,9 @@ TEST_F(ComparisonTest, TheDocumentAgainstItsOwnFileGivesEqualBars) {
         ComparisonWindow* comparison = open();
         ASSERT_NE(comparison, nullptr);
         EXPECT_EQ(comparison->box(6)->isVisible(), competitors == 2);
+        // No new data yet: the legend names only the old.
+        EXPECT_TRUE(comparison->satisfactionChart()->isInLegend(0));
+        EXPECT_FALSE(comparison->satisfactionChart()->isInLegend(1));
         dialogs.files = {saved};
         comparison->openButton()->click();
         for (ComparisonChart* chart :
@@ -53,6 +56,7 @@ TEST_F(ComparisonTest, TheDocumentAgainstItsOwnFileGivesEqualBars) {
             EXPECT_EQ(chart->values(0), chart->values(1));
             EXPECT_EQ(chart->seriesName(0), QStringLiteral("旧数据"));
             EXPECT_EQ(chart->seriesName(1), QStringLiteral("新数据"));
+            EXPECT_TRUE(chart->isInLegend(1));
         }
         EXPECT_GT(comparison->satisfactionChart()->values(0).back(), 0);
         EXPECT_EQ(comparison->satisfactionChart()->categories().first(), QStringLiteral("Acme"));
@@ -102,6 +106,30 @@ TEST_F(ComparisonTest, NeverSmallerThanItOpensAndTheChartsGrowWithIt) {
     settle();
     EXPECT_EQ(comparison->evaluationChart()->geometry(), QRect(2, 381, 625, 301));
     EXPECT_EQ(comparison->box(6)->x(), 508);
+}
+
+// Qt Charts drops a category label that would run into the next: every one fits under its bar
+// pair, in both languages, at the smallest and the largest size presets.
+TEST_F(ComparisonTest, EveryCategoryLabelShows) {
+    for (const MenuCommand language : {MenuCommand::LanguageChinese, MenuCommand::LanguageEnglish}) {
+        for (const MenuCommand preset : {MenuCommand::FontSmaller, MenuCommand::FontDefault,
+                                         MenuCommand::FontLargest}) {
+            window->menuAction(language)->trigger();
+            window->menuAction(preset)->trigger();
+            settle();
+            SCOPED_TRACE(std::to_string(presentation.fontSize()) +
+                         (presentation.isEnglish() ? " en" : " zh"));
+            ComparisonWindow* comparison = open();
+            settle();
+            for (ComparisonChart* chart :
+                 {comparison->satisfactionChart(), comparison->evaluationChart()}) {
+                EXPECT_EQ(chart->categories().size(), 4);
+                EXPECT_TRUE(chart->categoriesFit()) << chart->categories().join(", ").toStdString();
+            }
+            comparison->close();
+            settle();
+        }
+    }
 }
 
 TEST_F(ComparisonTest, ALanguageSwitchClosesItAndItOpensInTheNewLanguage) {
