@@ -13,18 +13,13 @@ namespace kuv {
 
 namespace {
 
-constexpr std::string_view kMain = "Kuvalan(KUV)";
-
 // Nothing the program writes comes near this; the bound keeps the 32-bit sums of a few hundred
 // values, and the percentages made from them, finite and free of overflow for any file.
 constexpr double kValueLimit = 1'000'000;
 
-std::string numbered(std::string_view name, int n) {
-    return std::string(name).append(std::to_string(n));
-}
-
 double decimalValue(const IniFile& file, const std::string& key) {
-    return std::clamp(leadingNumber(file.value(kMain, key)), -kValueLimit, kValueLimit);
+    return std::clamp(leadingNumber(file.value(documentMainSection, key)), -kValueLimit,
+                      kValueLimit);
 }
 
 // Ratings and scores count as whole numbers: the fraction is dropped, a text without a number
@@ -82,11 +77,11 @@ ComparisonValues comparisonValuesOf(const IniFile& file, const DocumentShape& sh
     float impTotal = 0;
     int colTotal = 0;
     for (int i = 1; i <= N; ++i) {
-        importances[static_cast<size_t>(i)] = decimalValue(file, numbered("CI", i));
+        importances[static_cast<size_t>(i)] = decimalValue(file, numberedKey("CI", i));
         impTotal += importances[static_cast<size_t>(i)];
-        const std::string row = numbered("C", i);
+        const std::string row = numberedKey("C", i);
         for (int j = 1; j <= M; ++j)
-            columnTotals[static_cast<size_t>(j)] += wholeValue(file, row + numbered("T", j));
+            columnTotals[static_cast<size_t>(j)] += wholeValue(file, row + numberedKey("T", j));
     }
     for (int j = 1; j <= M; ++j) colTotal += columnTotals[static_cast<size_t>(j)];
 
@@ -95,9 +90,9 @@ ComparisonValues comparisonValuesOf(const IniFile& file, const DocumentShape& sh
         float custSum = 0, techSum = 0;
         for (int i = 1; i <= N; ++i)
             custSum += importances[static_cast<size_t>(i)] *
-                       wholeValue(file, numbered(role.customerKey, i));
+                       wholeValue(file, numberedKey(role.customerKey, i));
         for (int j = 1; j <= M; ++j)
-            techSum += static_cast<double>(wholeValue(file, numbered(role.technicalKey, j))) *
+            techSum += static_cast<double>(wholeValue(file, numberedKey(role.technicalKey, j))) *
                        columnTotals[static_cast<size_t>(j)];
         const size_t slot = static_cast<size_t>(role.slot);
         values.customer[slot] = isZero(impTotal) ? 0.0f : percentOf(custSum / 5.0 / impTotal);

@@ -6,10 +6,6 @@
 
 namespace kuv {
 
-namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
-
 bool isPlainDecimal(std::string_view text) {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
     return text.find_first_not_of("0123456789.") == std::string_view::npos &&
@@ -22,11 +18,11 @@ double leadingNumber(std::string_view text) {
     const size_t n = text.size();
     if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     const size_t digitsStart = i;
-    while (i < n && isDigit(text[i])) ++i;
+    while (i < n && isAsciiDigit(text[i])) ++i;
     bool mantissa = i > digitsStart;
     if (i < n && text[i] == '.') {
         size_t j = i + 1;
-        while (j < n && isDigit(text[j])) ++j;
+        while (j < n && isAsciiDigit(text[j])) ++j;
         if (mantissa || j > i + 1) {
             mantissa = true;
             i = j;
@@ -38,7 +34,7 @@ double leadingNumber(std::string_view text) {
         size_t j = i + 1;
         if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
         const size_t expDigits = j;
-        while (j < n && isDigit(text[j])) ++j;
+        while (j < n && isAsciiDigit(text[j])) ++j;
         if (j > expDigits) i = j;
     }
     // from_chars ignores the C locale, which Qt sets from the environment.

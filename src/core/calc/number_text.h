@@ -8,6 +8,8 @@ namespace kuv {
 // Comparisons of decimal values with a bound or with zero allow this much.
 inline constexpr double numberTolerance = 1e-7;
 
+inline bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 inline bool isZero(double v) { return v <= numberTolerance && v >= -numberTolerance; }
 
 // The longest leading decimal number of a text (optional sign, digits, optional point and

@@ -13,17 +13,7 @@
 
 namespace kuv {
 
-namespace {
-
-constexpr std::string_view kMain = "Kuvalan(KUV)";
-constexpr std::string_view kShape = "KUV6";
-constexpr std::string_view kTable = "Table";
-constexpr std::string_view kTitle = "Title";
-
-constexpr std::string_view kTrue = "真";
-constexpr std::string_view kFalse = "假";
-
-std::string numbered(std::string_view name, int n) {
+std::string numberedKey(std::string_view name, int n) {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     std::string key;
@@ -31,6 +21,16 @@ std::string numbered(std::string_view name, int n) {
     key.append(name).append(digits, end);
     return key;
 }
+
+namespace {
+
+constexpr std::string_view kMain = documentMainSection;
+constexpr std::string_view kShape = "KUV6";
+constexpr std::string_view kTable = "Table";
+constexpr std::string_view kTitle = "Title";
+
+constexpr std::string_view kTrue = "真";
+constexpr std::string_view kFalse = "假";
 
 char correlationLetter(Correlation c) {
     switch (c) {
@@ -74,15 +74,15 @@ void writeCustomerRows(const HouseDocument& doc, IniFile& file) {
     const bool two = sh.s() == 0;
     for (int j = 1; j <= sh.N(); ++j) {
         const int row = sh.customerRow(j);
-        file.setValue(kMain, numbered("C", j), g.text(row, 0));
-        file.setValue(kMain, numbered("CI", j), g.text(row, DocumentShape::importanceColumn));
-        file.setValue(kMain, numbered("CCA", j), g.text(row, sh.B() + 1));
-        file.setValue(kMain, numbered("CCB", j), two ? g.text(row, sh.B() + 4) : "");
-        file.setValue(kMain, numbered("CS", j), g.text(row, sh.R() - 5));
-        file.setValue(kMain, numbered("CT", j), g.text(row, sh.R() - 2));
-        file.setValue(kMain, numbered("SP", j), g.text(row, sh.salesPointColumn()));
+        file.setValue(kMain, numberedKey("C", j), g.text(row, 0));
+        file.setValue(kMain, numberedKey("CI", j), g.text(row, DocumentShape::importanceColumn));
+        file.setValue(kMain, numberedKey("CCA", j), g.text(row, sh.B() + 1));
+        file.setValue(kMain, numberedKey("CCB", j), two ? g.text(row, sh.B() + 4) : "");
+        file.setValue(kMain, numberedKey("CS", j), g.text(row, sh.R() - 5));
+        file.setValue(kMain, numberedKey("CT", j), g.text(row, sh.R() - 2));
+        file.setValue(kMain, numberedKey("SP", j), g.text(row, sh.salesPointColumn()));
         for (int k = 1; k <= sh.M(); ++k)
-            file.setValue(kMain, numbered("C", j) + numbered("T", k),
+            file.setValue(kMain, numberedKey("C", j) + numberedKey("T", k),
                           g.text(row, sh.technicalColumn(k)));
     }
 }
@@ -101,10 +101,10 @@ void writeTechnicalRatings(const HouseDocument& doc, IniFile& file) {
     file.setValue(kMain, "TS", g.text(N + 11 - s, 0));
     for (int k = 1; k <= sh.M(); ++k) {
         const int col = sh.technicalColumn(k);
-        file.setValue(kMain, numbered("TCA", k), g.text(N + 9, col));
-        file.setValue(kMain, numbered("TCB", k), two ? g.text(N + 10, col) : "");
-        file.setValue(kMain, numbered("TS", k), g.text(N + 11 - s, col));
-        file.setValue(kMain, numbered("IT", k), g.text(N + 12 - s, col));
+        file.setValue(kMain, numberedKey("TCA", k), g.text(N + 9, col));
+        file.setValue(kMain, numberedKey("TCB", k), two ? g.text(N + 10, col) : "");
+        file.setValue(kMain, numberedKey("TS", k), g.text(N + 11 - s, col));
+        file.setValue(kMain, numberedKey("IT", k), g.text(N + 12 - s, col));
     }
 }
 
@@ -113,19 +113,19 @@ void readCustomerRows(HouseDocument& doc, const IniFile& file) {
     MatrixGrid& g = doc.grid;
     for (int j = 1; j <= sh.N(); ++j) {
         const int row = sh.customerRow(j);
-        g.setText(row, 0, file.value(kMain, numbered("C", j)));
-        g.setText(row, DocumentShape::importanceColumn, file.value(kMain, numbered("CI", j)));
-        g.setText(row, sh.B() + 1, file.value(kMain, numbered("CCA", j)));
-        if (sh.s() == 0) g.setText(row, sh.B() + 4, file.value(kMain, numbered("CCB", j)));
-        g.setText(row, sh.R() - 5, file.value(kMain, numbered("CS", j)));
-        g.setText(row, sh.R() - 2, file.value(kMain, numbered("CT", j)));
+        g.setText(row, 0, file.value(kMain, numberedKey("C", j)));
+        g.setText(row, DocumentShape::importanceColumn, file.value(kMain, numberedKey("CI", j)));
+        g.setText(row, sh.B() + 1, file.value(kMain, numberedKey("CCA", j)));
+        if (sh.s() == 0) g.setText(row, sh.B() + 4, file.value(kMain, numberedKey("CCB", j)));
+        g.setText(row, sh.R() - 5, file.value(kMain, numberedKey("CS", j)));
+        g.setText(row, sh.R() - 2, file.value(kMain, numberedKey("CT", j)));
         // A sales point of 0 or no number at all would zero the weights: the layout's 1.0 stays.
-        std::string salesPoint = file.value(kMain, numbered("SP", j));
+        std::string salesPoint = file.value(kMain, numberedKey("SP", j));
         if (!isZero(leadingNumber(salesPoint)))
             g.setText(row, sh.salesPointColumn(), std::move(salesPoint));
         for (int k = 1; k <= sh.M(); ++k)
             g.setText(row, sh.technicalColumn(k),
-                      file.value(kMain, numbered("C", j) + numbered("T", k)));
+                      file.value(kMain, numberedKey("C", j) + numberedKey("T", k)));
     }
 }
 
@@ -146,10 +146,10 @@ void readNamesAndRatings(HouseDocument& doc, const IniFile& file) {
     g.setText(N + 11 - s, 0, file.value(kMain, "TS"));
     for (int k = 1; k <= sh.M(); ++k) {
         const int col = sh.technicalColumn(k);
-        g.setText(N + 9, col, file.value(kMain, numbered("TCA", k)));
-        if (s == 0) g.setText(N + 10, col, file.value(kMain, numbered("TCB", k)));
-        g.setText(N + 11 - s, col, file.value(kMain, numbered("TS", k)));
-        g.setText(N + 12 - s, col, file.value(kMain, numbered("IT", k)));
+        g.setText(N + 9, col, file.value(kMain, numberedKey("TCA", k)));
+        if (s == 0) g.setText(N + 10, col, file.value(kMain, numberedKey("TCB", k)));
+        g.setText(N + 11 - s, col, file.value(kMain, numberedKey("TS", k)));
+        g.setText(N + 12 - s, col, file.value(kMain, numberedKey("IT", k)));
     }
 }
 
@@ -159,7 +159,7 @@ void writeDocument(const HouseDocument& doc, IniFile& file) {
     const DocumentShape& sh = doc.shape;
     const MatrixGrid& g = doc.grid;
     for (int b = 0; b < 3; ++b)
-        file.setValue(kMain, numbered("cor", b + 1),
+        file.setValue(kMain, numberedKey("cor", b + 1),
                       doc.brushes[static_cast<size_t>(b)] ? kTrue : kFalse);
     file.setValue(kTable, "Content", std::string("A").append(encodeBreaks(g.text(1, 0))));
     file.setValue(kTable, "Content1", encodeBreaks(doc.cornerTechnicalCaption));
@@ -171,17 +171,17 @@ void writeDocument(const HouseDocument& doc, IniFile& file) {
     file.setValue(kShape, "Rh", std::to_string(doc.roofHeight));
 
     for (int i = 1; i <= sh.M(); ++i)
-        file.setValue(kMain, numbered("DI", i), g.text(0, sh.technicalColumn(i)));
+        file.setValue(kMain, numberedKey("DI", i), g.text(0, sh.technicalColumn(i)));
     // All twenty names, so that a smaller document saved over a larger one leaves none behind.
     for (int i = 1; i <= 20; ++i)
-        file.setValue(kMain, numbered("T", i),
+        file.setValue(kMain, numberedKey("T", i),
                       i <= sh.M() ? doc.headerCaptions[static_cast<size_t>(i + 1)] : "");
     writeCustomerRows(doc, file);
     writeTechnicalRatings(doc, file);
     for (int m = 1; m <= sh.markerCount(); ++m) {
         const size_t at = static_cast<size_t>(m - 1);
         const Correlation c = at < doc.markers.size() ? doc.markers[at] : Correlation::None;
-        file.setValue(kMain, numbered("CORR", m), std::to_string(m + 99) + correlationLetter(c));
+        file.setValue(kMain, numberedKey("CORR", m), std::to_string(m + 99) + correlationLetter(c));
     }
     file.setValue(kTitle, "Content", encodeBreaks(doc.description));
 }
@@ -214,19 +214,19 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
     const bool en = context.isEnglish;
     readCornerCaptions(doc, file, en);
     for (int b = 0; b < 3; ++b)
-        doc.brushes[static_cast<size_t>(b)] = file.value(kMain, numbered("cor", b + 1)) == kTrue;
+        doc.brushes[static_cast<size_t>(b)] = file.value(kMain, numberedKey("cor", b + 1)) == kTrue;
 
     for (int i = 1; i <= sh.M(); ++i) {
         const int col = sh.technicalColumn(i);
-        doc.grid.setText(0, col, file.value(kMain, numbered("DI", i)));
-        doc.headerCaptions[static_cast<size_t>(i + 1)] = file.value(kMain, numbered("T", i));
+        doc.grid.setText(0, col, file.value(kMain, numberedKey("DI", i)));
+        doc.headerCaptions[static_cast<size_t>(i + 1)] = file.value(kMain, numberedKey("T", i));
         doc.grid.setText(1, col, doc.headerCaptions[static_cast<size_t>(i + 1)]);
     }
     readCustomerRows(doc, file);
     readNamesAndRatings(doc, file);
     for (int m = 1; m <= sh.markerCount(); ++m)
         doc.markers[static_cast<size_t>(m - 1)] =
-            correlationOf(file.value(kMain, numbered("CORR", m)));
+            correlationOf(file.value(kMain, numberedKey("CORR", m)));
     doc.description = storedDescription(file);
     return true;
 }

@@ -12,6 +12,10 @@
 
 namespace kuv {
 
+// The section that holds the cells, and the numbered keys of its rows and columns ("CI3").
+inline constexpr std::string_view documentMainSection = "Kuvalan(KUV)";
+std::string numberedKey(std::string_view name, int n);
+
 // Writes every key of the document into the INI text, in the file's key order. Keys the
 // document does not write (the memo, keys of a larger earlier shape) stay as they are.
 void writeDocument(const HouseDocument& doc, IniFile& file);

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/io/text_codec.h"
 #include "core/presentation/data_export_texts.h"
 
 namespace kuv {
-
-namespace {
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 std::string suggestedExportPath(const std::string& documentPath, const std::string& untitledFolder,
                                 std::string_view extension, bool en) {

@@ -2,15 +2,10 @@
 
 #include <filesystem>
 
+#include "core/io/text_codec.h"
 #include "core/presentation/data_export_texts.h"
 
 namespace kuv {
-
-namespace {
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 std::optional<HouseExportFormat> parseHouseExportFormat(std::string_view name) {
     std::string lower(name);
