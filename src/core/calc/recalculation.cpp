@@ -1,6 +1,7 @@
 #include "core/calc/recalculation.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/calc/number_text.h"
 #include "core/presentation/texts.h"
@@ -21,8 +22,6 @@ namespace {
 bool isRating(const std::string& t) {
     return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5');
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 class Pass {
 public:
@@ -87,7 +86,7 @@ private:
                 // A value that shows as "0.0" (0.01 to 0.04) is zero to everyone who reads it,
                 // and would be refused once saved and read back.
                 if (v <= numberTolerance || isZero(roundDecimals(v, 1)) ||
-                    v - 10 > numberTolerance || !isDigit(importance[0])) {
+                    v - 10 > numberTolerance || !isAsciiDigit(importance[0])) {
                     reject(r, DocumentShape::importanceColumn, texts::rejectImportance);
                     return false;
                 }
@@ -133,63 +132,74 @@ private:
         const int N = sh.N(), M = sh.M(), R = sh.R(), K = sh.ratingRoleCount();
         const int imp = DocumentShape::importanceColumn;
         const int own = R - 5, target = R - 2, ratio = R, sales = R + 4, absW = R + 6, relW = R + 9;
+        // Every value is read from the text the grid shows, as the user reads it; each text is
+        // read once.
+        std::vector<double> importance(static_cast<size_t>(N + 1)), owned(importance.size()),
+            weight(importance.size());
 
         for (int i = 1; i <= N; ++i) {
             const int r = sh.customerRow(i);
-            const double o = number(r, own), t = number(r, target);
-            if (!isZero(o) && !isZero(t)) {
-                g.setText(r, ratio, fixedText(roundDecimals(t / o, 3), 3));
-                const double w = number(r, imp) * number(r, ratio) * number(r, sales);
+            const size_t at = static_cast<size_t>(i);
+            importance[at] = number(r, imp);
+            owned[at] = number(r, own);
+            const double t = number(r, target);
+            if (!isZero(owned[at]) && !isZero(t)) {
+                g.setText(r, ratio, fixedText(roundDecimals(t / owned[at], 3), 3));
+                const double w = importance[at] * number(r, ratio) * number(r, sales);
                 g.setText(r, absW, fixedText(roundDecimals(w, 3), 1));
             } else {
                 g.setText(r, ratio, "1.000");
                 g.setText(r, absW, "0.0");
             }
+            weight[at] = number(r, absW);
         }
 
         float total = 0;
-        for (int i = 1; i <= N; ++i) total += number(sh.customerRow(i), absW);
+        for (int i = 1; i <= N; ++i) total += weight[static_cast<size_t>(i)];
         for (int i = 1; i <= N; ++i) {
             const int r = sh.customerRow(i);
-            if (!isZero(number(r, own)) && !isZero(number(r, imp)) && !isZero(total))
-                g.setText(r, relW, fixedText(roundDecimals(number(r, absW) / total, 3), 3));
+            const size_t at = static_cast<size_t>(i);
+            if (!isZero(owned[at]) && !isZero(importance[at]) && !isZero(total))
+                g.setText(r, relW, fixedText(roundDecimals(weight[at] / total, 3), 3));
             else
                 g.setText(r, relW, "0.000");
         }
 
         const int absRow = sh.absoluteImportanceRow(), relRow = sh.relativeImportanceRow();
         std::vector<int> columnTotals(static_cast<size_t>(M + 1), 0);
+        std::vector<double> technical(static_cast<size_t>(M + 1));
         float totalT = 0;
         for (int j = 1; j <= M; ++j) {
             const int c = sh.technicalColumn(j);
             float sum = 0;
             for (int i = 1; i <= N; ++i) {
-                const int r = sh.customerRow(i);
-                const double score = number(r, c);
-                sum += number(r, imp) * score;
+                const double score = number(sh.customerRow(i), c);
+                sum += importance[static_cast<size_t>(i)] * score;
                 columnTotals[static_cast<size_t>(j)] += static_cast<int>(score);
             }
             g.setText(absRow, c, fixedText(sum, 1));
+            technical[static_cast<size_t>(j)] = number(absRow, c);
         }
-        for (int j = 1; j <= M; ++j) totalT += number(absRow, sh.technicalColumn(j));
+        for (int j = 1; j <= M; ++j) totalT += technical[static_cast<size_t>(j)];
         for (int j = 1; j <= M; ++j) {
-            const int c = sh.technicalColumn(j);
-            g.setText(relRow, c,
+            g.setText(relRow, sh.technicalColumn(j),
                       isZero(totalT) ? "0.000"
-                                     : fixedText(roundDecimals(number(absRow, c) / totalT, 3), 3));
+                                     : fixedText(roundDecimals(technical[static_cast<size_t>(j)] /
+                                                                   totalT,
+                                                               3),
+                                                 3));
         }
 
         int colTotal = 0;
         for (int j = 1; j <= M; ++j) colTotal += columnTotals[static_cast<size_t>(j)];
         float impTotal = 0;
-        for (int i = 1; i <= N; ++i) impTotal += number(sh.customerRow(i), imp);
+        for (int i = 1; i <= N; ++i) impTotal += importance[static_cast<size_t>(i)];
 
         for (int k = 1; k <= K; ++k) {
             float custSum = 0, techSum = 0;
-            for (int i = 1; i <= N; ++i) {
-                const int r = sh.customerRow(i);
-                custSum += number(r, imp) * number(r, sh.ratingColumn(k));
-            }
+            for (int i = 1; i <= N; ++i)
+                custSum += importance[static_cast<size_t>(i)] *
+                           number(sh.customerRow(i), sh.ratingColumn(k));
             for (int j = 1; j <= M; ++j)
                 techSum += number(sh.technicalRatingRow(k), sh.technicalColumn(j)) *
                            columnTotals[static_cast<size_t>(j)];
