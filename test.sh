@@ -8,7 +8,7 @@
 # Other arguments are passed to ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+./scripts/setup.sh --tests
 
 if [ "${1:-}" = "--fuzz" ]; then
   exec ./fuzz/run_fuzzers.sh "${2:?usage: ./test.sh --fuzz SECONDS}"
@@ -26,6 +26,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   exit
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUV_BUILD_TESTS=ON -DKUV_BUILD_BENCH=ON \
+  >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure "$@"
+ctest --test-dir build --output-on-failure -j2 "$@"
