@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The tests and benchmarks are test.sh's: their tools need not be installed to run the editor.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUV_BUILD_TESTS=OFF -DKUV_BUILD_BENCH=OFF \
+  >/dev/null
 cmake --build build --target kuvalan
 exec ./build/bin/kuvalan "$@"

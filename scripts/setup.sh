@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kuvalan needs to build, test and run.
+# Installs the Debian packages Kuvalan needs: to build and run the editor, and with --tests also
+# to build and run its tests, benchmarks and fuzzers.
 # Idempotent: when everything is present it does nothing.
+#   scripts/setup.sh [--tests]
 set -euo pipefail
 
 PACKAGES=(
+  # the build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsimpleini-dev libcurl4-openssl-dev libjpeg62-turbo-dev libjpeg-turbo-progs
-  libcli11-dev nlohmann-json3-dev qtkeychain-qt6-dev
-  fonts-noto-cjk fonts-arphic-uming fonts-liberation2 qt6-translations-l10n
-  xvfb xauth
-  qt6-svg-dev poppler-utils
-  clang libclang-rt-14-dev desktop-file-utils libxml2-utils shared-mime-info
+  # Qt: widgets, charts, SVG export; Qt Charts' CMake files ask for Qt6OpenGL and Qt6Gui's for
+  # the GL headers
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  # Qt's own dialogs in Chinese
+  qt6-translations-l10n
+  # the feedback mail and the update check; the mail password in the desktop's secret store
+  libcurl4-openssl-dev qtkeychain-qt6-dev
+  # the JPEG snapshot
+  libjpeg62-turbo-dev
+  # the command line, the JSON export
+  libcli11-dev nlohmann-json3-dev
+  # the faces the layout is measured with: Song (AR PL UMing, Noto CJK) and Liberation for Latin
+  fonts-arphic-uming fonts-noto-cjk fonts-liberation2
 )
+if [ "${1:-}" = "--tests" ]; then
+  PACKAGES+=(
+    # the tests and the benchmarks
+    libgtest-dev googletest libbenchmark-dev
+    # the PDF export's text layer is read back with pdftotext
+    poppler-utils
+    # the installed menu entry, document type and icon are validated
+    desktop-file-utils libxml2-utils shared-mime-info
+    # the fuzzers: clang's libFuzzer with its sanitizers
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
