@@ -133,7 +133,9 @@ std::uint32_t IniFile::sectionEnd(std::uint32_t section) const {
 }
 
 IniFile IniFile::parse(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // Every mark: a file that kept one would show its first section as a line of text, and a
+    // key set in that section would go into a second one that no reader looks at.
+    while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (text.size() > kMaxTextBytes) text = text.substr(0, kMaxTextBytes);
     IniFile file;
     file.m_text.assign(text);
