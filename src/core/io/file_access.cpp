@@ -94,7 +94,6 @@ mode_t newFileMode() {
     return 0644;
 }
 
-
 // Makes the rename itself durable; a failure here does not undo a completed save.
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -5,12 +5,14 @@
 
 namespace kuv {
 
+// A-Z to a-z; every other byte, UTF-8 ones included, as it is.
+inline char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Documents and settings are GB18030 on disk (a superset of GBK, so files from Chinese Windows
 // systems read as they are) and UTF-8 in memory. The euro sign is the single byte 0x80 on disk,
 // as in the Windows code page 936 that wrote most of these files.
-// A-Z to a-z; every other byte, UTF-8 ones included, as it is.
-inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string gb18030ToUtf8(std::string_view bytes);  // undecodable bytes become U+FFFD
 std::string utf8ToGb18030(std::string_view text);
 

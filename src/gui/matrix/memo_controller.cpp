@@ -39,10 +39,6 @@ void MemoController::open() {
     showOverOwner(m_window);
 }
 
-void MemoController::close() {
-    if (m_window) m_window->close();
-}
-
 bool MemoController::keepTypedMemo() {
     if (!m_window || !m_window->isEdited()) return true;
     const std::string& path = m_session.documentPath();

@@ -25,7 +25,6 @@ public:
     // Opens the window with the memo read from the file; an open window is brought to the front
     // as it is, so that nothing typed into it is lost.
     void open();
-    void close();
     MemoWindow* window() const { return m_window; }
 
 private:

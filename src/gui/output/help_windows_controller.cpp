@@ -6,12 +6,6 @@
 
 namespace kuv {
 
-namespace {
-
-void bringToFront(QWidget* window) { showOverOwner(window); }
-
-}  // namespace
-
 HelpWindowsController::HelpWindowsController(const Presentation& presentation, MenuActions& menus,
                                              std::function<QWidget*()> owner, QObject* parent)
     : QObject(parent), m_presentation(presentation), m_owner(std::move(owner)) {
@@ -21,7 +15,7 @@ HelpWindowsController::HelpWindowsController(const Presentation& presentation, M
 
 void HelpWindowsController::openQuickStart() {
     if (!m_quickStart) m_quickStart = new QuickStartWindow(m_presentation, m_owner());
-    bringToFront(m_quickStart);
+    showOverOwner(m_quickStart);
 }
 
 void HelpWindowsController::openAbout() {
@@ -30,12 +24,7 @@ void HelpWindowsController::openAbout() {
         connect(m_about, &AboutWindow::securityReportRequested, this,
                 &HelpWindowsController::securityReportRequested);
     }
-    bringToFront(m_about);
-}
-
-void HelpWindowsController::closeAll() {
-    if (m_quickStart) m_quickStart->close();
-    if (m_about) m_about->close();
+    showOverOwner(m_about);
 }
 
 }  // namespace kuv

@@ -26,7 +26,6 @@ public:
     // An open window is brought to the front as it is.
     void openQuickStart();
     void openAbout();
-    void closeAll();
 
     QuickStartWindow* quickStartWindow() const { return m_quickStart; }
     AboutWindow* aboutWindow() const { return m_about; }

@@ -38,7 +38,7 @@ protected:
         return memo->window();
     }
     void closeMemo() {
-        memo->close();
+        memo->window()->close();
         settle();  // the window deletes itself later
         ASSERT_EQ(memo->window(), nullptr);
     }

@@ -190,7 +190,9 @@ TEST_F(HelpWindowsTest, WindowsHaveTheirSizesCaptionsAndTextsInEitherLanguage) {
         EXPECT_LE(about->securityButton()->fontMetrics().horizontalAdvance(
                       about->securityButton()->text()),
                   about->securityButton()->width());
-        help->closeAll();
+        for (QWidget* open : {static_cast<QWidget*>(help->quickStartWindow()),
+                              static_cast<QWidget*>(help->aboutWindow())})
+            if (open) open->close();
         settle();
     }
 }
