@@ -1,6 +1,7 @@
 #include "core/io/ini_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/io/text_codec.h"
 
@@ -14,7 +15,9 @@ constexpr std::size_t kMaxTextBytes = std::size_t{1} << 31;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trimmed(std::string_view s) {
+inline std::string_view trimmed(std::string_view s) {
+    // Names and values the program writes have no blanks around them.
+    if (s.empty() || (!isBlank(s.front()) && !isBlank(s.back()))) return s;
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
     return s;
@@ -33,20 +36,46 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// FNV-1a over the name as sameName compares it.
-std::uint32_t nameHash(std::string_view name) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : trimmed(name)) {
-        h ^= static_cast<unsigned char>(lowerAscii(c));
-        h *= 16777619u;
-    }
-    return h;
+// Eight bytes with their ASCII capitals made small, as lowerAscii does for each.
+std::uint64_t lowerAsciiWord(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t low7 = w & (0x7F * ones);
+    const std::uint64_t atLeastA = low7 + (0x80 - 'A') * ones;      // high bit: >= 'A'
+    const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * ones;    // high bit: > 'Z'
+    const std::uint64_t capital = (atLeastA ^ aboveZ) & ~w & (0x80 * ones);
+    return w | (capital >> 2);
 }
 
-std::string lowerName(std::string_view name) {
-    std::string out(trimmed(name));
-    for (char& c : out) c = lowerAscii(c);
-    return out;
+// A hash of the name as sameName compares it, eight bytes at a time.
+std::uint32_t nameHash(std::string_view name) {
+    name = trimmed(name);
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+    const auto mix = [&h](std::uint64_t w) {
+        h = (h ^ lowerAsciiWord(w)) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    for (; name.size() >= 8; name.remove_prefix(8)) {
+        std::uint64_t w;
+        std::memcpy(&w, name.data(), 8);
+        mix(w);
+    }
+    if (!name.empty()) {
+        // Gathered in a register: a copy of fewer bytes into memory, read back as a word,
+        // would stall the load.
+        std::uint64_t w = 0;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            w |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+        mix(w);
+    }
+    return static_cast<std::uint32_t>(h);
+}
+
+// The first '=' of a line, or npos. Lines are short and '=' comes early, where a call to
+// memchr costs more than the search.
+std::size_t equalsAt(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '=') return i;
+    return std::string_view::npos;
 }
 
 // The name of a "[name]" line: up to the first ']' (or the line's end), without blanks.
@@ -63,17 +92,23 @@ LineKind kindOf(std::string_view line) {
     const std::string_view t = trimmed(line);
     if (t.empty()) return LineKind::Blank;
     if (t.front() == '[') return LineKind::Header;
-    if (t.front() != ';' && line.find('=') != std::string_view::npos) return LineKind::Key;
+    if (t.front() != ';' && equalsAt(line) != std::string_view::npos) return LineKind::Key;
     return LineKind::Other;
+}
+
+// Where the line starting at `pos` ends: at CR, LF or the end of the text. (string_view's
+// find_first_of calls memchr on the two-character set for every byte.)
+std::size_t lineEndFrom(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    return pos;
 }
 
 // A span of one key line: a run of other lines has its line ends inside.
 bool isKeyLine(std::string_view span) {
-    return span.find_first_of("\r\n") == std::string_view::npos &&
-           kindOf(span) == LineKind::Key;
+    return lineEndFrom(span, 0) == span.size() && kindOf(span) == LineKind::Key;
 }
 
-std::string_view keyNameOf(std::string_view line) { return line.substr(0, line.find('=')); }
+std::string_view keyNameOf(std::string_view line) { return line.substr(0, equalsAt(line)); }
 
 // Length of the GB18030 character starting at `p` (of `left` bytes): one byte up to 0x80 (the
 // euro sign), four when the second byte is a digit, two otherwise.
@@ -102,7 +137,9 @@ std::string cutToProfileLimit(std::string_view value) {
 
 // Appends `span` and the line end that closes it, every line end inside it as CRLF.
 void appendLine(std::string& out, std::string_view span) {
-    for (std::size_t i = 0; i < span.size(); ++i) {
+    const std::size_t firstBreak = lineEndFrom(span, 0);
+    out.append(span.substr(0, firstBreak));
+    for (std::size_t i = firstBreak; i < span.size(); ++i) {
         const char c = span[i];
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < span.size() && span[i + 1] == '\n') ++i;
@@ -114,8 +151,9 @@ void appendLine(std::string& out, std::string_view span) {
     out.append("\r\n");
 }
 
-std::string addedKeyName(std::uint32_t section, std::string_view key) {
-    return std::to_string(section).append("/").append(lowerName(key));
+// Where a key's probe starts in a table of `mask` + 1 slots.
+std::size_t slotStart(std::uint32_t section, std::uint32_t hash, std::size_t mask) {
+    return (hash ^ (section * 0x9E3779B9u)) & mask;
 }
 
 }  // namespace
@@ -155,8 +193,7 @@ IniFile IniFile::parse(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         // Lines end at CRLF, LF or a lone CR.
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
+        const std::size_t end = lineEndFrom(text, pos);
         const std::size_t begin = pos;
         pos = end;
         if (pos < text.size() && text[pos] == '\r') ++pos;
@@ -192,6 +229,10 @@ void IniFile::indexKeys() {
     std::sort(m_sectionNames.begin(), m_sectionNames.end(), [](const auto& a, const auto& b) {
         return a.hash != b.hash ? a.hash < b.hash : a.section < b.section;
     });
+    std::size_t keys = 0;
+    for (const Span& line : m_lines)
+        if (isKeyLine(text(line))) ++keys;
+    growSlots(keys);
     for (std::uint32_t s = 1; s < m_sections.size(); ++s) {
         // Only the first section of a name is ever read.
         std::uint32_t first = 0;
@@ -199,14 +240,13 @@ void IniFile::indexKeys() {
             continue;
         for (std::uint32_t line = m_sections[s].first + 1; line < sectionEnd(s); ++line) {
             const std::string_view t = text(m_lines[line]);
-            if (isKeyLine(t)) m_keys.push_back({s, nameHash(keyNameOf(t)), line});
+            if (!isKeyLine(t)) continue;
+            // The first line of a name is the one read.
+            const std::string_view key = keyNameOf(t);
+            const std::uint32_t h = nameHash(key);
+            if (m_keySlots[findSlot(s, h, key)].section == kEmptySlot) addSlot({s, h, line});
         }
     }
-    // Already in section and line order; the hash joins the order, the line keeps first-wins.
-    std::sort(m_keys.begin(), m_keys.end(), [](const KeyEntry& a, const KeyEntry& b) {
-        if (a.section != b.section) return a.section < b.section;
-        return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
-    });
 }
 
 bool IniFile::findSection(std::string_view name, std::uint32_t& section) const {
@@ -223,59 +263,93 @@ bool IniFile::findSection(std::string_view name, std::uint32_t& section) const {
     return false;
 }
 
-bool IniFile::findLine(std::string_view sectionName, std::string_view key, LineRef& ref) const {
-    std::uint32_t s = 0;
-    if (!findSection(sectionName, s)) return false;
-    const std::uint32_t h = nameHash(key);
-    auto it = std::lower_bound(m_keys.begin(), m_keys.end(), KeyEntry{s, h, 0},
-                               [](const KeyEntry& a, const KeyEntry& b) {
-                                   return a.section != b.section ? a.section < b.section
-                                                                 : a.hash < b.hash;
-                               });
-    for (; it != m_keys.end() && it->section == s && it->hash == h; ++it) {
-        if (sameName(keyNameOf(text(m_lines[it->line])), key)) {
-            ref = {false, it->line, s};
-            return true;
-        }
-    }
-    const auto added = m_addedKeys.find(addedKeyName(s, key));
-    if (added == m_addedKeys.end()) return false;
-    ref = {true, added->second, s};
-    return true;
+std::string_view IniFile::lineOf(const KeySlot& slot) const {
+    if ((slot.line & kAddedLine) == 0) return text(m_lines[slot.line]);
+    return text((*addedLinesOf(slot.section))[slot.line & ~kAddedLine]);
 }
 
-const IniFile::Span& IniFile::spanOf(const LineRef& ref) const {
-    return ref.added ? m_added.at(ref.section)[ref.index] : m_lines[ref.index];
+std::size_t IniFile::findSlot(std::uint32_t section, std::uint32_t hash,
+                              std::string_view key) const {
+    const std::size_t mask = m_keySlots.size() - 1;
+    for (std::size_t i = slotStart(section, hash, mask);; i = (i + 1) & mask) {
+        const KeySlot& slot = m_keySlots[i];
+        if (slot.section == kEmptySlot) return i;
+        if (slot.section == section && slot.hash == hash && sameName(keyNameOf(lineOf(slot)), key))
+            return i;
+    }
+}
+
+void IniFile::growSlots(std::size_t keys) {
+    std::size_t size = 16;
+    while (size * 7 < keys * 10) size *= 2;
+    if (size <= m_keySlots.size()) return;
+    std::vector<KeySlot> old(size);
+    old.swap(m_keySlots);
+    const std::size_t mask = size - 1;
+    for (const KeySlot& slot : old) {
+        if (slot.section == kEmptySlot) continue;
+        std::size_t i = slotStart(slot.section, slot.hash, mask);
+        while (m_keySlots[i].section != kEmptySlot) i = (i + 1) & mask;
+        m_keySlots[i] = slot;
+    }
+}
+
+// For a key that findSlot did not find.
+void IniFile::addSlot(const KeySlot& slot) {
+    growSlots(m_keyCount + 1);
+    const std::size_t mask = m_keySlots.size() - 1;
+    std::size_t i = slotStart(slot.section, slot.hash, mask);
+    while (m_keySlots[i].section != kEmptySlot) i = (i + 1) & mask;
+    m_keySlots[i] = slot;
+    ++m_keyCount;
+}
+
+std::vector<IniFile::Span>& IniFile::addedLines(std::uint32_t section) {
+    auto it = std::lower_bound(m_added.begin(), m_added.end(), section,
+                               [](const auto& entry, std::uint32_t s) { return entry.first < s; });
+    if (it == m_added.end() || it->first != section) it = m_added.insert(it, {section, {}});
+    return it->second;
+}
+
+const std::vector<IniFile::Span>* IniFile::addedLinesOf(std::uint32_t section) const {
+    const auto it = std::lower_bound(
+        m_added.begin(), m_added.end(), section,
+        [](const auto& entry, std::uint32_t s) { return entry.first < s; });
+    return it == m_added.end() || it->first != section ? nullptr : &it->second;
 }
 
 std::string IniFile::value(std::string_view section, std::string_view key) const {
-    LineRef ref;
-    if (!findLine(section, key, ref)) return {};
-    const std::string_view line = text(spanOf(ref));
-    return cutToProfileLimit(trimmed(line.substr(line.find('=') + 1)));
+    std::uint32_t s = 0;
+    if (m_keyCount == 0 || !findSection(section, s)) return {};
+    const KeySlot& slot = m_keySlots[findSlot(s, nameHash(key), key)];
+    if (slot.section == kEmptySlot) return {};
+    const std::string_view line = lineOf(slot);
+    return cutToProfileLimit(trimmed(line.substr(equalsAt(line) + 1)));
 }
 
 bool IniFile::contains(std::string_view section, std::string_view key) const {
-    LineRef ref;
-    return findLine(section, key, ref);
+    std::uint32_t s = 0;
+    if (m_keyCount == 0 || !findSection(section, s)) return false;
+    return m_keySlots[findSlot(s, nameHash(key), key)].section != kEmptySlot;
 }
 
 void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
-    std::string flat(value);
-    for (char& c : flat)
-        if (c == '\r' || c == '\n') c = ' ';
     // What the reader would cut off is not written either.
-    std::string line(key);
-    line.append("=").append(cutToProfileLimit(flat));
-    if (m_sections.empty()) m_sections.push_back({});
-
-    LineRef ref;
-    if (findLine(section, key, ref)) {
-        const Span span = store(line);
-        if (ref.added) m_added[ref.section][ref.index] = span;
-        else m_lines[ref.index] = span;
-        return;
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key).append("=");
+    const std::size_t valueAt = line.size();
+    line.append(value);
+    for (std::size_t i = valueAt; i < line.size(); ++i)
+        if (line[i] == '\r' || line[i] == '\n') line[i] = ' ';
+    if (line.size() - valueAt > maxValueBytes / 2) {
+        std::string cut = cutToProfileLimit(std::string_view(line).substr(valueAt));
+        line.resize(valueAt);
+        line.append(cut);
     }
+    if (m_sections.empty()) m_sections.push_back({});
+    if (m_keySlots.empty()) growSlots(0);
+
     std::uint32_t s = 0;
     if (!findSection(section, s)) {
         m_lines.push_back(store(std::string("[").append(section).append("]")));
@@ -290,24 +364,32 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
                              }),
             entry);
     }
-    std::vector<Span>& added = m_added[s];
+    const std::uint32_t h = nameHash(key);
+    const KeySlot& slot = m_keySlots[findSlot(s, h, key)];
+    if (slot.section != kEmptySlot) {
+        const Span span = store(line);
+        if ((slot.line & kAddedLine) == 0) m_lines[slot.line] = span;
+        else addedLines(s)[slot.line & ~kAddedLine] = span;
+        return;
+    }
+    std::vector<Span>& added = addedLines(s);
     added.push_back(store(line));
-    m_addedKeys.emplace(addedKeyName(s, key), static_cast<std::uint32_t>(added.size() - 1));
+    addSlot({s, h, static_cast<std::uint32_t>(added.size() - 1) | kAddedLine});
 }
 
 std::string IniFile::serialize() const {
     std::string out;
     out.reserve(m_text.size() + 2 * m_lines.size());
-    static const std::vector<Span> none;
+    auto added = m_added.begin();
     for (std::uint32_t s = 0; s < m_sections.size(); ++s) {
-        const auto found = m_added.find(s);
-        const std::vector<Span>& added = found == m_added.end() ? none : found->second;
+        const std::vector<Span>* lines = nullptr;
+        if (added != m_added.end() && added->first == s) lines = &(added++)->second;
         const std::uint32_t end = sectionEnd(s);
         for (std::uint32_t line = m_sections[s].first; line <= end; ++line) {
             // A new key goes after the section's last line that is not blank, before its blank
             // tail, so that blank lines separating it from the next section stay where they are.
-            if (line == m_sections[s].insertAt)
-                for (const Span& span : added) appendLine(out, text(span));
+            if (line == m_sections[s].insertAt && lines)
+                for (const Span& span : *lines) appendLine(out, text(span));
             if (line < end) appendLine(out, text(m_lines[line]));
         }
     }

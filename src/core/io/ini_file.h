@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kuv {
@@ -47,39 +47,43 @@ private:
         // Where a new key goes: after its last line that is not blank.
         std::uint32_t insertAt = 0;
     };
-    // A key of the first section of its name, found by the hash of its lower-case name.
-    struct KeyEntry {
-        std::uint32_t section;
-        std::uint32_t hash;
-        std::uint32_t line;
+    // Where a key's line is: in m_lines, or among the lines added to its section. A key of a
+    // section that another of the same name precedes is never indexed, as it is never read.
+    struct KeySlot {
+        std::uint32_t section = kEmptySlot;
+        std::uint32_t hash = 0;  // of the key name as names compare
+        // In m_lines, or with kAddedLine in the section's added lines.
+        std::uint32_t line = 0;
     };
+    static constexpr std::uint32_t kAddedLine = 0x80000000u;
+    static constexpr std::uint32_t kEmptySlot = 0xFFFFFFFFu;
     struct NameEntry {
         std::uint32_t hash;
         std::uint32_t section;
-    };
-    // Where a key's line is: in m_lines, or among the lines added to a section.
-    struct LineRef {
-        bool added = false;
-        std::uint32_t index = 0;
-        std::uint32_t section = 0;
     };
 
     std::string_view text(Span span) const { return std::string_view(m_text).substr(span.begin, span.length); }
     Span store(std::string_view line);
     std::uint32_t sectionEnd(std::uint32_t section) const;
     bool findSection(std::string_view name, std::uint32_t& section) const;
-    bool findLine(std::string_view section, std::string_view key, LineRef& ref) const;
-    const Span& spanOf(const LineRef& ref) const;
+    // The slot holding `key` of `section`, or the empty slot where it would go.
+    std::size_t findSlot(std::uint32_t section, std::uint32_t hash, std::string_view key) const;
+    void addSlot(const KeySlot& slot);
+    void growSlots(std::size_t keys);
+    std::vector<Span>& addedLines(std::uint32_t section);
+    const std::vector<Span>* addedLinesOf(std::uint32_t section) const;
+    std::string_view lineOf(const KeySlot& slot) const;
     void indexKeys();
 
     std::string m_text;          // the parsed text, then every line set since
     std::vector<Span> m_lines;   // the parsed lines in order
     std::vector<Section> m_sections;  // the first holds the lines before any section header
     std::vector<NameEntry> m_sectionNames;  // sorted by hash, then section
-    std::vector<KeyEntry> m_keys;           // sorted by section, hash, line
-    // Lines added by setValue, per section, and their keys: "<section>/<lower-case key>".
-    std::unordered_map<std::uint32_t, std::vector<Span>> m_added;
-    std::unordered_map<std::string, std::uint32_t> m_addedKeys;
+    // Lines added by setValue, by section in section order; few sections ever get one.
+    std::vector<std::pair<std::uint32_t, std::vector<Span>>> m_added;
+    // Open addressing with linear probing, at most 70 % full; the size is a power of two.
+    std::vector<KeySlot> m_keySlots;
+    std::size_t m_keyCount = 0;
 };
 
 }  // namespace kuv
