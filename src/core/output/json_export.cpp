@@ -1,6 +1,7 @@
 #include "core/output/json_export.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -56,10 +57,60 @@ OrderedJson inputsJson(const DocumentInputs& in, bool en) {
     return out;
 }
 
+// A place in the parsed text: the value there, if there is one, and the way to it, which becomes
+// a JSON pointer only for the message of a refusal. The reader's keys are string literals.
+class Place {
+public:
+    explicit Place(const Json& root) : m_value(&root) {}
+
+    Place operator/(const char* key) const {
+        Place child = withStep({key, 0});
+        child.m_value = nullptr;
+        if (m_value && m_value->is_object()) {
+            const auto found = m_value->find(key);
+            if (found != m_value->end()) child.m_value = &*found;
+        }
+        return child;
+    }
+    Place operator/(std::size_t index) const {
+        Place child = withStep({nullptr, index});
+        child.m_value = m_value && m_value->is_array() && index < m_value->size()
+                            ? &(*m_value)[index]
+                            : nullptr;
+        return child;
+    }
+
+    const Json* value() const { return m_value; }
+
+    Pointer pointer() const {
+        Pointer out;
+        for (std::size_t k = 0; k < m_depth; ++k)
+            out = m_steps[k].key ? out / m_steps[k].key : out / m_steps[k].index;
+        return out;
+    }
+
+private:
+    struct Step {
+        const char* key;  // null for an index
+        std::size_t index;
+    };
+    Place withStep(Step step) const {
+        Place child = *this;
+        // The reader goes at most five steps deep.
+        if (child.m_depth < child.m_steps.size()) child.m_steps[child.m_depth++] = step;
+        return child;
+    }
+
+    const Json* m_value = nullptr;
+    std::array<Step, 8> m_steps{};
+    std::size_t m_depth = 0;
+};
+
 // A refusal on its way out of the reader; caught in documentInputsFromJson.
 struct Refused {
     TextPair message;
     Pointer at;
+    Refused(TextPair m, const Place& place) : message(m), at(place.pointer()) {}
 };
 
 // Reads the inputs of a parsed export, each value checked where it is found.
@@ -68,19 +119,19 @@ public:
     explicit InputsReader(const Json& root) : m_root(root) {}
 
     DocumentInputs read() {
-        const Pointer inputs = Pointer() / "inputs";
+        const Place inputs = m_root / "inputs";
         DocumentInputs in;
         in.shape = shape(inputs / "shape");
         const DocumentShape& sh = in.shape;
-        const Pointer roles = inputs / "ratedRoles";
+        const Place roles = inputs / "ratedRoles";
         // The target's name was added later; files without it still read.
         in.roleNames = lines(roles, {sh.namedRoleCount(), sh.ratingRoleCount()});
         in.roleNames.resize(static_cast<size_t>(sh.namedRoleCount()));
 
-        const Pointer customers = inputs / "customerRequirements";
+        const Place customers = inputs / "customerRequirements";
         const size_t customerCount = list(customers, sh.N());
         for (size_t i = 0; i < customerCount; ++i) {
-            const Pointer at = customers / i;
+            const Place at = customers / i;
             CustomerInputs& c = in.customers.emplace_back();
             c.name = line(at / "name");
             c.importance = cell(at / "importance");
@@ -88,10 +139,10 @@ public:
             c.salesPoint = cell(at / "salesPoint");
             c.relationships = cells(at / "relationships", sh.M());
         }
-        const Pointer technicals = inputs / "technicalRequirements";
+        const Place technicals = inputs / "technicalRequirements";
         const size_t technicalCount = list(technicals, sh.M());
         for (size_t j = 0; j < technicalCount; ++j) {
-            const Pointer at = technicals / j;
+            const Place at = technicals / j;
             TechnicalInputs& t = in.technicals.emplace_back();
             t.name = line(at / "name");
             t.direction = cell(at / "direction");
@@ -107,12 +158,12 @@ public:
 private:
     // The value at `at`; a missing one, or one on the way to it that is no object or array, is
     // refused as missing.
-    const Json& value(const Pointer& at) const {
-        if (!m_root.contains(at)) throw Refused{texts::jsonValueMissing, at};
-        return m_root.at(at);
+    const Json& value(const Place& at) const {
+        if (!at.value()) throw Refused{texts::jsonValueMissing, at};
+        return *at.value();
     }
 
-    int integer(const Pointer& at) const {
+    int integer(const Place& at) const {
         const Json& v = value(at);
         if (!v.is_number_integer()) throw Refused{texts::jsonValueMissing, at};
         const std::int64_t n = v.get<std::int64_t>();
@@ -120,7 +171,7 @@ private:
         return static_cast<int>(std::clamp<std::int64_t>(n, -1000, 1000));
     }
 
-    DocumentShape shape(const Pointer& at) const {
+    DocumentShape shape(const Place& at) const {
         const int N = integer(at / "customers"), M = integer(at / "technicals");
         const int competitors = integer(at / "competitors");
         const DocumentShape shape{N, M, competitors == 1 ? 1 : 0};
@@ -131,7 +182,7 @@ private:
     }
 
     // The length of the list at `at`, which must be one of `expected`.
-    size_t list(const Pointer& at, std::initializer_list<int> expected) const {
+    size_t list(const Place& at, std::initializer_list<int> expected) const {
         const Json& v = value(at);
         if (!v.is_array()) throw Refused{texts::jsonValueMissing, at};
         if (std::find(expected.begin(), expected.end(), static_cast<int>(v.size())) ==
@@ -139,9 +190,9 @@ private:
             throw Refused{texts::jsonCountMismatch, at};
         return v.size();
     }
-    size_t list(const Pointer& at, int expected) const { return list(at, {expected}); }
+    size_t list(const Place& at, int expected) const { return list(at, {expected}); }
 
-    std::string text(const Pointer& at, bool breaksAllowed) const {
+    std::string text(const Place& at, bool breaksAllowed) const {
         const Json& v = value(at);
         if (!v.is_string()) throw Refused{texts::jsonValueMissing, at};
         const std::string& s = v.get_ref<const std::string&>();
@@ -152,9 +203,9 @@ private:
         }
         return s;
     }
-    std::string line(const Pointer& at) const { return text(at, false); }
+    std::string line(const Place& at) const { return text(at, false); }
 
-    std::vector<std::string> lines(const Pointer& at, std::initializer_list<int> expected) const {
+    std::vector<std::string> lines(const Place& at, std::initializer_list<int> expected) const {
         const size_t n = list(at, expected);
         std::vector<std::string> out;
         for (size_t k = 0; k < n; ++k) out.push_back(line(at / k));
@@ -162,27 +213,27 @@ private:
     }
 
     // A cell's value: its text, a number (as written, "5.0" or "3") or null for an empty cell.
-    std::string cell(const Pointer& at) const {
+    std::string cell(const Place& at) const {
         const Json& v = value(at);
         if (v.is_null()) return {};
         if (v.is_number()) return v.dump();
         return line(at);
     }
-    std::vector<std::string> cells(const Pointer& at, int expected) const {
+    std::vector<std::string> cells(const Place& at, int expected) const {
         const size_t n = list(at, expected);
         std::vector<std::string> out;
         for (size_t k = 0; k < n; ++k) out.push_back(cell(at / k));
         return out;
     }
 
-    std::vector<CorrelationInput> correlations(const Pointer& at, int M) const {
+    std::vector<CorrelationInput> correlations(const Place& at, int M) const {
         const Json& v = value(at);
         if (!v.is_array()) throw Refused{texts::jsonValueMissing, at};
         std::vector<CorrelationInput> out;
         for (size_t n = 0; n < v.size(); ++n) {
-            const Pointer pair = at / n / "technicals";
+            const Place pair = at / n / "technicals";
             list(pair, 2);
-            int p = integer(pair / 0), q = integer(pair / 1);
+            int p = integer(pair / std::size_t{0}), q = integer(pair / std::size_t{1});
             const std::string sign = line(at / n / "correlation");
             if (p > q) std::swap(p, q);
             const bool known = std::any_of(out.begin(), out.end(), [&](const CorrelationInput& c) {
@@ -198,7 +249,7 @@ private:
         return out;
     }
 
-    const Json& m_root;
+    const Place m_root;
 };
 
 }  // namespace
