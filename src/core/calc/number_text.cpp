@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace kuv {
@@ -12,6 +14,39 @@ bool isPlainDecimal(std::string_view text) {
            text.find_first_of("0123456789") != std::string_view::npos &&
            text.find('.') == text.rfind('.');
 }
+
+namespace {
+
+// The value of a decimal without exponent of at most 15 digits, or nullopt for any other text.
+// Such digits form an integer that a double holds exactly, and a power of ten up to 10^22 is
+// exact too, so one division gives the correctly rounded value, the same as from_chars, without
+// its cost for the short numbers a House is made of.
+std::optional<double> shortDecimal(std::string_view text) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::uint64_t digits = 0;
+    int count = 0, decimals = -1;
+    for (const char c : text) {
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (!isAsciiDigit(c) || ++count > 15) return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    if (count == 0) return std::nullopt;
+    const double magnitude =
+        static_cast<double>(digits) / kPowersOfTen[decimals > 0 ? decimals : 0];
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
 
 double leadingNumber(std::string_view text) {
     size_t i = 0;
@@ -37,6 +72,7 @@ double leadingNumber(std::string_view text) {
         while (j < n && isAsciiDigit(text[j])) ++j;
         if (j > expDigits) i = j;
     }
+    if (const std::optional<double> exact = shortDecimal(text.substr(0, i))) return *exact;
     // from_chars ignores the C locale, which Qt sets from the environment.
     const char* first = text.data();
     if (*first == '+') ++first;  // from_chars takes no plus sign

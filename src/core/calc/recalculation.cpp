@@ -48,9 +48,7 @@ private:
     void paintRelationship(int r, int c) {
         Color color;
         if (!relationshipColor(g.text(r, c), color)) return;
-        const CellRange cell{r, c, r, c};
-        g.setBackground(cell, color);
-        g.setTextColor(cell, color == colors::white ? colors::black : color);
+        g.setColors({r, c, r, c}, color, color == colors::white ? colors::black : color);
     }
 
     void syncCompetitorNames() {

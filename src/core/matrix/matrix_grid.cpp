@@ -116,6 +116,12 @@ void MatrixGrid::setCentered(const CellRange& range) {
 void MatrixGrid::setBackground(const CellRange& range, Color color) {
     forEach(range, [&](Cell& cell) { cell.format.background = color; });
 }
+void MatrixGrid::setColors(const CellRange& range, Color background, Color text) {
+    forEach(range, [&](Cell& cell) {
+        cell.format.background = background;
+        cell.format.textColor = text;
+    });
+}
 void MatrixGrid::setReadOnly(const CellRange& range, bool readOnly) {
     forEach(range, [&](Cell& cell) { cell.format.readOnly = readOnly; });
 }

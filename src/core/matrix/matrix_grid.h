@@ -71,6 +71,7 @@ public:
     void setTextColor(const CellRange& range, Color color);
     void setCentered(const CellRange& range);
     void setBackground(const CellRange& range, Color color);
+    void setColors(const CellRange& range, Color background, Color text);
     void setReadOnly(const CellRange& range, bool readOnly);
     void setWordWrap(const CellRange& range, bool wrap);
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace kuv {
@@ -41,6 +46,24 @@ TEST(LeadingNumber, ReadsTheLongestLeadingDecimalNumber) {
         {" 5", 0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
+}
+
+// Short numbers take a quicker way than from_chars; the value must be the same to the last bit,
+// or a sum, a rounding or a comparison with a limit could come out differently.
+TEST(LeadingNumber, ShortAndLongDecimalsReadExactlyAsFromChars) {
+    std::mt19937_64 random(20261216);
+    for (int n = 0; n < 20000; ++n) {
+        const int length = 1 + static_cast<int>(random() % 18);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int k = 0; k < length; ++k) text += static_cast<char>('0' + random() % 10);
+        if (random() % 5 != 0) text.insert(text.size() - random() % (length + 1), ".");
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double read = leadingNumber(text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected))
+            << text;
+        if (HasFailure()) return;
+    }
 }
 
 TEST(RoundDecimals, RoundsHalfAwayFromZero) {
