@@ -87,6 +87,9 @@ void IndexChart::setFonts(const QString& face, int titleSize, int axisSize) {
     axis.setPointSize(std::max(1, axisSize));
     m_labels->setLabelsFont(axis);
     m_values->setLabelsFont(axis);
+    // The hidden legend still measures the series' name; in the default face a Chinese name
+    // would load a fallback font for nothing.
+    chart()->legend()->setFont(axis);
     applyLabels();
 }
 

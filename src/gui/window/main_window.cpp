@@ -78,6 +78,11 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     m_presentationCommands =
         new PresentationCommands(m_presentation, m_settings, m_dialogs, m_menus, this);
     m_presentationCommands->restoreFromSettings();
+    // Everything is measured in the face it shows: the menu bar for the metrics, the captions
+    // for the first layout. Chinese text measured in the default face would also load a
+    // fallback font that nothing draws with afterwards.
+    m_menus.setLanguage(m_presentation.isEnglish());
+    applyFontSize();
     m_metrics = metrics ? *metrics
                         : readScreenMetrics(menuBar()->sizeHint().height(),
                                             statusBar()->sizeHint().height(),

@@ -35,7 +35,8 @@ ToolbarRow::ToolbarRow(QWidget* parent)
     m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_interval->setAlignment(Qt::AlignCenter);
     m_interval->setMaxLength(2);
-    setTexts(false);
+    // The texts wait for setTexts, which the owner calls once the caption has its face: measured
+    // in the default face, Chinese text would load a fallback font that nothing then draws with.
 }
 
 int ToolbarRow::toolbarHeight() const { return m_toolbar->sizeHint().height(); }

@@ -27,7 +27,8 @@ public:
     QLineEdit* cursorBox() const { return m_cursorBox; }
     int toolbarHeight() const;
 
-    // Captions and tips in one language; the caption's width follows the language.
+    // Captions and tips in one language; the caption's width follows the language. Until the
+    // first call the row has no texts and is not arranged.
     void setTexts(bool isEnglish);
     void setColors(const QColor& background, const QColor& text, const QColor& line);
     // Shows or hides the whole row: buttons, autosave caption and box, separators.
