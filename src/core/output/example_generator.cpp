@@ -9,10 +9,8 @@ namespace kuv {
 
 namespace {
 
-std::string str(std::string_view s) { return std::string(s); }
-
 std::string numbered(const TextPair& prefix, int n, bool isEnglish) {
-    return str(prefix.pick(isEnglish)) + std::to_string(n);
+    return std::string(prefix.pick(isEnglish)) + std::to_string(n);
 }
 
 // The names of the rated roles in label order: the competitors, then the own company.
@@ -50,12 +48,12 @@ void writeNames(HouseDocument& doc, bool isEnglish) {
     }
     const std::vector<TextPair> roles = roleNames(sh);
     for (int k = 1; k <= sh.namedRoleCount(); ++k) {
-        const std::string name = str(roles[static_cast<size_t>(k - 1)].pick(isEnglish));
+        const std::string name = std::string(roles[static_cast<size_t>(k - 1)].pick(isEnglish));
         doc.headerCaptions[static_cast<size_t>(21 + k)] = name;
         g.setText(1, sh.ratingColumn(k), name);
         g.setText(sh.technicalRatingRow(k), 0, name);
     }
-    g.setText(sh.lastRow(), 0, str(texts::exampleDesignTargets.pick(isEnglish)));
+    g.setText(sh.lastRow(), 0, std::string(texts::exampleDesignTargets.pick(isEnglish)));
 }
 
 void fillTechnicalColumns(HouseDocument& doc, RandomSource& random) {
@@ -123,7 +121,7 @@ int exampleDesignTarget(const std::string& direction, int r, RandomSource& rando
 }
 
 void generateExample(HouseDocument& doc, RandomSource& random, bool isEnglish) {
-    doc.description = str(texts::exampleDescription.pick(isEnglish));
+    doc.description = std::string(texts::exampleDescription.pick(isEnglish));
     fillCustomerRows(doc, random, isEnglish);
     writeNames(doc, isEnglish);
     fillTechnicalColumns(doc, random);

@@ -1,0 +1,124 @@
+#include "core/calc/pairwise_weighting.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "core/calc/number_text.h"
+
+namespace kuv {
+
+PairwiseJudgements::PairwiseJudgements(int count)
+    : m_count(count < 0 ? 0 : count),
+      m_values(static_cast<std::size_t>(m_count) * static_cast<std::size_t>(m_count), 1.0) {}
+
+double PairwiseJudgements::value(int i, int j) const {
+    return m_values[static_cast<std::size_t>(i * m_count + j)];
+}
+
+void PairwiseJudgements::set(int i, int j, double value) {
+    if (i == j || i < 0 || j < 0 || i >= m_count || j >= m_count || !isSaatyValue(value)) return;
+    m_values[static_cast<std::size_t>(i * m_count + j)] = value;
+    m_values[static_cast<std::size_t>(j * m_count + i)] = 1.0 / value;
+}
+
+double randomIndex(int count) {
+    static constexpr double kIndexes[] = {0.58, 0.90, 1.12, 1.24, 1.32, 1.41, 1.45,
+                                          1.49, 1.51, 1.48, 1.56, 1.57, 1.59};
+    return count >= 3 && count <= 15 ? kIndexes[count - 3] : 0.0;
+}
+
+PairwiseWeighting weighPairs(const PairwiseJudgements& a) {
+    const int n = a.count();
+    PairwiseWeighting out;
+    if (n == 0) return out;
+    // Power iteration: a positive matrix has one positive principal eigenvector, and the
+    // iteration converges to it from any positive start.
+    std::vector<double> w(static_cast<std::size_t>(n), 1.0 / n), next(w.size());
+    for (int round = 0; round < 10000; ++round) {
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+            double row = 0;
+            for (int j = 0; j < n; ++j) row += a.value(i, j) * w[static_cast<std::size_t>(j)];
+            next[static_cast<std::size_t>(i)] = row;
+            sum += row;
+        }
+        double change = 0;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            next[i] /= sum;
+            change = std::max(change, std::fabs(next[i] - w[i]));
+        }
+        w.swap(next);
+        if (change < 1e-15) break;
+    }
+    out.priorities = w;
+    // λmax: the mean of (A w)_i / w_i, exact at the eigenvector.
+    double lambda = 0;
+    for (int i = 0; i < n; ++i) {
+        double row = 0;
+        for (int j = 0; j < n; ++j) row += a.value(i, j) * w[static_cast<std::size_t>(j)];
+        lambda += row / w[static_cast<std::size_t>(i)];
+    }
+    out.lambdaMax = lambda / n;
+    if (n >= 3) {
+        out.consistencyIndex = std::max(0.0, (out.lambdaMax - n) / (n - 1));
+        out.consistencyRatio = out.consistencyIndex / randomIndex(n);
+    }
+    // The judgement whose ratio to w_i / w_j is furthest from 1, on a logarithmic scale so that
+    // 3 against 1 and 1/3 against 1 count alike.
+    double worst = 1e-9;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const double implied = w[static_cast<std::size_t>(i)] / w[static_cast<std::size_t>(j)];
+            const double departure = std::fabs(std::log(a.value(i, j) / implied));
+            if (departure > worst) {
+                worst = departure;
+                out.mostInconsistent = std::pair(i, j);
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<double> importancesFromPriorities(const std::vector<double>& priorities) {
+    double highest = 0;
+    for (const double p : priorities) highest = std::max(highest, p);
+    std::vector<double> out;
+    out.reserve(priorities.size());
+    for (const double p : priorities) {
+        const double importance = highest > 0 ? roundDecimals(10.0 * p / highest, 1) : 0.0;
+        out.push_back(std::max(importance, 0.1));
+    }
+    return out;
+}
+
+bool isSaatyValue(double value) {
+    return std::isfinite(value) && value >= 1.0 / 9.0 - 1e-9 && value <= 9.0 + 1e-9;
+}
+
+namespace {
+
+std::optional<double> plainNumber(std::string_view text) {
+    if (text.empty() || !isPlainDecimal(text) || text.front() == '-' || text.front() == '+')
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<double> parseJudgement(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        const std::optional<double> value = plainNumber(text);
+        return value && *value > 0 ? value : std::nullopt;
+    }
+    const std::optional<double> top = plainNumber(text.substr(0, slash));
+    const std::optional<double> bottom = plainNumber(text.substr(slash + 1));
+    if (!top || !bottom || *top <= 0 || *bottom <= 0) return std::nullopt;
+    return *top / *bottom;
+}
+
+}  // namespace kuv

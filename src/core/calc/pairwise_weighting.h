@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kuv {
+
+// Weighing requirements by pairwise comparison on Saaty's scale: for each pair (i, j) how much
+// more important i is than j, from 1/9 ("extremely" less) over 1 ("equal") to 9 ("extremely"
+// more). The priorities are the principal eigenvector of the reciprocal matrix of judgements.
+
+// Judgements of n requirements: value(i, j) is a_ij, and a_ji is its reciprocal. Every pair
+// starts as 1 ("equal").
+class PairwiseJudgements {
+public:
+    explicit PairwiseJudgements(int count = 0);
+
+    int count() const { return m_count; }
+    double value(int i, int j) const;
+    // Sets a_ij and a_ji = 1 / a_ij; i != j, both in range, a value isSaatyValue accepts.
+    void set(int i, int j, double value);
+
+private:
+    int m_count = 0;
+    std::vector<double> m_values;  // row by row
+};
+
+struct PairwiseWeighting {
+    std::vector<double> priorities;  // sum to 1
+    double lambdaMax = 0;
+    double consistencyIndex = 0;  // (lambdaMax - n) / (n - 1); 0 below three requirements
+    double consistencyRatio = 0;  // consistencyIndex / randomIndex(n); 0 below three
+    // The judgement that departs most from what the priorities imply (a_ij against w_i / w_j),
+    // i < j; nullopt when every judgement agrees with them.
+    std::optional<std::pair<int, int>> mostInconsistent;
+};
+
+PairwiseWeighting weighPairs(const PairwiseJudgements& judgements);
+
+// Saaty's random consistency index for 3 to 15 requirements; 0 for fewer (and for more, which
+// the program never compares).
+double randomIndex(int count);
+
+// Above this the judgements are too inconsistent to trust.
+constexpr double acceptedConsistencyRatio = 0.10;
+
+// The importance each priority gives on the House's scale: 10 times its share of the highest,
+// to one decimal, at least 0.1.
+std::vector<double> importancesFromPriorities(const std::vector<double>& priorities);
+
+// 1/9 <= value <= 9, with a little room for a written fraction's rounding.
+bool isSaatyValue(double value);
+
+// A judgement as written: "3", "0.2", "1/3". Nullopt for anything else, however small the fault
+// (blanks inside, a zero divisor, a negative number); isSaatyValue is checked separately.
+std::optional<double> parseJudgement(std::string_view text);
+
+}  // namespace kuv
