@@ -10,6 +10,7 @@
 #include "cli/example_document.h"
 #include "cli/export_command.h"
 #include "cli/report_text.h"
+#include "cli/weigh_command.h"
 #include "core/calc/comparison.h"
 #include "core/calc/quick_checks.h"
 #include "core/calc/recalculation.h"
@@ -218,6 +219,28 @@ int runExample(const ExampleOptions& options) {
     return 0;
 }
 
+int runWeighCommand(kuv::cli::WeighOptions& options) {
+    const bool en = options.english();
+    if (options.file == "-" && options.pairs == "-") {
+        std::fputs("kuvalan-cli: standard input (-) can be only one of the two files.\n", stderr);
+        return 2;
+    }
+    const std::optional<std::string> bytes = readDocumentBytes(options.file, en);
+    if (!bytes) return 2;
+    kuv::HouseDocument doc;
+    doc.unitWidth = 18;
+    const kuv::FileResult read = kuv::loadDocumentBytes(doc, *bytes, kuv::ScreenMetrics{},
+                                                        kuv::LayoutContext{{}, en, 8});
+    if (!read.ok()) {
+        printFailure(read, options.file, en);
+        return 2;
+    }
+    recalculateOpened(doc, en);
+    const std::optional<std::string> pairs = readDocumentBytes(options.pairs, en);
+    if (!pairs) return 2;
+    return kuv::cli::runWeigh(options, doc, *bytes, *pairs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -278,6 +301,9 @@ int main(int argc, char** argv) {
     kuv::cli::ExportOptions exportOptions;
     CLI::App* exportCommand = kuv::cli::addExportCommand(app, exportOptions);
 
+    kuv::cli::WeighOptions weighOptions;
+    CLI::App* weigh = kuv::cli::addWeighCommand(app, weighOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -296,5 +322,6 @@ int main(int argc, char** argv) {
         return kuv::cli::runExport(exportOptions, doc, recalculateOpened(doc, en));
     }
     if (check->parsed()) return runCheck(checkOptions, checkFile);
+    if (weigh->parsed()) return runWeighCommand(weighOptions);
     return runCompare(compareOptions, currentFile, otherFile);
 }

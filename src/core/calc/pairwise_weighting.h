@@ -56,4 +56,8 @@ bool isSaatyValue(double value);
 // (blanks inside, a zero divisor, a negative number); isSaatyValue is checked separately.
 std::optional<double> parseJudgement(std::string_view text);
 
+// The document keeps the judgements in a section of its own, one key per pair of customer
+// requirement numbers i < j: "J<i>_<j>=3" or "=1/3". Readers that do not know it leave it alone.
+inline constexpr std::string_view judgementSection = "Judgements";
+
 }  // namespace kuv

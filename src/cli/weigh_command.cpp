@@ -1,0 +1,223 @@
+#include "cli/weigh_command.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "cli/report_text.h"
+#include "core/calc/number_text.h"
+#include "core/calc/recalculation.h"
+#include "core/io/document_file.h"
+#include "core/presentation/texts.h"
+#include "core/presentation/weighting_texts.h"
+
+namespace kuv::cli {
+
+namespace {
+
+constexpr const char* kWeighFooter =
+    "Weighs the named customer requirements of FILE by pairwise comparison (the analytic\n"
+    "hierarchy process). Each line of PAIRS is \"i,j,value\": customer requirement numbers from\n"
+    "1 and how much more important i is than j on Saaty's scale, 1/9 to 9 (1 equal, 3\n"
+    "moderately, 5 strongly, 7 very strongly, 9 extremely more important; 1/3 moderately less,\n"
+    "and so on), as a number or a fraction. A pair not given counts as 1. Blank lines are\n"
+    "skipped; fields may be separated by blanks too.\n"
+    "Prints the priorities (the principal eigenvector, summing to 1), lambda max, the\n"
+    "consistency index CI = (lambda max - n)/(n - 1), the consistency ratio CR = CI/RI and the\n"
+    "importance each priority gives: 10 x priority / highest priority, to one decimal, at least\n"
+    "0.1. With --json one object with \"customers\", \"priorities\", \"lambdaMax\",\n"
+    "\"consistencyIndex\", \"consistencyRatio\", \"mostInconsistent\" and \"importance\". A CR\n"
+    "above 0.10 is reported on standard error with the most inconsistent judgement.\n"
+    "With -o, OUT gets FILE with these importances, recalculated, and the judgements in a\n"
+    "section of their own, so that they can be revised; the rest of FILE is kept.\n"
+    "\n"
+    "Exit status: 0 when weighed (and written), 1 when OUT cannot be written, 2 when FILE or\n"
+    "PAIRS cannot be read or is refused (the message names the line), or for a usage error.";
+
+std::string formatted(std::string_view pattern, auto... values) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, std::string(pattern).c_str(), values...);
+    return buffer;
+}
+
+std::string_view trimmedField(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A judgement as the document keeps it: "3", "1/3", or the decimal when it is neither.
+std::string judgementText(double value) {
+    const auto shortest = [](double v) {
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return std::string(buffer, error == std::errc() ? end : buffer);
+    };
+    if (value < 1 && std::fabs(1 / value - std::round(1 / value)) < 1e-9)
+        return "1/" + shortest(std::round(1 / value));
+    return shortest(value);
+}
+
+}  // namespace
+
+std::vector<int> namedCustomers(const HouseDocument& doc) {
+    std::vector<int> named;
+    for (int i = 1; i <= doc.shape.N(); ++i)
+        if (!trimmedField(doc.grid.text(doc.shape.customerRow(i), 0)).empty()) named.push_back(i);
+    return named;
+}
+
+std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::vector<int>& named,
+                                            int customerCount, bool en, std::string& refusal) {
+    PairwiseJudgements judgements(static_cast<int>(named.size()));
+    std::vector<bool> given(named.size() * named.size(), false);
+    const auto indexOf = [&](int number) {
+        for (std::size_t k = 0; k < named.size(); ++k)
+            if (named[k] == number) return static_cast<int>(k);
+        return -1;
+    };
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = trimmedField(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNumber;
+        if (line.empty()) continue;
+        const auto refuse = [&](std::string reason) {
+            refusal = formatted(texts::pairsLine.pick(en), lineNumber) + reason;
+            return std::nullopt;
+        };
+        std::vector<std::string_view> fields;
+        for (std::string_view rest = line;;) {
+            const std::size_t comma = rest.find(',');
+            fields.push_back(trimmedField(rest.substr(0, comma)));
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+        if (fields.size() != 3) return refuse(std::string(texts::pairsFieldCount.pick(en)));
+        const std::optional<int> i = wholeNumber(fields[0]), j = wholeNumber(fields[1]);
+        const int a = i ? indexOf(*i) : -1, b = j ? indexOf(*j) : -1;
+        if (a < 0 || b < 0)
+            return refuse(formatted(texts::pairsNotNamed.pick(en), customerCount));
+        if (a == b) return refuse(std::string(texts::pairsSameRequirement.pick(en)));
+        const std::optional<double> value = parseJudgement(fields[2]);
+        if (!value || !isSaatyValue(*value)) return refuse(std::string(texts::pairsValue.pick(en)));
+        const std::size_t pair = static_cast<std::size_t>(std::min(a, b)) * named.size() +
+                                 static_cast<std::size_t>(std::max(a, b));
+        if (given[pair]) return refuse(std::string(texts::pairsRepeated.pick(en)));
+        given[pair] = true;
+        judgements.set(a, b, *value);
+    }
+    return judgements;
+}
+
+std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighting& w) {
+    Json out;
+    out["customers"] = named;
+    out["priorities"] = w.priorities;
+    out["lambdaMax"] = w.lambdaMax;
+    out["consistencyIndex"] = w.consistencyIndex;
+    out["consistencyRatio"] = w.consistencyRatio;
+    out["mostInconsistent"] =
+        w.mostInconsistent
+            ? Json::array({named[static_cast<std::size_t>(w.mostInconsistent->first)],
+                           named[static_cast<std::size_t>(w.mostInconsistent->second)]})
+            : Json(nullptr);
+    out["importance"] = importancesFromPriorities(w.priorities);
+    return jsonText(out);
+}
+
+std::string weighReportText(const HouseDocument& doc, const std::vector<int>& named,
+                            const PairwiseWeighting& w, bool en) {
+    const std::vector<double> importance = importancesFromPriorities(w.priorities);
+    std::string out;
+    for (std::size_t k = 0; k < named.size(); ++k) {
+        const std::string name = doc.grid.text(doc.shape.customerRow(named[k]), 0);
+        out += formatted("%3d  ", named[k]) + paddedTo(name, 24) +
+               formatted("  %.4f  %s\n", w.priorities[k], fixedText(importance[k], 1).c_str());
+    }
+    out += formatted(en ? "lambda max %.4f, CI %.4f, CR %.4f\n" : "λmax %.4f，CI %.4f，CR %.4f\n",
+                     w.lambdaMax, w.consistencyIndex, w.consistencyRatio);
+    return out;
+}
+
+CLI::App* addWeighCommand(CLI::App& app, WeighOptions& options) {
+    CLI::App* weigh = app.add_subcommand(
+        "weigh", "Weigh the customer requirements by pairwise comparison");
+    weigh->add_option("FILE", options.file, "The document (.kuv)")->required();
+    weigh->add_option("--pairs", options.pairs, "The judgements, \"i,j,value\" per line")
+        ->type_name("PAIRS")
+        ->required();
+    weigh->add_option("-o,--output", options.output,
+                      "Write FILE with the new importances into OUT (.kuv)")
+        ->type_name("OUT");
+    weigh->add_flag("--json", options.json, "Print one JSON object instead of a table");
+    weigh->add_option("--lang", options.lang, "Language of messages (default zh)")
+        ->check(CLI::IsMember({"zh", "en"}));
+    weigh->footer(kWeighFooter);
+    return weigh;
+}
+
+int runWeigh(const WeighOptions& options, HouseDocument& doc, const std::string& documentBytes,
+             std::string_view pairsText) {
+    const bool en = options.english();
+    const std::vector<int> named = namedCustomers(doc);
+    if (named.size() < 2) {
+        std::fprintf(stderr, "%s\n", std::string(texts::pairsTooFew.pick(en)).c_str());
+        return 2;
+    }
+    std::string refusal;
+    const std::optional<PairwiseJudgements> judgements =
+        readPairs(pairsText, named, doc.shape.N(), en, refusal);
+    if (!judgements) {
+        std::fprintf(stderr, "%s: %s\n", options.pairs.c_str(), refusal.c_str());
+        return 2;
+    }
+    const PairwiseWeighting weighting = weighPairs(*judgements);
+    std::fputs((options.json ? weighReportJson(named, weighting)
+                             : weighReportText(doc, named, weighting, en))
+                   .c_str(),
+               stdout);
+    if (weighting.consistencyRatio > acceptedConsistencyRatio && weighting.mostInconsistent) {
+        const auto [a, b] = *weighting.mostInconsistent;
+        std::fprintf(stderr, "%s\n",
+                     formatted(texts::weighInconsistent.pick(en), weighting.consistencyRatio,
+                               named[static_cast<std::size_t>(a)],
+                               named[static_cast<std::size_t>(b)])
+                         .c_str());
+    }
+    if (options.output.empty()) return 0;
+
+    const std::vector<double> importance = importancesFromPriorities(weighting.priorities);
+    for (std::size_t k = 0; k < named.size(); ++k)
+        doc.grid.setText(doc.shape.customerRow(named[k]), DocumentShape::importanceColumn,
+                         fixedText(importance[k], 1));
+    recalculate(doc, {false, {}});
+    IniFile file;
+    documentIniFromBytes(documentBytes, file);  // read once already: the rest of FILE is kept
+    writeDocument(doc, file);
+    for (std::size_t a = 0; a < named.size(); ++a)
+        for (std::size_t b = a + 1; b < named.size(); ++b)
+            file.setValue(judgementSection,
+                          "J" + std::to_string(named[a]) + "_" + std::to_string(named[b]),
+                          judgementText(judgements->value(static_cast<int>(a),
+                                                          static_cast<int>(b))));
+    if (!saveIniFile(file, options.output)) {
+        std::fprintf(stderr, "%s%s\n", std::string(texts::saveFailed.pick(en)).c_str(),
+                     options.output.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace kuv::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calc/pairwise_weighting.h"
+#include "core/matrix/house_document.h"
+
+namespace CLI {
+class App;
+}
+
+namespace kuv::cli {
+
+struct WeighOptions {
+    std::string file;
+    std::string pairs;
+    std::string output;
+    bool json = false;
+    std::string lang = "zh";
+    bool english() const { return lang == "en"; }
+};
+
+// Adds 'weigh' with its options and help to the command line.
+CLI::App* addWeighCommand(CLI::App& app, WeighOptions& options);
+
+// The judgements of a pairs file, "i,j,value" per line, over the named customer requirements
+// `named` (their numbers from 1, in order): judgements.value(a, b) compares named[a] with
+// named[b]. A pair not given is 1. Nullopt with `refusal` set (naming the line) when a line is
+// refused.
+std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::vector<int>& named,
+                                            int customerCount, bool isEnglish,
+                                            std::string& refusal);
+
+// The numbers of the customer requirements that have a name.
+std::vector<int> namedCustomers(const HouseDocument& doc);
+
+// {"customers", "priorities", "lambdaMax", "consistencyIndex", "consistencyRatio",
+//  "mostInconsistent", "importance"}
+std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighting& weighting);
+std::string weighReportText(const HouseDocument& doc, const std::vector<int>& named,
+                            const PairwiseWeighting& weighting, bool isEnglish);
+
+// Weighs the opened document (read from documentBytes) by the pairs text, prints the report and,
+// with an output, writes it. Returns the exit status.
+int runWeigh(const WeighOptions& options, HouseDocument& doc, const std::string& documentBytes,
+             std::string_view pairsText);
+
+}  // namespace kuv::cli
