@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/calc_report.h"
 #include "cli/check_report.h"
@@ -227,10 +228,12 @@ int runWeighCommand(kuv::cli::WeighOptions& options) {
     }
     const std::optional<std::string> bytes = readDocumentBytes(options.file, en);
     if (!bytes) return 2;
+    // Parsed once: the text is also what -o writes over.
+    kuv::IniFile file;
     kuv::HouseDocument doc;
     doc.unitWidth = 18;
     const kuv::FileResult read = kuv::loadDocumentBytes(doc, *bytes, kuv::ScreenMetrics{},
-                                                        kuv::LayoutContext{{}, en, 8});
+                                                        kuv::LayoutContext{{}, en, 8}, &file);
     if (!read.ok()) {
         printFailure(read, options.file, en);
         return 2;
@@ -238,7 +241,7 @@ int runWeighCommand(kuv::cli::WeighOptions& options) {
     recalculateOpened(doc, en);
     const std::optional<std::string> pairs = readDocumentBytes(options.pairs, en);
     if (!pairs) return 2;
-    return kuv::cli::runWeigh(options, doc, *bytes, *pairs);
+    return kuv::cli::runWeigh(options, doc, std::move(file), *pairs);
 }
 
 }  // namespace

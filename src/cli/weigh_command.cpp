@@ -121,7 +121,8 @@ std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::ve
     return judgements;
 }
 
-std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighting& w) {
+std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighting& w,
+                            const std::vector<double>& importance) {
     Json out;
     out["customers"] = named;
     out["priorities"] = w.priorities;
@@ -133,13 +134,13 @@ std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighti
             ? Json::array({named[static_cast<std::size_t>(w.mostInconsistent->first)],
                            named[static_cast<std::size_t>(w.mostInconsistent->second)]})
             : Json(nullptr);
-    out["importance"] = importancesFromPriorities(w.priorities);
+    out["importance"] = importance;
     return jsonText(out);
 }
 
 std::string weighReportText(const HouseDocument& doc, const std::vector<int>& named,
-                            const PairwiseWeighting& w, bool en) {
-    const std::vector<double> importance = importancesFromPriorities(w.priorities);
+                            const PairwiseWeighting& w, const std::vector<double>& importance,
+                            bool en) {
     std::string out;
     for (std::size_t k = 0; k < named.size(); ++k) {
         const std::string name = doc.grid.text(doc.shape.customerRow(named[k]), 0);
@@ -168,7 +169,7 @@ CLI::App* addWeighCommand(CLI::App& app, WeighOptions& options) {
     return weigh;
 }
 
-int runWeigh(const WeighOptions& options, HouseDocument& doc, const std::string& documentBytes,
+int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
              std::string_view pairsText) {
     const bool en = options.english();
     const std::vector<int> named = namedCustomers(doc);
@@ -184,8 +185,9 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, const std::string&
         return 2;
     }
     const PairwiseWeighting weighting = weighPairs(*judgements);
-    std::fputs((options.json ? weighReportJson(named, weighting)
-                             : weighReportText(doc, named, weighting, en))
+    const std::vector<double> importance = importancesFromPriorities(weighting.priorities);
+    std::fputs((options.json ? weighReportJson(named, weighting, importance)
+                             : weighReportText(doc, named, weighting, importance, en))
                    .c_str(),
                stdout);
     if (weighting.consistencyRatio > acceptedConsistencyRatio && weighting.mostInconsistent) {
@@ -198,14 +200,11 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, const std::string&
     }
     if (options.output.empty()) return 0;
 
-    const std::vector<double> importance = importancesFromPriorities(weighting.priorities);
     for (std::size_t k = 0; k < named.size(); ++k)
         doc.grid.setText(doc.shape.customerRow(named[k]), DocumentShape::importanceColumn,
                          fixedText(importance[k], 1));
     recalculate(doc, {false, {}});
-    IniFile file;
-    documentIniFromBytes(documentBytes, file);  // read once already: the rest of FILE is kept
-    writeDocument(doc, file);
+    writeDocument(doc, file);  // over FILE's text: its memo and keys unknown here stay
     for (std::size_t a = 0; a < named.size(); ++a)
         for (std::size_t b = a + 1; b < named.size(); ++b)
             file.setValue(judgementSection,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calc/pairwise_weighting.h"
+#include "core/io/ini_file.h"
 #include "core/matrix/house_document.h"
 
 namespace CLI {
@@ -39,13 +40,16 @@ std::vector<int> namedCustomers(const HouseDocument& doc);
 
 // {"customers", "priorities", "lambdaMax", "consistencyIndex", "consistencyRatio",
 //  "mostInconsistent", "importance"}
-std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighting& weighting);
+// `importance` is importancesFromPriorities(weighting.priorities).
+std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighting& weighting,
+                            const std::vector<double>& importance);
 std::string weighReportText(const HouseDocument& doc, const std::vector<int>& named,
-                            const PairwiseWeighting& weighting, bool isEnglish);
+                            const PairwiseWeighting& weighting,
+                            const std::vector<double>& importance, bool isEnglish);
 
-// Weighs the opened document (read from documentBytes) by the pairs text, prints the report and,
-// with an output, writes it. Returns the exit status.
-int runWeigh(const WeighOptions& options, HouseDocument& doc, const std::string& documentBytes,
+// Weighs the opened document by the pairs text, prints the report and, with an output, writes
+// the document over `file`, the text it was read from. Returns the exit status.
+int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
              std::string_view pairsText);
 
 }  // namespace kuv::cli

@@ -336,10 +336,13 @@ FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,
 }
 
 FileResult loadDocumentBytes(HouseDocument& doc, const std::string& bytes,
-                             const ScreenMetrics& metrics, const LayoutContext& context) {
+                             const ScreenMetrics& metrics, const LayoutContext& context,
+                             IniFile* text) {
     IniFile file;
     if (FileResult read = documentIniFromBytes(bytes, file); !read.ok()) return read;
-    return documentFromIni(doc, file, metrics, context);
+    FileResult read = documentFromIni(doc, file, metrics, context);
+    if (text) *text = std::move(file);
+    return read;
 }
 
 }  // namespace kuv

@@ -86,9 +86,11 @@ FileResult loadDocumentFile(HouseDocument& doc, const std::string& path,
 // The bytes of a document file read elsewhere (standard input) as INI text; CannotRead when they
 // hold no document.
 FileResult documentIniFromBytes(const std::string& bytes, IniFile& file);
-// The same for the bytes of a document file that were read elsewhere (standard input).
+// The same for the bytes of a document file that were read elsewhere (standard input). With
+// `text`, the parsed file is kept there too, for a command that writes over it.
 FileResult loadDocumentBytes(HouseDocument& doc, const std::string& bytes,
-                             const ScreenMetrics& metrics, const LayoutContext& context);
+                             const ScreenMetrics& metrics, const LayoutContext& context,
+                             IniFile* text = nullptr);
 
 // Reads an INI file from disk, empty when it does not exist or cannot be read.
 IniFile loadIniFile(const std::string& path, FileFailure* failure = nullptr);

@@ -25,18 +25,17 @@ inline std::string_view trimmed(std::string_view s) {
 
 // Names are compared like the Windows profile functions do for the names this program uses:
 // ASCII letters without regard to case, every other byte as it is.
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameName(std::string_view a, std::string_view b) {
     a = trimmed(a);
     b = trimmed(b);
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
     return true;
 }
 
-// Eight bytes with their ASCII capitals made small, as lowerAscii does for each.
+// Eight bytes with their ASCII capitals made small, as asciiLower does for each.
 std::uint64_t lowerAsciiWord(std::uint64_t w) {
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     const std::uint64_t low7 = w & (0x7F * ones);
@@ -318,19 +317,22 @@ const std::vector<IniFile::Span>* IniFile::addedLinesOf(std::uint32_t section) c
     return it == m_added.end() || it->first != section ? nullptr : &it->second;
 }
 
-std::string IniFile::value(std::string_view section, std::string_view key) const {
+const IniFile::KeySlot* IniFile::findKey(std::string_view section, std::string_view key) const {
     std::uint32_t s = 0;
-    if (m_keyCount == 0 || !findSection(section, s)) return {};
+    if (m_keyCount == 0 || !findSection(section, s)) return nullptr;
     const KeySlot& slot = m_keySlots[findSlot(s, nameHash(key), key)];
-    if (slot.section == kEmptySlot) return {};
-    const std::string_view line = lineOf(slot);
+    return slot.section == kEmptySlot ? nullptr : &slot;
+}
+
+std::string IniFile::value(std::string_view section, std::string_view key) const {
+    const KeySlot* slot = findKey(section, key);
+    if (!slot) return {};
+    const std::string_view line = lineOf(*slot);
     return cutToProfileLimit(trimmed(line.substr(equalsAt(line) + 1)));
 }
 
 bool IniFile::contains(std::string_view section, std::string_view key) const {
-    std::uint32_t s = 0;
-    if (m_keyCount == 0 || !findSection(section, s)) return false;
-    return m_keySlots[findSlot(s, nameHash(key), key)].section != kEmptySlot;
+    return findKey(section, key) != nullptr;
 }
 
 void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {

@@ -68,6 +68,8 @@ private:
     bool findSection(std::string_view name, std::uint32_t& section) const;
     // The slot holding `key` of `section`, or the empty slot where it would go.
     std::size_t findSlot(std::uint32_t section, std::uint32_t hash, std::string_view key) const;
+    // The slot of `key` in `section`, or null.
+    const KeySlot* findKey(std::string_view section, std::string_view key) const;
     void addSlot(const KeySlot& slot);
     void growSlots(std::size_t keys);
     std::vector<Span>& addedLines(std::uint32_t section);

@@ -98,7 +98,6 @@ MainWindow::MainWindow(const WindowServices& services, std::optional<ScreenMetri
     m_status->startTimingAt(started);
     m_status->timingReport(texts::timeBooting);
 
-    applyFontSize();
     applyTheme();
     tickClock();
     auto* clockTimer = new QTimer(this);
