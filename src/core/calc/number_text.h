@@ -10,6 +10,11 @@ inline constexpr double numberTolerance = 1e-7;
 
 inline bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Nothing but blanks and line breaks: what an untouched name cell holds.
+inline bool isBlankText(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 inline bool isZero(double v) { return v <= numberTolerance && v >= -numberTolerance; }
 
 // The longest leading decimal number of a text (optional sign, digits, optional point and

@@ -11,11 +11,6 @@ namespace kuv {
 
 namespace {
 
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
-
 bool allEmpty(const std::vector<std::string>& scores) {
     return std::all_of(scores.begin(), scores.end(), [](const auto& s) { return s.empty(); });
 }
@@ -77,26 +72,26 @@ private:
         const std::string& caption = label < m_doc.headerCaptions.size()
                                          ? m_doc.headerCaptions[label]
                                          : cell(1, sh.technicalColumn(j));
-        return oneLine(isBlank(caption) ? cell(1, sh.technicalColumn(j)) : caption);
+        return oneLine(isBlankText(caption) ? cell(1, sh.technicalColumn(j)) : caption);
     }
 
     bool customerInUse(int i) const {
         const int r = sh.customerRow(i);
-        if (!customerName(i).empty() || !isBlank(cell(r, DocumentShape::importanceColumn)))
+        if (!customerName(i).empty() || !isBlankText(cell(r, DocumentShape::importanceColumn)))
             return true;
         for (int j = 1; j <= sh.M(); ++j)
             if (!score(i, j).empty()) return true;
         for (int k = 1; k <= sh.ratingRoleCount(); ++k)
-            if (!isBlank(cell(r, sh.ratingColumn(k)))) return true;
+            if (!isBlankText(cell(r, sh.ratingColumn(k)))) return true;
         return false;
     }
     bool technicalInUse(int j) const {
         const int c = sh.technicalColumn(j);
-        if (!technicalName(j).empty() || !isBlank(cell(0, c))) return true;
+        if (!technicalName(j).empty() || !isBlankText(cell(0, c))) return true;
         for (int i = 1; i <= sh.N(); ++i)
             if (!score(i, j).empty()) return true;
         for (int k = 1; k <= sh.ratingRoleCount(); ++k)
-            if (!isBlank(cell(sh.technicalRatingRow(k), c))) return true;
+            if (!isBlankText(cell(sh.technicalRatingRow(k), c))) return true;
         return false;
     }
 
@@ -241,7 +236,7 @@ private:
     void customersWithoutImportance() {
         for (int i = 1; i <= sh.N(); ++i)
             if (!customerName(i).empty() &&
-                isBlank(cell(sh.customerRow(i), DocumentShape::importanceColumn)))
+                isBlankText(cell(sh.customerRow(i), DocumentShape::importanceColumn)))
                 addCustomer("customer-without-importance", i, DocumentShape::importanceColumn,
                             texts::checkCustomerWithoutImportance);
     }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/matrix/house_document.h"
+
+namespace kuv {
+
+inline constexpr double defaultRobustnessSpread = 1.0;
+
+// How one technical requirement's rank moves when single importances change.
+struct RankRange {
+    int technical = 0;  // its number, from 1
+    std::string name;
+    int rank = 0;       // with the importances as they are; 1 is the most important
+    int bestRank = 0;
+    int worstRank = 0;
+    int topThreeCount = 0;  // of the changes tried, those that leave it among the top three
+};
+
+// One change tried: a customer requirement's importance raised (+1) or lowered (-1).
+struct ImportanceChange {
+    int customer = 0;  // its number, from 1
+    int direction = 0;
+    bool operator==(const ImportanceChange&) const = default;
+};
+
+struct RobustnessReport {
+    double spread = defaultRobustnessSpread;
+    std::vector<RankRange> technicals;              // the named ones, in column order
+    std::vector<ImportanceChange> topThreeChanges;  // those that change the top-three set
+    int changes = 0;                                // changes tried
+    bool topThreeHolds() const { return topThreeChanges.empty(); }
+};
+
+// For every named customer requirement and both directions, sets its importance to importance
+// +- spread (kept within 0.1..10), computes the
+// absolute technical importance as the recalculation does (shown to one decimal) and ranks the
+// named technical requirements by it, ties in column order. The importances are those the grid
+// shows; the document should have been recalculated without refusal.
+RobustnessReport analyseRobustness(const HouseDocument& doc, double spread);
+
+// Whether the spread can be tried: above 0 and at most 10.
+bool isRobustnessSpread(double spread);
+
+// "The top three hold under every ±1.0 change." or which customer requirements' importances
+// decide it.
+std::string robustnessVerdict(const HouseDocument& doc, const RobustnessReport& report,
+                              bool isEnglish);
+
+}  // namespace kuv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/presentation/text_pair.h"
+
+// Texts of deploying a House to the next phase and of the robustness of its priorities.
+namespace kuv::texts {
+
+inline constexpr TextPair deployDescription{"由“%s”展开的下一阶段质量屋，展开于 %d/%d/%d。",
+                                            "Next phase of \"%s\", deployed on %d/%d/%d."};
+inline constexpr TextPair deployUntitledSource{"未命名文档", "an untitled document"};
+inline constexpr TextPair deployLeftOut{"超出 15 行而未带入下一阶段的技术需求：",
+                                        "Technical requirements left out beyond 15 rows: "};
+inline constexpr TextPair deployListSeparator{"、", ", "};
+inline constexpr TextPair deployListEnd{"。", "."};
+inline constexpr TextPair deployNothing{
+    "没有可展开的技术需求：需要至少一个已命名且绝对技术重要度大于 0 的技术需求。",
+    "There is nothing to deploy: at least one named technical requirement with an absolute "
+    "technical importance above 0 is needed."};
+inline constexpr TextPair deployRefused{"请先更正被拒绝的数值，再展开到下一阶段。",
+                                        "Correct the refused value before deploying to the next "
+                                        "phase."};
+
+inline constexpr TextPair robustnessHolds{"在每一项 ±%s 的重要度变化下，前三项保持不变。",
+                                          "The top three hold under every ±%s change."};
+inline constexpr TextPair robustnessDecidedBy{
+    "前三项取决于这些顾客需求的重要度（改变 %s 即改变前三项）：",
+    "The top three change when one of these importances changes by %s: "};
+inline constexpr TextPair robustnessSpreadRefused{"变化幅度应大于 0 且不超过 10",
+                                                  "the spread must be above 0 and at most 10"};
+
+}  // namespace kuv::texts
