@@ -8,9 +8,11 @@
 #include "cli/calc_report.h"
 #include "cli/check_report.h"
 #include "cli/compare_report.h"
+#include "cli/deploy_command.h"
 #include "cli/example_document.h"
 #include "cli/export_command.h"
 #include "cli/report_text.h"
+#include "cli/robustness_command.h"
 #include "cli/weigh_command.h"
 #include "core/calc/comparison.h"
 #include "core/calc/quick_checks.h"
@@ -307,6 +309,12 @@ int main(int argc, char** argv) {
     kuv::cli::WeighOptions weighOptions;
     CLI::App* weigh = kuv::cli::addWeighCommand(app, weighOptions);
 
+    kuv::cli::DeployOptions deployOptions;
+    CLI::App* deploy = kuv::cli::addDeployCommand(app, deployOptions);
+
+    kuv::cli::RobustnessOptions robustnessOptions;
+    CLI::App* robustness = kuv::cli::addRobustnessCommand(app, robustnessOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -326,5 +334,18 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) return runCheck(checkOptions, checkFile);
     if (weigh->parsed()) return runWeighCommand(weighOptions);
+    if (deploy->parsed()) {
+        kuv::HouseDocument doc;
+        const bool en = deployOptions.english();
+        if (!openDocument(doc, deployOptions.file, en)) return 2;
+        return kuv::cli::runDeploy(deployOptions, doc, recalculateOpened(doc, en).completed);
+    }
+    if (robustness->parsed()) {
+        kuv::HouseDocument doc;
+        const bool en = robustnessOptions.english();
+        if (!openDocument(doc, robustnessOptions.file, en)) return 2;
+        return kuv::cli::runRobustness(robustnessOptions, doc,
+                                       recalculateOpened(doc, en).completed);
+    }
     return runCompare(compareOptions, currentFile, otherFile);
 }

@@ -25,6 +25,9 @@ inline constexpr TextPair robustnessHolds{"在每一项 ±%s 的重要度变化�
 inline constexpr TextPair robustnessDecidedBy{
     "前三项取决于这些顾客需求的重要度（改变 %s 即改变前三项）：",
     "The top three change when one of these importances changes by %s: "};
+inline constexpr TextPair robustnessRefused{"请先更正被拒绝的数值，再分析优先级的稳健性。",
+                                            "Correct the refused value before analysing the "
+                                            "robustness of the priorities."};
 inline constexpr TextPair robustnessSpreadRefused{"变化幅度应大于 0 且不超过 10",
                                                   "the spread must be above 0 and at most 10"};
 
