@@ -9,6 +9,7 @@
 #include "core/calc/number_text.h"
 #include "core/calc/recalculation.h"
 #include "core/io/command_output.h"
+#include "core/output/document_inputs.h"
 #include "core/io/document_file.h"
 #include "core/io/ini_file.h"
 #include "core/io/text_codec.h"
@@ -70,7 +71,7 @@ HouseDocument nextPhaseDocument(const HouseDocument& doc, const PhaseDeployment&
     next.rowHeight = 17;
     next.roofHeight = 160;
     buildMatrixLayout(next, screen, LayoutContext{{}, en, 8});
-    fillNextPhase(next, deployment, doc, description);
+    fillNextPhase(next, deployment, documentInputs(doc).roleNames, description);
     recalculate(next, {});
     return next;
 }

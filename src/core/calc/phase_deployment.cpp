@@ -52,15 +52,13 @@ DocumentShape nextPhaseShape(const PhaseDeployment& deployment, int technicalCou
 }
 
 void fillNextPhase(HouseDocument& next, const PhaseDeployment& deployment,
-                   const HouseDocument& current, const std::string& description) {
+                   const std::vector<std::string>& roleNames, const std::string& description) {
     DocumentInputs inputs = documentInputs(next);  // empty, with the layout's own captions
     for (size_t k = 0; k < deployment.carried.size() && k < inputs.customers.size(); ++k) {
         inputs.customers[k].name = deployment.carried[k].name;
         inputs.customers[k].importance = fixedText(deployment.carried[k].importance, 1);
     }
-    // The same competitors and company rate the next phase.
-    if (current.shape.s() == next.shape.s())
-        inputs.roleNames = documentInputs(current).roleNames;
+    if (roleNames.size() == inputs.roleNames.size()) inputs.roleNames = roleNames;
     inputs.description = description;
     applyDocumentInputs(next, inputs);
 }

@@ -37,11 +37,11 @@ std::optional<PhaseDeployment> deployToNextPhase(const HouseDocument& doc);
 DocumentShape nextPhaseShape(const PhaseDeployment& deployment, int technicalCount,
                              const DocumentShape& current);
 
-// Writes the carried requirements with their importances, this House's competitor and company
-// names and `description` into `next`, laid out empty in nextPhaseShape. The caller
-// recalculates.
+// Writes the carried requirements with their importances, the competitor and company names
+// (DocumentInputs::roleNames of this House, when they fit the next one) and `description` into `next`, laid
+// out empty in nextPhaseShape. The caller recalculates.
 void fillNextPhase(HouseDocument& next, const PhaseDeployment& deployment,
-                   const HouseDocument& current, const std::string& description);
+                   const std::vector<std::string>& roleNames, const std::string& description);
 
 // "Next phase of “plan.kuv”, deployed on 2026/12/16." `sourceName` is the file's name, empty
 // for a document never saved.

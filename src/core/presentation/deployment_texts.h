@@ -20,6 +20,10 @@ inline constexpr TextPair deployRefused{"请先更正被拒绝的数值，再展
                                         "Correct the refused value before deploying to the next "
                                         "phase."};
 
+inline constexpr TextPair timeDeploy{"耗时（展开到下一阶段）：",
+                                     "Time Consumption (Deploy to Next Phase): "};
+inline constexpr TextPair deployCaption{"展开到下一阶段", "Deploy to Next Phase"};
+
 inline constexpr TextPair robustnessHolds{"在每一项 ±%s 的重要度变化下，前三项保持不变。",
                                           "The top three hold under every ±%s change."};
 inline constexpr TextPair robustnessDecidedBy{

@@ -16,6 +16,7 @@ enum class MenuCommand {
     ViewMenu, DisplayChart, DisplayDescription, DisplayToolbar, MarkEntireRow, MarkEntireColumn,
     MarkCorrelation,
     AnalyzeMenu, MarkTop3, MarkLast3, PreviewCorrelations, Compare, QuickChecks,
+    PairwiseWeighting, PriorityRobustness, DeployNextPhase,
     OutputMenu, SnapshotWindow, SnapshotKuv, ExportPdf, ExportSvg, ExportPng, ExportCsv, ExportJson,
     FontMenu, FontSizeMenu, FontSmaller, FontDefault, FontLarger, FontMuchLarger, FontLargest,
     FontCustom,

@@ -4,6 +4,7 @@
 #include "core/output/example_generator.h"
 #include "core/presentation/font_sizes.h"
 #include "core/roof/heights.h"
+#include "core/window/start_template.h"
 
 namespace kuv {
 
@@ -87,6 +88,13 @@ void DocumentSession::replaced(const std::string& path) {
 void DocumentSession::layoutEmpty(const DocumentShape& shape, int unitWidth, int rowHeight,
                                   int roofHeight, const ScreenMetrics& metrics,
                                   const LayoutContext& context) {
+    layOut(shape, unitWidth, rowHeight, roofHeight, metrics, context);
+    replaced({});
+}
+
+void DocumentSession::layOut(const DocumentShape& shape, int unitWidth, int rowHeight,
+                             int roofHeight, const ScreenMetrics& metrics,
+                             const LayoutContext& context) {
     m_document.shape = shape;
     m_document.unitWidth = unitWidth;
     m_document.rowHeight = rowHeight;
@@ -94,6 +102,16 @@ void DocumentSession::layoutEmpty(const DocumentShape& shape, int unitWidth, int
     buildMatrixLayout(m_document, metrics, context);
     m_document.grid.setWordWrap({1, 0, 1, 0}, true);
     m_document.description.clear();
+}
+
+void DocumentSession::layoutFilled(const DocumentShape& shape, const ScreenMetrics& metrics,
+                                   const LayoutContext& context,
+                                   const std::function<void(HouseDocument&)>& fill) {
+    // The width unit was fixed at start-up and stays for the run.
+    layOut(shape, m_document.unitWidth, defaultTemplateRowHeight, defaultTemplateRoofHeight,
+           metrics, context);
+    readCornerCaptions(m_document, IniFile{}, context.isEnglish);
+    fill(m_document);
     replaced({});
 }
 

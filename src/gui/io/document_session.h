@@ -73,6 +73,12 @@ public:
     // Lays out an empty document of `shape` with the given sizes; no file, no history.
     void layoutEmpty(const DocumentShape& shape, int unitWidth, int rowHeight, int roofHeight,
                      const ScreenMetrics& metrics, const LayoutContext& context);
+    // Lays out an empty document of `shape` in the template's sizes, lets `fill` write into it,
+    // and makes it the document: untitled, without history, the corner captions the
+    // language's. The recalculation is the caller's.
+    void layoutFilled(const DocumentShape& shape, const ScreenMetrics& metrics,
+                      const LayoutContext& context,
+                      const std::function<void(HouseDocument&)>& fill);
     // Reads the file; on success it becomes the document's file and the history is gone. On a
     // failure nothing changes.
     FileResult open(const std::string& path, const ScreenMetrics& metrics,
@@ -179,6 +185,9 @@ private:
     void changed();
     // The present revision is the one on disk (or a new document's): not modified.
     void markClean();
+    // Lays out an empty document of `shape` with the given sizes, without saying so yet.
+    void layOut(const DocumentShape& shape, int unitWidth, int rowHeight, int roofHeight,
+                const ScreenMetrics& metrics, const LayoutContext& context);
     // A new document took the old one's place; `path` is the file it came from, if any.
     void replaced(const std::string& path);
     // After undo or redo wrote `cell` ({-1, -1}: nothing to step).

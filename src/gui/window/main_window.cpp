@@ -23,6 +23,7 @@
 #include "gui/calc/calculation_commands.h"
 #include "gui/calc/chart_area.h"
 #include "gui/calc/comparison_commands.h"
+#include "gui/calc/deploy_command.h"
 #include "gui/calc/quick_checks_controller.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/document_session.h"
@@ -207,6 +208,9 @@ void MainWindow::createControllers() {
                                                   m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
     new QuickChecksController({session, m_presentation, *m_view, this}, m_menus, this);
+    new DeployCommand({session, m_presentation, m_dialogs, *m_status, *m_calculation,
+                       *m_documentCommands, m_clock, m_metrics, m_toolbarRow->intervalBox()},
+                      m_menus, this);
     // The maker's pages, the update check and the feedback mail take their addresses and account
     // from the installation settings beside config.ini.
     const InstallSettings install(installSettingsPath(m_settings.path()));

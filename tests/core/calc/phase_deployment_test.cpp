@@ -101,7 +101,7 @@ TEST(PhaseDeployment, FillsTheNextHouse) {
     HouseDocument next = emptyDocument(shape);
     const std::string description = nextPhaseDescription("plan.kuv", {2026, 12, 6}, true);
     EXPECT_EQ(description, "Next phase of \"plan.kuv\", deployed on 2026/12/6.");
-    fillNextPhase(next, d, doc, description);
+    fillNextPhase(next, d, documentInputs(doc).roleNames, description);
 
     const DocumentInputs in = documentInputs(next);
     EXPECT_EQ(in.customers[0].name, "T2");

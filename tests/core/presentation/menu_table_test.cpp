@@ -38,7 +38,8 @@ TEST(MenuTable, SeparatorsAndTicksAtStart) {
     EXPECT_EQ(separated,
               (std::set<C>{C::SaveAs, C::Redo, C::InsertColumn, C::ClearColumn, C::DeleteColumn,
                            C::RowHeightMenu, C::ClearCorrelations, C::DisplayDescription,
-                           C::DisplayToolbar, C::MarkEntireColumn, C::Compare, C::SnapshotKuv,
+                           C::DisplayToolbar, C::MarkEntireColumn, C::Compare, C::QuickChecks,
+                           C::PriorityRobustness, C::SnapshotKuv,
                            C::ExportPng, C::Example, C::CheckForUpdate}));
     EXPECT_EQ(ticked, (std::set<C>{C::DisplayChart, C::DisplayToolbar, C::MarkEntireRow,
                                    C::MarkEntireColumn, C::MarkCorrelation, C::LanguageChinese,
