@@ -112,6 +112,8 @@ RobustnessReport analyseRobustness(const HouseDocument& doc, double spread) {
 
 std::string robustnessVerdict(const HouseDocument& doc, const RobustnessReport& report,
                               bool isEnglish) {
+    if (report.technicals.empty()) return std::string(texts::robustnessNoTechnicals.pick(isEnglish));
+    if (report.changes == 0) return std::string(texts::robustnessNoCustomers.pick(isEnglish));
     if (report.topThreeHolds()) return withSpread(texts::robustnessHolds, report.spread, isEnglish);
     std::string verdict = withSpread(texts::robustnessDecidedBy, report.spread, isEnglish);
     const char* const separator = isEnglish ? ", " : "、";

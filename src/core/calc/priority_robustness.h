@@ -45,7 +45,7 @@ RobustnessReport analyseRobustness(const HouseDocument& doc, double spread);
 bool isRobustnessSpread(double spread);
 
 // "The top three hold under every ±1.0 change." or which customer requirements' importances
-// decide it.
+// decide it; or that there is nothing to rank or no importance to change.
 std::string robustnessVerdict(const HouseDocument& doc, const RobustnessReport& report,
                               bool isEnglish);
 

@@ -29,6 +29,22 @@ inline constexpr TextPair robustnessHolds{"在每一项 ±%s 的重要度变化�
 inline constexpr TextPair robustnessDecidedBy{
     "前三项取决于这些顾客需求的重要度（改变 %s 即改变前三项）：",
     "The top three change when one of these importances changes by %s: "};
+inline constexpr TextPair robustnessNoTechnicals{"还没有已命名的技术需求，无可排名。",
+                                                 "No technical requirement has a name: there is "
+                                                 "nothing to rank."};
+inline constexpr TextPair robustnessNoCustomers{"还没有已命名的顾客需求，无可改变的重要度。",
+                                                "No customer requirement has a name: there is no "
+                                                "importance to change."};
+inline constexpr TextPair robustnessCaption{"优先级稳健性", "Robustness of Priorities"};
+inline constexpr TextPair robustnessSpread{"每项重要度的变化：±", "Change of each importance: ±"};
+inline constexpr TextPair robustnessHeaders[] = {
+    {"序号", "No."},     {"技术需求", "Technical requirement"},
+    {"排名", "Rank"},    {"最好", "Best"},
+    {"最差", "Worst"},   {"在前三", "In top 3"},
+    {"排名范围", "Rank range"}};
+inline constexpr TextPair robustnessHint{"单击一项技术需求，光标即转到其所在列。",
+                                         "Click a technical requirement to go to its column."};
+inline constexpr TextPair robustnessClose{"关闭", "Close"};
 inline constexpr TextPair robustnessRefused{"请先更正被拒绝的数值，再分析优先级的稳健性。",
                                             "Correct the refused value before analysing the "
                                             "robustness of the priorities."};

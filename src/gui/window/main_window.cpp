@@ -25,6 +25,7 @@
 #include "gui/calc/comparison_commands.h"
 #include "gui/calc/deploy_command.h"
 #include "gui/calc/quick_checks_controller.h"
+#include "gui/calc/robustness_controller.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/cell_edit_controller.h"
@@ -208,6 +209,7 @@ void MainWindow::createControllers() {
                                                   m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
     new QuickChecksController({session, m_presentation, *m_view, this}, m_menus, this);
+    new RobustnessController({session, m_presentation, *m_view, this}, m_menus, this);
     new DeployCommand({session, m_presentation, m_dialogs, *m_status, *m_calculation,
                        *m_documentCommands, m_clock, m_metrics, m_toolbarRow->intervalBox()},
                       m_menus, this);

@@ -97,6 +97,15 @@ TEST(PriorityRobustness, ImportancesStayWithinTheirRange) {
     }
     EXPECT_TRUE(report.topThreeHolds());
 
+    HouseDocument unnamed = emptyDocument({3, 3, 0});
+    EXPECT_EQ(robustnessVerdict(unnamed, analyseRobustness(unnamed, 1), true),
+              "No technical requirement has a name: there is nothing to rank.");
+    unnamed.headerCaptions[2] = "T1";
+    const RobustnessReport noChanges = analyseRobustness(unnamed, 1);
+    EXPECT_EQ(noChanges.changes, 0);
+    EXPECT_EQ(robustnessVerdict(unnamed, noChanges, true),
+              "No customer requirement has a name: there is no importance to change.");
+
     EXPECT_FALSE(isRobustnessSpread(0));
     EXPECT_FALSE(isRobustnessSpread(-1));
     EXPECT_FALSE(isRobustnessSpread(10.5));

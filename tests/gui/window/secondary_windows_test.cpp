@@ -28,6 +28,7 @@ TEST_F(SecondaryWindowsTest, OpenCentredOverTheMainWindowAndTransientForIt) {
     settle();
     const MenuCommand commands[] = {MenuCommand::Memo,      MenuCommand::PreviewCorrelations,
                                     MenuCommand::Compare,   MenuCommand::QuickChecks,
+                                    MenuCommand::PriorityRobustness,
                                     MenuCommand::HowToUse,  MenuCommand::About,
                                     MenuCommand::ThemeCustom};
     for (const MenuCommand command : commands) {

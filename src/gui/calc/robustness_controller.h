@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QWidget;
+
+namespace kuv {
+
+class DocumentSession;
+class MatrixView;
+class MenuActions;
+class Presentation;
+class RobustnessWindow;
+
+// Analyze > Robustness of priorities: one window telling how the technical ranking moves when
+// one importance changes, kept up to date while the document changes; a requirement's line puts
+// the grid's cursor in its column.
+class RobustnessController : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        DocumentSession& session;
+        const Presentation& presentation;
+        MatrixView& view;  // where the cursor goes
+        QWidget* owner;    // the window it stands over
+    };
+    RobustnessController(Parts parts, MenuActions& menus, QObject* parent);
+
+    // Opens the window, or brings the open one to the front with a fresh report.
+    void open();
+    RobustnessWindow* window() const;
+    // Analyses the document as it is now, with the window's spread.
+    void refresh();
+
+private:
+    void goTo(int technical);
+
+    Parts m_parts;
+    QPointer<RobustnessWindow> m_window;
+    // Changes come in bursts (a recalculation writes many cells): one refresh after each burst.
+    QTimer m_refreshTimer;
+};
+
+}  // namespace kuv
