@@ -55,18 +55,6 @@ std::optional<int> wholeNumber(std::string_view text) {
     return value;
 }
 
-// A judgement as the document keeps it: "3", "1/3", or the decimal when it is neither.
-std::string judgementText(double value) {
-    const auto shortest = [](double v) {
-        char buffer[32];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
-        return std::string(buffer, error == std::errc() ? end : buffer);
-    };
-    if (value < 1 && std::fabs(1 / value - std::round(1 / value)) < 1e-9)
-        return "1/" + shortest(std::round(1 / value));
-    return shortest(value);
-}
-
 }  // namespace
 
 std::vector<int> namedCustomers(const HouseDocument& doc) {
@@ -203,14 +191,9 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
     for (std::size_t k = 0; k < named.size(); ++k)
         doc.grid.setText(doc.shape.customerRow(named[k]), DocumentShape::importanceColumn,
                          fixedText(importance[k], 1));
+    doc.judgements = storedJudgements(*judgements, named);
     recalculate(doc, {false, {}});
     writeDocument(doc, file);  // over FILE's text: its memo and keys unknown here stay
-    for (std::size_t a = 0; a < named.size(); ++a)
-        for (std::size_t b = a + 1; b < named.size(); ++b)
-            file.setValue(judgementSection,
-                          "J" + std::to_string(named[a]) + "_" + std::to_string(named[b]),
-                          judgementText(judgements->value(static_cast<int>(a),
-                                                          static_cast<int>(b))));
     if (!saveIniFile(file, options.output)) {
         std::fprintf(stderr, "%s%s\n", std::string(texts::saveFailed.pick(en)).c_str(),
                      options.output.c_str());

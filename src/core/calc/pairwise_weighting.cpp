@@ -1,5 +1,6 @@
 #include "core/calc/pairwise_weighting.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -119,6 +120,84 @@ std::optional<double> parseJudgement(std::string_view text) {
     const std::optional<double> bottom = plainNumber(text.substr(slash + 1));
     if (!top || !bottom || *top <= 0 || *bottom <= 0) return std::nullopt;
     return *top / *bottom;
+}
+
+std::string judgementText(double value) {
+    const auto shortest = [](double v) {
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return std::string(buffer, error == std::errc() ? end : buffer);
+    };
+    if (value < 1 && std::fabs(1 / value - std::round(1 / value)) < 1e-9)
+        return "1/" + shortest(std::round(1 / value));
+    return shortest(value);
+}
+
+std::string judgementsText(const std::vector<PairJudgement>& judgements) {
+    std::string text;
+    for (const PairJudgement& j : judgements) {
+        if (!text.empty()) text += ';';
+        text += std::to_string(j.first) + ',' + std::to_string(j.second) + ',' +
+                judgementText(j.value);
+    }
+    return text;
+}
+
+std::vector<PairJudgement> parseJudgements(std::string_view text, int customerCount) {
+    std::vector<PairJudgement> out;
+    const auto number = [](std::string_view field) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        return error == std::errc() && end == field.data() + field.size() && !field.empty()
+                   ? value
+                   : 0;
+    };
+    while (!text.empty()) {
+        const std::size_t end = text.find(';');
+        const std::string_view entry = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::size_t a = entry.find(','), b = entry.find(',', a + 1);
+        if (a == std::string_view::npos || b == std::string_view::npos) continue;
+        const int first = number(entry.substr(0, a));
+        const int second = number(entry.substr(a + 1, b - a - 1));
+        const std::optional<double> value = parseJudgement(entry.substr(b + 1));
+        if (first < 1 || first >= second || second > customerCount || !value ||
+            !isSaatyValue(*value))
+            continue;
+        const auto same = [&](const PairJudgement& j) {
+            return j.first == first && j.second == second;
+        };
+        if (std::none_of(out.begin(), out.end(), same)) out.push_back({first, second, *value});
+    }
+    std::sort(out.begin(), out.end(), [](const PairJudgement& x, const PairJudgement& y) {
+        return std::pair(x.first, x.second) < std::pair(y.first, y.second);
+    });
+    return out;
+}
+
+PairwiseJudgements judgementsAmong(const std::vector<PairJudgement>& stored,
+                                   const std::vector<int>& named) {
+    PairwiseJudgements judgements(static_cast<int>(named.size()));
+    const auto indexOf = [&](int number) {
+        const auto at = std::find(named.begin(), named.end(), number);
+        return at == named.end() ? -1 : static_cast<int>(at - named.begin());
+    };
+    for (const PairJudgement& j : stored) {
+        const int a = indexOf(j.first), b = indexOf(j.second);
+        if (a >= 0 && b >= 0) judgements.set(a, b, j.value);
+    }
+    return judgements;
+}
+
+std::vector<PairJudgement> storedJudgements(const PairwiseJudgements& judgements,
+                                            const std::vector<int>& named) {
+    std::vector<PairJudgement> stored;
+    const int n = std::min(judgements.count(), static_cast<int>(named.size()));
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if (const double v = judgements.value(a, b); std::fabs(v - 1) > 1e-9)
+                stored.push_back({named[static_cast<size_t>(a)], named[static_cast<size_t>(b)], v});
+    return stored;
 }
 
 }  // namespace kuv

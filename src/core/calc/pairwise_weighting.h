@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/matrix/house_document.h"
 
 namespace kuv {
 
@@ -56,8 +59,27 @@ bool isSaatyValue(double value);
 // (blanks inside, a zero divisor, a negative number); isSaatyValue is checked separately.
 std::optional<double> parseJudgement(std::string_view text);
 
-// The document keeps the judgements in a section of its own, one key per pair of customer
-// requirement numbers i < j: "J<i>_<j>=3" or "=1/3". Readers that do not know it leave it alone.
+// A judgement as the document and a pairs file write it: "3", "1/3", or the shortest decimal
+// when it is neither a whole number nor the reciprocal of one.
+std::string judgementText(double value);
+
+// The document keeps the judgements in a section of its own, in one key: "i,j,value" per pair
+// of customer requirement numbers i < j, the pairs separated by ";" (Pairs=1,2,3;1,3,1/5).
+// Readers that do not know the section leave it alone.
 inline constexpr std::string_view judgementSection = "Judgements";
+inline constexpr std::string_view judgementKey = "Pairs";
+std::string judgementsText(const std::vector<PairJudgement>& judgements);
+// The judgements of a stored text, for a document of `customerCount` customer requirements,
+// by first then second. A pair that does not read (numbers out of range or not i < j, a value off
+// the scale, a pair given before) is left out: the weighting can always be made again.
+std::vector<PairJudgement> parseJudgements(std::string_view text, int customerCount);
+
+// The stored judgements among the requirements numbered `named` (ascending): value(a, b)
+// compares named[a] with named[b]; a pair not stored is 1.
+PairwiseJudgements judgementsAmong(const std::vector<PairJudgement>& stored,
+                                   const std::vector<int>& named);
+// What the document stores of them: every pair not judged equal.
+std::vector<PairJudgement> storedJudgements(const PairwiseJudgements& judgements,
+                                            const std::vector<int>& named);
 
 }  // namespace kuv

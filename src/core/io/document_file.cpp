@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/calc/number_text.h"
+#include "core/calc/pairwise_weighting.h"
 #include "core/io/file_access.h"
 #include "core/io/line_breaks.h"
 #include "core/io/text_codec.h"
@@ -184,6 +185,10 @@ void writeDocument(const HouseDocument& doc, IniFile& file) {
         file.setValue(kMain, numberedKey("CORR", m), std::to_string(m + 99) + correlationLetter(c));
     }
     file.setValue(kTitle, "Content", encodeBreaks(doc.description));
+    // Written when there is something to keep or to take back; a document never weighed by
+    // pairs gets no section.
+    if (!doc.judgements.empty() || file.contains(judgementSection, judgementKey))
+        file.setValue(judgementSection, judgementKey, judgementsText(doc.judgements));
 }
 
 DocumentShape documentShapeOf(const IniFile& file) {
@@ -228,6 +233,7 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
         doc.markers[static_cast<size_t>(m - 1)] =
             correlationOf(file.value(kMain, numberedKey("CORR", m)));
     doc.description = storedDescription(file);
+    doc.judgements = parseJudgements(file.value(judgementSection, judgementKey), sh.N());
     return true;
 }
 

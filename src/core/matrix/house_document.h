@@ -12,6 +12,15 @@ namespace kuv {
 
 enum class Correlation { None, Positive, Negative };
 
+// One judgement of the pairwise weighting: how much more important customer requirement `first`
+// is than `second` (numbers from 1, first < second), on Saaty's scale 1/9..9.
+struct PairJudgement {
+    int first = 0;
+    int second = 0;
+    double value = 1;
+    bool operator==(const PairJudgement&) const = default;
+};
+
 inline constexpr int headerLabelCount = 31;
 inline constexpr int maxMarkerCount = 190;
 
@@ -41,6 +50,9 @@ struct HouseDocument {
     int previousLayoutTechnicalCount = 0;  // markers made by the previous layout: M(M - 1)/2 of this
 
     std::string description;
+    // The pairwise weighting the importances came from, so that it can be revised; pairs
+    // judged equal are left out. By first, then second.
+    std::vector<PairJudgement> judgements;
     std::array<bool, 3> brushes{};  // positive, negative, clear
 
     DocumentSummary summary;

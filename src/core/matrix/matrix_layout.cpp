@@ -278,6 +278,7 @@ OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics
     doc.cornerCustomerCaption = str(texts::cornerCustomer.pick(context.isEnglish));
     doc.cornerCorrelationCaption = str(texts::cornerCorrelation.pick(context.isEnglish));
 
+    doc.judgements.clear();
     // The markers of the previous layout go; the new roof starts without correlations.
     doc.markers.assign(static_cast<size_t>(shape.markerCount()), Correlation::None);
     doc.previousLayoutTechnicalCount = shape.M();

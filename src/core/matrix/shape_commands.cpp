@@ -49,9 +49,22 @@ namespace {
 
 std::string face(bool en) { return std::string(texts::fontFace.pick(en)); }
 
+// The pairwise judgements once customer requirement i was inserted (+1: it and those after it
+// move down), deleted (-1) or cleared (0): the judgements of a deleted or cleared requirement go.
+void renumberJudgements(std::vector<PairJudgement>& judgements, int i, int change) {
+    std::erase_if(judgements, [&](const PairJudgement& j) {
+        return change <= 0 && (j.first == i || j.second == i);
+    });
+    for (PairJudgement& j : judgements) {
+        if (j.first >= i) j.first += change;
+        if (j.second >= i) j.second += change;
+    }
+}
+
 void insertRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
     DocumentShape& sh = doc.shape;
     ++sh.customerCount;
+    renumberJudgements(doc.judgements, r - DocumentShape::firstCustomerRow + 1, +1);
     doc.maxRowHeight = maxRowHeightFor(ctx.gridAreaHeight, sh.rowCount());
     MatrixGrid& g = doc.grid;
     g.insertRow(r);
@@ -71,12 +84,14 @@ void insertRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
 
 void deleteRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
     --doc.shape.customerCount;
+    renumberJudgements(doc.judgements, r - DocumentShape::firstCustomerRow + 1, -1);
     doc.maxRowHeight = maxRowHeightFor(ctx.gridAreaHeight, doc.shape.rowCount());
     doc.grid.deleteRow(r);
 }
 
 void clearRow(HouseDocument& doc, int r) {
     const int R = doc.shape.R();
+    renumberJudgements(doc.judgements, r - DocumentShape::firstCustomerRow + 1, 0);
     doc.grid.clearTexts({r, 0, r, R + 9});
     doc.grid.setText(r, R, "1");
     doc.grid.setText(r, R + 4, "1");

@@ -122,6 +122,7 @@ int exampleDesignTarget(const std::string& direction, int r, RandomSource& rando
 
 void generateExample(HouseDocument& doc, RandomSource& random, bool isEnglish) {
     doc.description = std::string(texts::exampleDescription.pick(isEnglish));
+    doc.judgements.clear();  // the example's importances come from no weighting
     fillCustomerRows(doc, random, isEnglish);
     writeNames(doc, isEnglish);
     fillTechnicalColumns(doc, random);

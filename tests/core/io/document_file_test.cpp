@@ -311,5 +311,28 @@ TEST(DocumentFile, SmallerDocumentOverLargerKeepsForeignKeysAndReadsBackSmall) {
     expectSameDocument(small, loaded);
 }
 
+TEST(DocumentFile, PairwiseJudgementsKeepASectionOfTheirOwn) {
+    HouseDocument doc = filledDocument({4, 3, 0});
+    // A document never weighed by pairs writes no section.
+    EXPECT_FALSE(written(doc).contains("Judgements", "Pairs"));
+
+    doc.judgements = {{1, 2, 3}, {1, 4, 1.0 / 5}, {3, 4, 0.5}};
+    IniFile file = written(doc);
+    EXPECT_EQ(file.value("Judgements", "Pairs"), "1,2,3;1,4,1/5;3,4,1/2");
+    EXPECT_EQ(readBack(file).judgements,
+              (std::vector<PairJudgement>{{1, 2, 3}, {1, 4, 0.2}, {3, 4, 0.5}}));
+
+    // Written over a file that had them, none left means none read back.
+    doc.judgements.clear();
+    writeDocument(doc, file);
+    EXPECT_TRUE(readBack(file).judgements.empty());
+
+    // What does not read is left out, the rest kept: a number beyond the rows, a pair the wrong
+    // way round, a value off the scale, a pair given twice, and noise.
+    file.setValue("Judgements", "Pairs", "2,1,3;1,5,3;1,2,10;1,2,0;x;;1,3,1/9;1,3,9;2,4,7,1;2,3,7");
+    EXPECT_EQ(readBack(file).judgements,
+              (std::vector<PairJudgement>{{1, 3, 1.0 / 9}, {2, 3, 7}}));
+}
+
 }  // namespace
 }  // namespace kuv

@@ -632,6 +632,30 @@ TEST(ShapeCommands, CorrelationsStayWithTheirRequirements) {
     }
 }
 
+TEST(ShapeCommands, PairwiseJudgementsStayWithTheirRequirements) {
+    using enum ShapeCommand;
+    const std::vector<PairJudgement> start = {{1, 2, 3}, {1, 4, 1.0 / 3}, {2, 3, 5}, {3, 4, 7}};
+    struct Case {
+        ShapeCommand command;
+        std::vector<PairJudgement> after;
+    };
+    const std::vector<Case> cases = {
+        {InsertRow, {{1, 3, 3}, {1, 5, 1.0 / 3}, {3, 4, 5}, {4, 5, 7}}},
+        {DeleteRow, {{1, 3, 1.0 / 3}, {2, 3, 7}}},
+        {ClearRow, {{1, 4, 1.0 / 3}, {3, 4, 7}}},
+        {InsertColumn, start},
+        {DeleteColumn, start},
+        {ClearColumn, start},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE("command " + std::to_string(static_cast<int>(tc.command)));
+        HouseDocument doc = laidOut({6, 5, 0});
+        doc.judgements = start;
+        run(doc, tc.command, 8, 24);  // cursor on customer requirement 2
+        EXPECT_EQ(doc.judgements, tc.after);
+    }
+}
+
 // ---- clearing
 
 TEST(ClearRow, EmptiesTheRowAndLeavesOneAsRatioAndSalesPoint) {
