@@ -9,12 +9,12 @@
 #include "core/calc/number_text.h"
 #include "core/calc/recalculation.h"
 #include "core/io/command_output.h"
-#include "core/output/document_inputs.h"
 #include "core/io/document_file.h"
 #include "core/io/ini_file.h"
 #include "core/io/text_codec.h"
 #include "core/matrix/layout_geometry.h"
 #include "core/matrix/matrix_layout.h"
+#include "core/output/document_inputs.h"
 #include "core/presentation/deployment_texts.h"
 #include "core/presentation/texts.h"
 
@@ -40,21 +40,22 @@ LocalTime today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-            local.tm_sec};
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace
 
 CLI::App* addDeployCommand(CLI::App& app, DeployOptions& options) {
-    CLI::App* deploy = app.add_subcommand(
-        "deploy", "Make the next phase's House from the technical requirements");
+    CLI::App* deploy =
+        app.add_subcommand("deploy", "Make the next phase's House from the technical requirements");
     deploy->add_option("FILE", options.file, "The document (.kuv)")->required();
     deploy->add_option("-o,--output", options.output, "The next phase's document to write (.kuv)")
         ->type_name("NEXT")
         ->required();
-    deploy->add_option("--technicals", options.technicals,
-                       "Technical requirements of the next House, 3 to 20 (default 20)")
+    deploy
+        ->add_option("--technicals", options.technicals,
+                     "Technical requirements of the next House, 3 to 20 (default 20)")
         ->check(CLI::Range(3, 20));
     deploy->add_option("--lang", options.lang, "Language of messages and captions (default zh)")
         ->check(CLI::IsMember({"zh", "en"}));
@@ -90,8 +91,8 @@ int runDeploy(const DeployOptions& options, const HouseDocument& doc, bool compl
     const std::string source = options.file == standardStreamName
                                    ? std::string()
                                    : std::filesystem::path(options.file).filename().string();
-    const HouseDocument next = nextPhaseDocument(
-        doc, *deployment, options.technicals, nextPhaseDescription(source, today(), en), en);
+    const HouseDocument next = nextPhaseDocument(doc, *deployment, options.technicals,
+                                                 nextPhaseDescription(source, today(), en), en);
     IniFile file;  // a new document: nothing of an earlier file at OUT is kept
     writeDocument(next, file);
     FileFailure failure;

@@ -25,8 +25,7 @@ CLI::App* addDeployCommand(CLI::App& app, DeployOptions& options);
 // The next phase's House of the opened, recalculated document, laid out as the editor lays out
 // a template on a 1920-pixel-wide screen and recalculated. `description` says where it came from.
 HouseDocument nextPhaseDocument(const HouseDocument& doc, const PhaseDeployment& deployment,
-                                int technicalCount, const std::string& description,
-                                bool isEnglish);
+                                int technicalCount, const std::string& description, bool isEnglish);
 
 // Deploys the opened document, recalculated with `completed` telling whether the recalculation
 // got through, into options.output. Returns the exit status.

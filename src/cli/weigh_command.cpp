@@ -57,13 +57,6 @@ std::optional<int> wholeNumber(std::string_view text) {
 
 }  // namespace
 
-std::vector<int> namedCustomers(const HouseDocument& doc) {
-    std::vector<int> named;
-    for (int i = 1; i <= doc.shape.N(); ++i)
-        if (!trimmedField(doc.grid.text(doc.shape.customerRow(i), 0)).empty()) named.push_back(i);
-    return named;
-}
-
 std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::vector<int>& named,
                                             int customerCount, bool en, std::string& refusal) {
     PairwiseJudgements judgements(static_cast<int>(named.size()));

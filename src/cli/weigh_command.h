@@ -35,9 +35,6 @@ std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::ve
                                             int customerCount, bool isEnglish,
                                             std::string& refusal);
 
-// The numbers of the customer requirements that have a name.
-std::vector<int> namedCustomers(const HouseDocument& doc);
-
 // {"customers", "priorities", "lambdaMax", "consistencyIndex", "consistencyRatio",
 //  "mostInconsistent", "importance"}
 // `importance` is importancesFromPriorities(weighting.priorities).

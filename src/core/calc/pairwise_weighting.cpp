@@ -175,6 +175,13 @@ std::vector<PairJudgement> parseJudgements(std::string_view text, int customerCo
     return out;
 }
 
+std::vector<int> namedCustomers(const HouseDocument& doc) {
+    std::vector<int> named;
+    for (int i = 1; i <= doc.shape.N(); ++i)
+        if (!isBlankText(doc.grid.text(doc.shape.customerRow(i), 0))) named.push_back(i);
+    return named;
+}
+
 PairwiseJudgements judgementsAmong(const std::vector<PairJudgement>& stored,
                                    const std::vector<int>& named) {
     PairwiseJudgements judgements(static_cast<int>(named.size()));

@@ -74,6 +74,9 @@ std::string judgementsText(const std::vector<PairJudgement>& judgements);
 // the scale, a pair given before) is left out: the weighting can always be made again.
 std::vector<PairJudgement> parseJudgements(std::string_view text, int customerCount);
 
+// The numbers of the customer requirements that have a name: those the weighting compares.
+std::vector<int> namedCustomers(const HouseDocument& doc);
+
 // The stored judgements among the requirements numbered `named` (ascending): value(a, b)
 // compares named[a] with named[b]; a pair not stored is 1.
 PairwiseJudgements judgementsAmong(const std::vector<PairJudgement>& stored,

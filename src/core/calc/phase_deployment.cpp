@@ -23,10 +23,9 @@ std::optional<PhaseDeployment> deployToNextPhase(const HouseDocument& doc) {
     for (int j = 1; j <= sh.M(); ++j) {
         const std::string& name = doc.headerCaptions[static_cast<size_t>(j + 1)];
         if (isBlankText(name)) continue;
-        named.push_back({j, name,
-                         leadingNumber(doc.grid.text(sh.absoluteImportanceRow(),
-                                                     sh.technicalColumn(j))),
-                         0});
+        named.push_back(
+            {j, name,
+             leadingNumber(doc.grid.text(sh.absoluteImportanceRow(), sh.technicalColumn(j))), 0});
     }
     std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
         return a.absoluteImportance > b.absoluteImportance;
@@ -68,8 +67,8 @@ std::string nextPhaseDescription(std::string_view sourceName, const LocalTime& d
     const std::string source(sourceName.empty() ? texts::deployUntitledSource.pick(isEnglish)
                                                 : sourceName);
     const std::string pattern(texts::deployDescription.pick(isEnglish));
-    const int size = std::snprintf(nullptr, 0, pattern.c_str(), source.c_str(), date.year,
-                                   date.month, date.day);
+    const int size =
+        std::snprintf(nullptr, 0, pattern.c_str(), source.c_str(), date.year, date.month, date.day);
     std::string text(static_cast<size_t>(size) + 1, '\0');
     std::snprintf(text.data(), text.size(), pattern.c_str(), source.c_str(), date.year, date.month,
                   date.day);

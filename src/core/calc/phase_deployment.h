@@ -12,10 +12,10 @@ namespace kuv {
 
 // A technical requirement of this House on its way to become a customer requirement of the next.
 struct DeployedRequirement {
-    int technical = 0;          // its number in this House, from 1
+    int technical = 0;  // its number in this House, from 1
     std::string name;
     double absoluteImportance = 0;  // as the last recalculation shows it
-    double importance = 0;      // in the next House: 10 x its share of the highest, 0.1 at least
+    double importance = 0;  // in the next House: 10 x its share of the highest, 0.1 at least
 };
 
 // The next phase's customer requirements: this House's named technical requirements by absolute
@@ -38,8 +38,8 @@ DocumentShape nextPhaseShape(const PhaseDeployment& deployment, int technicalCou
                              const DocumentShape& current);
 
 // Writes the carried requirements with their importances, the competitor and company names
-// (DocumentInputs::roleNames of this House, when they fit the next one) and `description` into `next`, laid
-// out empty in nextPhaseShape. The caller recalculates.
+// (DocumentInputs::roleNames of this House, when they fit the next one) and `description` into
+// `next`, laid out empty in nextPhaseShape. The caller recalculates.
 void fillNextPhase(HouseDocument& next, const PhaseDeployment& deployment,
                    const std::vector<std::string>& roleNames, const std::string& description);
 

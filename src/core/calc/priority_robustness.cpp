@@ -112,14 +112,16 @@ RobustnessReport analyseRobustness(const HouseDocument& doc, double spread) {
 
 std::string robustnessVerdict(const HouseDocument& doc, const RobustnessReport& report,
                               bool isEnglish) {
-    if (report.technicals.empty()) return std::string(texts::robustnessNoTechnicals.pick(isEnglish));
+    if (report.technicals.empty())
+        return std::string(texts::robustnessNoTechnicals.pick(isEnglish));
     if (report.changes == 0) return std::string(texts::robustnessNoCustomers.pick(isEnglish));
     if (report.topThreeHolds()) return withSpread(texts::robustnessHolds, report.spread, isEnglish);
     std::string verdict = withSpread(texts::robustnessDecidedBy, report.spread, isEnglish);
     const char* const separator = isEnglish ? ", " : "、";
     for (size_t k = 0; k < report.topThreeChanges.size(); ++k) {
         const ImportanceChange& change = report.topThreeChanges[k];
-        const bool sameCustomer = k > 0 && report.topThreeChanges[k - 1].customer == change.customer;
+        const bool sameCustomer =
+            k > 0 && report.topThreeChanges[k - 1].customer == change.customer;
         const char* const sign = change.direction > 0 ? "+" : "−";
         if (sameCustomer) {
             verdict += isEnglish ? ", " : "，";

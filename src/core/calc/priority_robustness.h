@@ -13,7 +13,7 @@ inline constexpr double defaultRobustnessSpread = 1.0;
 struct RankRange {
     int technical = 0;  // its number, from 1
     std::string name;
-    int rank = 0;       // with the importances as they are; 1 is the most important
+    int rank = 0;  // with the importances as they are; 1 is the most important
     int bestRank = 0;
     int worstRank = 0;
     int topThreeCount = 0;  // of the changes tried, those that leave it among the top three

@@ -13,6 +13,13 @@ UndoRecord UndoRecord::singleCell(int row, int column, std::string content) {
     return record;
 }
 
+UndoRecord UndoRecord::cellGroup(std::vector<UndoRecord> cells) {
+    UndoRecord record = cells.empty() ? UndoRecord() : cells.front();
+    record.set(kKind, kCellGroup);
+    record.m_cells = std::move(cells);
+    return record;
+}
+
 std::int64_t UndoRecord::integer(std::string_view key) const {
     const auto it = m_entries.find(key);
     if (it == m_entries.end()) return 0;
@@ -49,6 +56,23 @@ bool UndoHistory::recordChange(const MatrixGrid& grid, int row, int column) {
     return true;
 }
 
+bool UndoHistory::recordChanges(const MatrixGrid& grid,
+                                const std::vector<std::pair<int, int>>& cells,
+                                const std::vector<std::string>& before) {
+    std::vector<UndoRecord> changed;
+    for (size_t k = 0; k < cells.size() && k < before.size(); ++k) {
+        const auto [row, column] = cells[k];
+        if (grid.text(row, column) != before[k])
+            changed.push_back(UndoRecord::singleCell(row, column, before[k]));
+    }
+    if (changed.empty()) return false;
+    m_undo.push_back(UndoRecord::cellGroup(std::move(changed)));
+    m_undoEnabled = true;
+    m_redo.clear();
+    m_redoEnabled = false;
+    return true;
+}
+
 std::pair<int, int> UndoHistory::step(MatrixGrid& grid, std::vector<UndoRecord>& from,
                                       std::vector<UndoRecord>& to, bool& fromEnabled,
                                       bool& toEnabled) {
@@ -58,11 +82,20 @@ std::pair<int, int> UndoHistory::step(MatrixGrid& grid, std::vector<UndoRecord>&
     }
     UndoRecord record = std::move(from.back());
     from.pop_back();
-    // The inverse keeps what the cell holds now, so that the other command can put it back.
-    UndoRecord inverse = record;
-    inverse.set(UndoRecord::kContent, grid.text(record.row(), record.column()));
-    grid.setText(record.row(), record.column(), record.content());
-    to.push_back(std::move(inverse));
+    // The inverse keeps what the cells hold now, so that the other command can put it back.
+    const auto swapped = [&grid](const UndoRecord& cell) {
+        UndoRecord inverse = cell;
+        inverse.set(UndoRecord::kContent, grid.text(cell.row(), cell.column()));
+        grid.setText(cell.row(), cell.column(), cell.content());
+        return inverse;
+    };
+    if (record.isGroup()) {
+        std::vector<UndoRecord> inverses;
+        for (const UndoRecord& cell : record.cells()) inverses.push_back(swapped(cell));
+        to.push_back(UndoRecord::cellGroup(std::move(inverses)));
+    } else {
+        to.push_back(swapped(record));
+    }
     toEnabled = true;
     if (from.empty()) fromEnabled = false;
     return {record.row(), record.column()};

@@ -21,9 +21,15 @@ public:
     static constexpr std::string_view kContent = "数据内容";
     static constexpr std::string_view kKind = "标志性";
     static constexpr std::int64_t kSingleCell = 1;
+    static constexpr std::int64_t kCellGroup = 2;
 
     // A single cell's change: the content is the text to put back, as bytes.
     static UndoRecord singleCell(int row, int column, std::string content);
+    // Several cells changed by one command, taken back and put again together; the group starts
+    // at its first cell.
+    static UndoRecord cellGroup(std::vector<UndoRecord> cells);
+    bool isGroup() const { return integer(kKind) == kCellGroup; }
+    const std::vector<UndoRecord>& cells() const { return m_cells; }
 
     std::int64_t integer(std::string_view key) const;
     const std::string& bytes(std::string_view key) const;
@@ -36,6 +42,7 @@ public:
 
 private:
     std::map<std::string, std::variant<std::int64_t, std::string>, std::less<>> m_entries;
+    std::vector<UndoRecord> m_cells;  // a group's single-cell records
 };
 
 // Undo and redo of single-cell changes: two unbounded stacks, and the enabled state of the two
@@ -49,6 +56,10 @@ public:
     // After an edit ended with a changed text: records the starting content when the cell's bytes
     // differ from it. Returns whether a record was pushed.
     bool recordChange(const MatrixGrid& grid, int row, int column);
+    // After a command wrote several cells: records, as one step, the cells whose text differs
+    // from what they held before (`before`, one per cell). Returns whether a record was pushed.
+    bool recordChanges(const MatrixGrid& grid, const std::vector<std::pair<int, int>>& cells,
+                       const std::vector<std::string>& before);
 
     // Each returns the cell it wrote, or {-1, -1} when its history was empty.
     std::pair<int, int> undo(MatrixGrid& grid);

@@ -21,4 +21,48 @@ inline constexpr TextPair weighInconsistent{
     "the consistency ratio %.3f is above 0.10, the judgements are not consistent enough; the most "
     "inconsistent judgement: requirement %d against requirement %d"};
 
+// The window of Analyze > Pairwise weighting.
+inline constexpr TextPair weighingCaption{"成对比较加权", "Pairwise Weighting"};
+inline constexpr TextPair weighingIntro{
+    "逐对比较已命名的顾客需求：左边的需求比右边的需求重要多少？",
+    "Compare the named customer requirements two at a time: how much more important is the "
+    "requirement on the left than the one on the right?"};
+inline constexpr TextPair weighingPairHeaders[] = {
+    {"顾客需求", "Customer requirement"}, {"判断", "Judgement"}, {"顾客需求", "Customer requirement"}};
+inline constexpr TextPair weighingResultHeaders[] = {
+    {"序号", "No."},          {"顾客需求", "Customer requirement"}, {"优先级", "Priority"},
+    {"现重要度", "Importance now"}, {"新重要度", "New importance"}};
+// Saaty's scale from 9 down to 1/9, as the judgement boxes offer it.
+inline constexpr TextPair weighingScale[] = {
+    {"9：极端重要", "9: extremely more important"},
+    {"8", "8"},
+    {"7：强烈重要", "7: very strongly more important"},
+    {"6", "6"},
+    {"5：明显重要", "5: strongly more important"},
+    {"4", "4"},
+    {"3：稍微重要", "3: moderately more important"},
+    {"2", "2"},
+    {"1：同等重要", "1: equal"},
+    {"1/2", "1/2"},
+    {"1/3：稍微次要", "1/3: moderately less important"},
+    {"1/4", "1/4"},
+    {"1/5：明显次要", "1/5: strongly less important"},
+    {"1/6", "1/6"},
+    {"1/7：强烈次要", "1/7: very strongly less important"},
+    {"1/8", "1/8"},
+    {"1/9：极端次要", "1/9: extremely less important"}};
+inline constexpr TextPair weighingConsistency{"λmax = %.3f，CI = %.3f，CR = %.3f",
+                                              "λmax = %.3f, CI = %.3f, CR = %.3f"};
+inline constexpr TextPair weighingConsistent{"判断的一致性可以接受（CR ≤ 0.10）。",
+                                             "The judgements are consistent enough (CR ≤ 0.10)."};
+inline constexpr TextPair weighingInconsistent{
+    "一致性比率大于 0.10，判断不够一致。最不一致的判断：“%s”对“%s”。",
+    "The consistency ratio is above 0.10: the judgements are not consistent enough. The most "
+    "inconsistent judgement: \"%s\" against \"%s\"."};
+inline constexpr TextPair weighingTooFew{"至少需要两个已命名的顾客需求，才能逐对比较。",
+                                         "At least two named customer requirements are needed to "
+                                         "compare them in pairs."};
+inline constexpr TextPair weighingApply{"应用(&A)", "&Apply"};
+inline constexpr TextPair weighingClose{"关闭", "Close"};
+
 }  // namespace kuv::texts

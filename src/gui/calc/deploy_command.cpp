@@ -42,8 +42,7 @@ bool DeployCommand::run() {
     const std::vector<std::string> roleNames = documentInputs(session.document()).roleNames;
     const DocumentShape shape =
         nextPhaseShape(*deployment, defaultNextTechnicalCount, session.shape());
-    const std::string source =
-        std::filesystem::path(session.documentPath()).filename().string();
+    const std::string source = std::filesystem::path(session.documentPath()).filename().string();
     if (!m_parts.documents.settleUnsavedChanges()) return false;
 
     OperationStatus& status = m_parts.status;
@@ -55,10 +54,9 @@ bool DeployCommand::run() {
     m_parts.calculation.clearMarks();
     const std::string description = nextPhaseDescription(source, m_parts.clock.now(), en);
     const Presentation& look = m_parts.presentation;
-    session.layoutFilled(shape, m_parts.metrics, {look.theme(), en, look.fontSize()},
-                         [&](HouseDocument& next) {
-                             fillNextPhase(next, *deployment, roleNames, description);
-                         });
+    session.layoutFilled(
+        shape, m_parts.metrics, {look.theme(), en, look.fontSize()},
+        [&](HouseDocument& next) { fillNextPhase(next, *deployment, roleNames, description); });
     m_parts.calculation.recalculate();
     // Unlike an empty template, the new House holds what the user asked for: closing it asks
     // whether to save it.

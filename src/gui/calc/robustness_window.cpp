@@ -47,7 +47,8 @@ public:
         // On a selected line the highlight is the background: the chart takes the line's text
         // colour there.
         const bool selected = option.state.testFlag(QStyle::State_Selected);
-        const QColor text = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor text =
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         QColor shade = selected ? text : option.palette.color(QPalette::Highlight);
         shade.setAlpha(40);
         painter->fillRect(QRectF(left(1), area.top(), std::min(3, count) * step, area.height()),
@@ -89,7 +90,7 @@ RobustnessWindow::RobustnessWindow(const Presentation& presentation, QWidget* ow
     m_spread->setDecimals(1);
     m_spread->setSingleStep(0.5);
     m_spread->setValue(defaultRobustnessSpread);
-    m_spread->setLocale(QLocale::c());  // a point, as in every number of the House
+    m_spread->setLocale(QLocale::c());     // a point, as in every number of the House
     m_spread->setKeyboardTracking(false);  // a number being typed is tried once it is complete
     m_spreadCaption->setBuddy(m_spread);
     m_verdict->setWordWrap(true);
@@ -167,8 +168,7 @@ void RobustnessWindow::fillTable() {
         cell(row, Rank, QString::number(r.rank));
         cell(row, Best, QString::number(r.bestRank));
         cell(row, Worst, QString::number(r.worstRank));
-        cell(row, TopThree,
-             QStringLiteral("%1/%2").arg(r.topThreeCount).arg(m_report.changes));
+        cell(row, TopThree, QStringLiteral("%1/%2").arg(r.topThreeCount).arg(m_report.changes));
         QTableWidgetItem* range = cell(row, Range, QString());
         range->setData(kRankRole, r.rank);
         range->setData(kBestRole, r.bestRank);

@@ -151,6 +151,22 @@ bool DocumentSession::setCellText(int row, int column, const std::string& text) 
     return true;
 }
 
+void DocumentSession::applyWeighting(const std::vector<std::pair<int, std::string>>& importances,
+                                     std::vector<PairJudgement> judgements) {
+    std::vector<std::pair<int, int>> cells;
+    std::vector<std::string> before;
+    for (const auto& [row, text] : importances) {
+        cells.emplace_back(row, DocumentShape::importanceColumn);
+        before.push_back(m_document.grid.text(row, DocumentShape::importanceColumn));
+        m_document.grid.setText(row, DocumentShape::importanceColumn, text);
+    }
+    const bool recorded = m_undo.recordChanges(m_document.grid, cells, before);
+    const bool judged = judgements != m_document.judgements;
+    m_document.judgements = std::move(judgements);
+    if (recorded || judged) changed();
+    emit undoStateChanged();
+}
+
 void DocumentSession::beginEdit(int row, int column) {
     m_undo.takeStartingContent(m_document.grid, row, column);
 }

@@ -103,6 +103,10 @@ public:
     // Writes a typed text; false for a read-only cell. The edit counts once it has ended
     // (recordEdit).
     bool setCellText(int row, int column, const std::string& text);
+    // Importances decided by the pairwise weighting, {row, text} each, and the judgements they
+    // came from: one step of undo for all the cells, a change to save. The caller recalculates.
+    void applyWeighting(const std::vector<std::pair<int, std::string>>& importances,
+                        std::vector<PairJudgement> judgements);
     // The in-place editor opened on a cell.
     void beginEdit(int row, int column);
     // Records the change of an ended edit for undo, a change to save; false when the bytes did

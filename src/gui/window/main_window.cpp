@@ -24,6 +24,7 @@
 #include "gui/calc/chart_area.h"
 #include "gui/calc/comparison_commands.h"
 #include "gui/calc/deploy_command.h"
+#include "gui/calc/pairwise_weighting_controller.h"
 #include "gui/calc/quick_checks_controller.h"
 #include "gui/calc/robustness_controller.h"
 #include "gui/io/document_commands.h"
@@ -209,6 +210,8 @@ void MainWindow::createControllers() {
                                                   m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
     new QuickChecksController({session, m_presentation, *m_view, this}, m_menus, this);
+    new PairwiseWeightingController({session, m_presentation, m_dialogs, *m_calculation, this},
+                                    m_menus, this);
     new RobustnessController({session, m_presentation, *m_view, this}, m_menus, this);
     new DeployCommand({session, m_presentation, m_dialogs, *m_status, *m_calculation,
                        *m_documentCommands, m_clock, m_metrics, m_toolbarRow->intervalBox()},

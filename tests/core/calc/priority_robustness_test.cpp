@@ -43,8 +43,7 @@ TEST(PriorityRobustness, ASingleChangeOfOneFlipsTheTopThree) {
     const HouseDocument doc = closeThird();
     const RobustnessReport report = analyseRobustness(doc, 1.0);
     EXPECT_EQ(report.changes, 8);
-    EXPECT_EQ(report.topThreeChanges,
-              (std::vector<ImportanceChange>{{3, -1}, {4, +1}}));
+    EXPECT_EQ(report.topThreeChanges, (std::vector<ImportanceChange>{{3, -1}, {4, +1}}));
     struct Expected {
         int technical, rank, best, worst, topThreeCount;
     };
@@ -64,16 +63,16 @@ TEST(PriorityRobustness, ASingleChangeOfOneFlipsTheTopThree) {
     EXPECT_EQ(robustnessVerdict(doc, report, true),
               "The top three change when one of these importances changes by 1.0: Quiet (−), "
               "Cheap (+).");
-    EXPECT_EQ(robustnessVerdict(doc, report, false),
-              "前三项取决于这些顾客需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
+    EXPECT_EQ(
+        robustnessVerdict(doc, report, false),
+        "前三项取决于这些顾客需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
 }
 
 TEST(PriorityRobustness, ASmallSpreadHolds) {
     const HouseDocument doc = closeThird();
     const RobustnessReport report = analyseRobustness(doc, 0.1);
     EXPECT_TRUE(report.topThreeHolds());
-    EXPECT_EQ(robustnessVerdict(doc, report, true),
-              "The top three hold under every ±0.1 change.");
+    EXPECT_EQ(robustnessVerdict(doc, report, true), "The top three hold under every ±0.1 change.");
     EXPECT_EQ(robustnessVerdict(doc, analyseRobustness(doc, 0.15), false),
               "在每一项 ±0.15 的重要度变化下，前三项保持不变。");
 }

@@ -177,6 +177,35 @@ TEST_F(UndoHistoryTest, DisablingBothKeepsTheHistoriesForTheNextEdit) {
     EXPECT_FALSE(history.undoEnabled());
 }
 
+TEST_F(UndoHistoryTest, AGroupOfCellsIsOneStepBothWays) {
+    edit(kScoreA, "9");
+    // One command writes three cells; B is written with the text it had, which is no change.
+    const std::vector<CellPos> cells{kScoreA, kScoreB, kScoreC};
+    std::vector<std::string> before;
+    for (const CellPos& c : cells) before.push_back(text(c));
+    grid().setText(7, 21, "3");
+    grid().setText(9, 27, "1");
+    EXPECT_TRUE(history.recordChanges(grid(), cells, before));
+    expectState(true, 2, false, 0);
+
+    EXPECT_EQ(history.undo(grid()), kScoreA);
+    EXPECT_EQ(text(kScoreA), "9");
+    EXPECT_EQ(text(kScoreC), "");
+    expectState(true, 1, true, 1);
+    EXPECT_EQ(history.redo(grid()), kScoreA);
+    EXPECT_EQ(text(kScoreA), "3");
+    EXPECT_EQ(text(kScoreB), "");
+    EXPECT_EQ(text(kScoreC), "1");
+    EXPECT_EQ(history.undo(grid()), kScoreA);  // and back once more: the inverse is a group too
+    EXPECT_EQ(text(kScoreC), "");
+    EXPECT_EQ(history.undo(grid()), kScoreA);  // the single edit before it
+    EXPECT_EQ(text(kScoreA), "");
+
+    // Nothing changed: nothing recorded, the redo history kept.
+    EXPECT_FALSE(history.recordChanges(grid(), cells, {text(kScoreA), text(kScoreB), text(kScoreC)}));
+    expectState(false, 0, true, 2);
+}
+
 TEST(UndoRecord, SingleCellRecordHoldsItsEntriesUnderTheFixedKeys) {
     const std::string content = "中等相关（3）";
     const UndoRecord record = UndoRecord::singleCell(12, 33, content);

@@ -58,7 +58,8 @@ TEST_F(DeployTest, TheNextHouseTakesTheTechnicalRequirementsWithWhatWasJustTyped
     EXPECT_EQ(importance(2), "6.5");
     EXPECT_EQ(customerName(3), "Size");
     EXPECT_EQ(importance(3), "0.1");
-    for (int j = 1; j <= 20; ++j) EXPECT_EQ(document().headerCaptions[static_cast<size_t>(j + 1)], "");
+    for (int j = 1; j <= 20; ++j)
+        EXPECT_EQ(document().headerCaptions[static_cast<size_t>(j + 1)], "");
     EXPECT_EQ(document().description, "由“saved.kuv”展开的下一阶段质量屋，展开于 2021/12/5。");
     // Computed at once, as after every change of an importance.
     EXPECT_EQ(grid().text(session.shape().customerRow(1), session.shape().relativeWeightColumn()),
@@ -93,7 +94,8 @@ TEST_F(DeployTest, NothingToDeployOrARefusedValueLeavesTheHouse) {
     EXPECT_EQ(session.shape(), (DocumentShape{15, 20, 0}));
 
     prepareHouse();
-    setCell(3, DocumentShape::importanceColumn, "11");  // out of range, refused by the recalculation
+    setCell(3, DocumentShape::importanceColumn,
+            "11");  // out of range, refused by the recalculation
     dialogs.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
     deploy();
     ASSERT_EQ(dialogs.asked.size(), 2u);

@@ -52,8 +52,9 @@ TEST_F(RobustnessTest, TheWindowFollowsTheDocumentAndTheSpread) {
     EXPECT_EQ(cell(w, 2, 2), QStringLiteral("3"));
     EXPECT_EQ(cell(w, 2, 4), QStringLiteral("4"));
     EXPECT_EQ(cell(w, 2, 5), QStringLiteral("6/8"));
-    EXPECT_EQ(w->verdictLabel()->text().toStdString(),
-              "前三项取决于这些顾客需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
+    EXPECT_EQ(
+        w->verdictLabel()->text().toStdString(),
+        "前三项取决于这些顾客需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
 
     // Cheap at 2: T4 at 18 can only tie T3 from behind, and ties go to the earlier column.
     typeInto(session.shape().customerRow(4), DocumentShape::importanceColumn, "2");

@@ -1,0 +1,136 @@
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+#include "core/presentation/weighting_texts.h"
+#include "gui/calc/pairwise_weighting_controller.h"
+#include "gui/calc/pairwise_weighting_window.h"
+#include "gui/io/document_commands.h"
+#include "support/main_window_fixture.h"
+
+namespace kuv {
+namespace {
+
+// Three named customer requirements with guessed importances, and a fourth row without a name.
+constexpr const char* kWeighedDocument =
+    "[KUV6]\r\nQtyt=3\r\nQtyc=4\r\nQtyo=1\r\n[Kuvalan(KUV)]\r\n"
+    "C1=Easy to carry\r\nCI1=5\r\nC1T1=9\r\n"
+    "C2=Long battery life\r\nCI2=3\r\nC2T2=9\r\n"
+    "C3=Quiet\r\nCI3=8\r\nC3T3=9\r\n"
+    "CI4=2\r\n";
+
+class PairwiseWeightingTest : public testing::MainWindowFixture {
+public:
+    void openDocument() {
+        const std::string path = tempPath("weighed.kuv");
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kWeighedDocument);
+        file.close();
+        ASSERT_TRUE(window->documentCommands().openPath(path));
+    }
+    PairwiseWeightingWindow* open() {
+        window->menuAction(MenuCommand::PairwiseWeighting)->trigger();
+        return window->findChild<PairwiseWeightingController*>()->window();
+    }
+    static void choose(PairwiseWeightingWindow* w, int a, int b, double value) {
+        QComboBox* box = w->judgementBox(a, b);
+        ASSERT_NE(box, nullptr);
+        const int at = box->findData(value);
+        ASSERT_GE(at, 0) << value;
+        box->setCurrentIndex(at);
+    }
+    std::string importance(int i) const {
+        return grid().text(session.shape().customerRow(i), DocumentShape::importanceColumn);
+    }
+};
+
+TEST_F(PairwiseWeightingTest, ApplyWritesTheImportancesAsOneStepOfUndo) {
+    openDocument();
+    typeInto(session.shape().customerRow(1), DocumentShape::importanceColumn, "6");
+    PairwiseWeightingWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isModal());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("成对比较加权"));
+    EXPECT_EQ(w->pairTable()->rowCount(), 3);  // the unnamed fourth row is not weighed
+    EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("1：同等重要"));
+
+    // The textbook judgements: priorities 0.637, 0.258, 0.105, CR 0.033.
+    choose(w, 0, 1, 3);
+    choose(w, 0, 2, 5);
+    choose(w, 1, 2, 3);
+    EXPECT_TRUE(w->consistencyLabel()->text().endsWith(QStringLiteral("CR = 0.033")))
+        << w->consistencyLabel()->text().toStdString();
+    EXPECT_EQ(w->resultTable()->item(0, 2)->text(), QStringLiteral("0.637"));
+    EXPECT_EQ(w->resultTable()->item(1, 4)->text(), QStringLiteral("4.1"));
+    EXPECT_EQ(w->warningLabel()->text().toStdString(), std::string(texts::weighingConsistent.zh));
+
+    QTest::mouseClick(w->applyButton(), Qt::LeftButton);
+    EXPECT_EQ(importance(1), "10.0");
+    EXPECT_EQ(importance(2), "4.1");
+    EXPECT_EQ(importance(3), "1.6");
+    EXPECT_EQ(importance(4), "2.0");
+    EXPECT_EQ(w->resultTable()->item(0, 3)->text(), QStringLiteral("10.0"));  // now
+    // Recalculated: Easy to carry's technical requirement leads.
+    EXPECT_EQ(
+        grid().text(session.shape().absoluteImportanceRow(), session.shape().technicalColumn(1)),
+        "90.0");
+    EXPECT_EQ(document().judgements, (std::vector<PairJudgement>{{1, 2, 3}, {1, 3, 5}, {2, 3, 3}}));
+    EXPECT_TRUE(session.isModified());
+    w->close();
+    settle();
+
+    // Undo takes the three back at once, then the typed importance.
+    window->menuAction(MenuCommand::Undo)->trigger();
+    EXPECT_EQ(importance(1), "6.0");
+    EXPECT_EQ(importance(2), "3.0");
+    EXPECT_EQ(importance(3), "8.0");
+    window->menuAction(MenuCommand::Undo)->trigger();
+    EXPECT_EQ(importance(1), "5.0");
+    window->menuAction(MenuCommand::Redo)->trigger();
+    window->menuAction(MenuCommand::Redo)->trigger();
+    EXPECT_EQ(importance(3), "1.6");
+
+    // Saved and opened again, the judgements come back into their boxes.
+    ASSERT_TRUE(window->documentCommands().save());
+    ASSERT_TRUE(window->documentCommands().openPath(session.documentPath()));
+    w = open();
+    EXPECT_EQ(w->judgementBox(0, 2)->currentData().toDouble(), 5);
+    EXPECT_EQ(w->judgementBox(1, 2)->currentText(), QStringLiteral("3：稍微重要"));
+}
+
+TEST_F(PairwiseWeightingTest, InconsistentJudgementsAreNamedAndOffScaleOnesKept) {
+    openDocument();
+    // A judgement between the scale's steps, as a pairs file may give it, and a circle.
+    session.applyWeighting({}, {{1, 2, 2.5}});
+    PairwiseWeightingWindow* w = open();
+    EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("2.5"));
+    EXPECT_EQ(w->judgementBox(0, 1)->count(), 18);
+    choose(w, 0, 1, 9);
+    choose(w, 1, 2, 9);
+    choose(w, 0, 2, 1.0 / 9);
+    EXPECT_GT(w->weighting().consistencyRatio, 0.1);
+    EXPECT_TRUE(w->warningLabel()->text().startsWith(QStringLiteral("一致性比率大于 0.10")));
+    window->menuAction(MenuCommand::LanguageEnglish)->trigger();
+    settle();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Pairwise Weighting"));
+    EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("9: extremely more important"));
+    EXPECT_TRUE(w->warningLabel()->text().contains(QStringLiteral("The most inconsistent")));
+}
+
+TEST_F(PairwiseWeightingTest, ANameBeingTypedCountsAndOneNameIsTooFew) {
+    dialogs.answers = {MessageAnswer::Ok};
+    EXPECT_EQ(open(), nullptr);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, std::string(texts::weighingTooFew.zh));
+
+    openDocument();
+    openEditor(session.shape().customerRow(4), 0, "Cheap");  // still in its editor
+    PairwiseWeightingWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pairTable()->rowCount(), 6);
+    EXPECT_EQ(w->pairTable()->item(5, 2)->text(), QStringLiteral("Cheap"));
+}
+
+}  // namespace
+}  // namespace kuv
