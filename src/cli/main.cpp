@@ -26,8 +26,9 @@ namespace {
 
 constexpr const char* kProgramHelp =
     "Checks, compares and exports Kuvalan documents (.kuv) without the editor, runs the quick\n"
-    "checks on them, and writes random examples. A document given as - is read from standard\n"
-    "input.\n";
+    "checks on them, weighs their customer requirements by pairwise comparison, tells how robust\n"
+    "their priorities are, deploys them to the next phase's House, and writes random examples. A\n"
+    "document given as - is read from standard input.\n";
 constexpr const char* kProgramFooter =
     "Run 'kuvalan-cli COMMAND --help' for what a command prints and its exit status.\n"
     "A command line that cannot be understood exits with status 2.";
