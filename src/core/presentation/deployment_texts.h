@@ -27,12 +27,12 @@ inline constexpr TextPair deployCaption{"展开到下一阶段", "Deploy to Next
 inline constexpr TextPair robustnessHolds{"在每一项 ±%s 的重要度变化下，前三项保持不变。",
                                           "The top three hold under every ±%s change."};
 inline constexpr TextPair robustnessDecidedBy{
-    "前三项取决于这些顾客需求的重要度（改变 %s 即改变前三项）：",
+    "前三项取决于这些客户需求的重要度（改变 %s 即改变前三项）：",
     "The top three change when one of these importances changes by %s: "};
 inline constexpr TextPair robustnessNoTechnicals{"还没有已命名的技术需求，无可排名。",
                                                  "No technical requirement has a name: there is "
                                                  "nothing to rank."};
-inline constexpr TextPair robustnessNoCustomers{"还没有已命名的顾客需求，无可改变的重要度。",
+inline constexpr TextPair robustnessNoCustomers{"还没有已命名的客户需求，无可改变的重要度。",
                                                 "No customer requirement has a name: there is no "
                                                 "importance to change."};
 inline constexpr TextPair robustnessCaption{"优先级稳健性", "Robustness of Priorities"};

@@ -7,14 +7,14 @@ namespace kuv::texts {
 
 inline constexpr TextPair pairsLine{"第 %d 行：", "line %d: "};
 inline constexpr TextPair pairsFieldCount{"每行应为“i,j,值”三项", "each line must be \"i,j,value\""};
-inline constexpr TextPair pairsNotNamed{"需求编号应为 1 到 %d 之间已命名的顾客需求",
+inline constexpr TextPair pairsNotNamed{"需求编号应为 1 到 %d 之间已命名的客户需求",
                                         "a requirement number must be a named customer requirement from 1 to %d"};
 inline constexpr TextPair pairsSameRequirement{"需求不能与自身比较",
                                                "a requirement cannot be compared with itself"};
 inline constexpr TextPair pairsValue{"值应为 1/9 到 9 之间的正数或分数，如 3 或 1/3",
                                      "the value must be a positive number or fraction from 1/9 to 9, such as 3 or 1/3"};
 inline constexpr TextPair pairsRepeated{"这一对需求已经比较过", "this pair was already compared"};
-inline constexpr TextPair pairsTooFew{"至少需要两个已命名的顾客需求",
+inline constexpr TextPair pairsTooFew{"至少需要两个已命名的客户需求",
                                       "at least two named customer requirements are needed"};
 inline constexpr TextPair weighInconsistent{
     "一致性比率 %.3f 大于 0.10，判断不够一致；最不一致的判断：需求 %d 对需求 %d",
@@ -24,13 +24,13 @@ inline constexpr TextPair weighInconsistent{
 // The window of Analyze > Pairwise weighting.
 inline constexpr TextPair weighingCaption{"成对比较加权", "Pairwise Weighting"};
 inline constexpr TextPair weighingIntro{
-    "逐对比较已命名的顾客需求：左边的需求比右边的需求重要多少？",
+    "逐对比较已命名的客户需求：左边的需求比右边的需求重要多少？",
     "Compare the named customer requirements two at a time: how much more important is the "
     "requirement on the left than the one on the right?"};
 inline constexpr TextPair weighingPairHeaders[] = {
-    {"顾客需求", "Customer requirement"}, {"判断", "Judgement"}, {"顾客需求", "Customer requirement"}};
+    {"客户需求", "Customer requirement"}, {"判断", "Judgement"}, {"客户需求", "Customer requirement"}};
 inline constexpr TextPair weighingResultHeaders[] = {
-    {"序号", "No."},          {"顾客需求", "Customer requirement"}, {"优先级", "Priority"},
+    {"序号", "No."},          {"客户需求", "Customer requirement"}, {"优先级", "Priority"},
     {"现重要度", "Importance now"}, {"新重要度", "New importance"}};
 // Saaty's scale from 9 down to 1/9, as the judgement boxes offer it.
 inline constexpr TextPair weighingScale[] = {
@@ -59,7 +59,7 @@ inline constexpr TextPair weighingInconsistent{
     "一致性比率大于 0.10，判断不够一致。最不一致的判断：“%s”对“%s”。",
     "The consistency ratio is above 0.10: the judgements are not consistent enough. The most "
     "inconsistent judgement: \"%s\" against \"%s\"."};
-inline constexpr TextPair weighingTooFew{"至少需要两个已命名的顾客需求，才能逐对比较。",
+inline constexpr TextPair weighingTooFew{"至少需要两个已命名的客户需求，才能逐对比较。",
                                          "At least two named customer requirements are needed to "
                                          "compare them in pairs."};
 inline constexpr TextPair weighingApply{"应用(&A)", "&Apply"};

@@ -65,7 +65,7 @@ TEST(PriorityRobustness, ASingleChangeOfOneFlipsTheTopThree) {
               "Cheap (+).");
     EXPECT_EQ(
         robustnessVerdict(doc, report, false),
-        "前三项取决于这些顾客需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
+        "前三项取决于这些客户需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
 }
 
 TEST(PriorityRobustness, ASmallSpreadHolds) {

@@ -54,7 +54,7 @@ TEST_F(RobustnessTest, TheWindowFollowsTheDocumentAndTheSpread) {
     EXPECT_EQ(cell(w, 2, 5), QStringLiteral("6/8"));
     EXPECT_EQ(
         w->verdictLabel()->text().toStdString(),
-        "前三项取决于这些顾客需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
+        "前三项取决于这些客户需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
 
     // Cheap at 2: T4 at 18 can only tie T3 from behind, and ties go to the earlier column.
     typeInto(session.shape().customerRow(4), DocumentShape::importanceColumn, "2");
@@ -66,7 +66,7 @@ TEST_F(RobustnessTest, TheWindowFollowsTheDocumentAndTheSpread) {
     // Strong at 1.5 drops T2 below T4 at 18, Quiet at 0.5 drops T3, Cheap at 4.5 lifts T4.
     w->spreadBox()->setValue(2.5);
     EXPECT_EQ(w->verdictLabel()->text().toStdString(),
-              "前三项取决于这些顾客需求的重要度（改变 2.5 即改变前三项）：Strong（−）、Quiet（−）、"
+              "前三项取决于这些客户需求的重要度（改变 2.5 即改变前三项）：Strong（−）、Quiet（−）、"
               "Cheap（+）。");
 
     window->menuAction(MenuCommand::LanguageEnglish)->trigger();
