@@ -2,6 +2,7 @@
 
 #include "core/calc/quick_checks.h"
 #include "gui/calc/quick_checks_window.h"
+#include "gui/io/document_follower.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/shell/menu_bar_builder.h"
@@ -12,20 +13,8 @@ namespace kuv {
 QuickChecksController::QuickChecksController(Parts parts, MenuActions& menus, QObject* parent)
     : QObject(parent), m_parts(parts) {
     menus.bind(MenuCommand::QuickChecks, this, [this] { open(); });
-    m_refreshTimer.setSingleShot(true);
-    m_refreshTimer.setInterval(0);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &QuickChecksController::refresh);
-    const auto later = [this] {
-        if (m_window) m_refreshTimer.start();
-    };
-    const DocumentSession* session = &parts.session;
-    connect(session, &DocumentSession::gridCellsChanged, this, later);
-    connect(session, &DocumentSession::gridStructureChanged, this, later);
-    connect(session, &DocumentSession::labelsChanged, this, later);
-    connect(session, &DocumentSession::technicalNameChanged, this, later);
-    connect(session, &DocumentSession::roofChanged, this, later);
-    connect(session, &DocumentSession::recalculated, this, later);
-    connect(session, &DocumentSession::documentReplaced, this, later);
+    m_follower = new DocumentFollower(
+        parts.session, [this] { return !m_window.isNull(); }, [this] { refresh(); }, this);
 }
 
 QuickChecksWindow* QuickChecksController::window() const { return m_window; }
@@ -41,7 +30,7 @@ void QuickChecksController::open() {
 }
 
 void QuickChecksController::refresh() {
-    m_refreshTimer.stop();
+    m_follower->cancel();
     if (m_window) m_window->showFindings(runQuickChecks(m_parts.session.document()));
 }
 

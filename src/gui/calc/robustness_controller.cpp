@@ -2,6 +2,7 @@
 
 #include "core/calc/priority_robustness.h"
 #include "gui/calc/robustness_window.h"
+#include "gui/io/document_follower.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/shell/menu_bar_builder.h"
@@ -12,18 +13,8 @@ namespace kuv {
 RobustnessController::RobustnessController(Parts parts, MenuActions& menus, QObject* parent)
     : QObject(parent), m_parts(parts) {
     menus.bind(MenuCommand::PriorityRobustness, this, [this] { open(); });
-    m_refreshTimer.setSingleShot(true);
-    m_refreshTimer.setInterval(0);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &RobustnessController::refresh);
-    const auto later = [this] {
-        if (m_window) m_refreshTimer.start();
-    };
-    const DocumentSession* session = &parts.session;
-    connect(session, &DocumentSession::gridCellsChanged, this, later);
-    connect(session, &DocumentSession::gridStructureChanged, this, later);
-    connect(session, &DocumentSession::labelsChanged, this, later);
-    connect(session, &DocumentSession::technicalNameChanged, this, later);
-    connect(session, &DocumentSession::documentReplaced, this, later);
+    m_follower = new DocumentFollower(
+        parts.session, [this] { return !m_window.isNull(); }, [this] { refresh(); }, this);
 }
 
 RobustnessWindow* RobustnessController::window() const { return m_window; }
@@ -40,7 +31,7 @@ void RobustnessController::open() {
 }
 
 void RobustnessController::refresh() {
-    m_refreshTimer.stop();
+    m_follower->cancel();
     if (!m_window) return;
     const HouseDocument& doc = m_parts.session.document();
     RobustnessReport report = analyseRobustness(doc, m_window->spread());

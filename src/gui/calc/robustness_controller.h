@@ -2,12 +2,12 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 class QWidget;
 
 namespace kuv {
 
+class DocumentFollower;
 class DocumentSession;
 class MatrixView;
 class MenuActions;
@@ -39,8 +39,7 @@ private:
 
     Parts m_parts;
     QPointer<RobustnessWindow> m_window;
-    // Changes come in bursts (a recalculation writes many cells): one refresh after each burst.
-    QTimer m_refreshTimer;
+    DocumentFollower* m_follower;
 };
 
 }  // namespace kuv
