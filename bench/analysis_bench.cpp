@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/filled_document.h"
+#include "core/calc/pairwise_weighting.h"
+#include "core/calc/phase_deployment.h"
+#include "core/calc/priority_robustness.h"
+#include "core/calc/recalculation.h"
+
+namespace {
+
+// The robustness window analyses the document again after every change while it is open: 30
+// changes of an importance, each ranking 20 technical requirements. Goal: under 1 ms.
+void BM_Robustness_Filled15x20(benchmark::State& state) {
+    kuv::HouseDocument doc = kuv::bench::filledDocument();
+    kuv::recalculate(doc, {});
+    for (auto _ : state) {
+        auto report = kuv::analyseRobustness(doc, 1.0);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_Robustness_Filled15x20)->Unit(benchmark::kMicrosecond);
+
+// Every choice in the pairwise weighting window weighs the judgements again: 15 requirements,
+// 105 pairs. Goal: under 100 us.
+void BM_WeighPairs_15(benchmark::State& state) {
+    kuv::PairwiseJudgements judgements(15);
+    for (int i = 0; i < 15; ++i)
+        for (int j = i + 1; j < 15; ++j) judgements.set(i, j, (i + j) % 3 ? 3.0 : 1.0 / 5);
+    for (auto _ : state) {
+        auto weighting = kuv::weighPairs(judgements);
+        benchmark::DoNotOptimize(weighting);
+    }
+}
+BENCHMARK(BM_WeighPairs_15)->Unit(benchmark::kMicrosecond);
+
+// What Deploy to next phase works out before the new House is laid out. Goal: under 100 us.
+void BM_DeployToNextPhase_Filled15x20(benchmark::State& state) {
+    kuv::HouseDocument doc = kuv::bench::filledDocument();
+    kuv::recalculate(doc, {});
+    for (auto _ : state) {
+        auto deployment = kuv::deployToNextPhase(doc);
+        benchmark::DoNotOptimize(deployment);
+    }
+}
+BENCHMARK(BM_DeployToNextPhase_Filled15x20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
