@@ -241,10 +241,10 @@ int runWeighCommand(kuv::cli::WeighOptions& options) {
         printFailure(read, options.file, en);
         return 2;
     }
-    recalculateOpened(doc, en);
+    const bool refused = !recalculateOpened(doc, en).rejections.empty();
     const std::optional<std::string> pairs = readDocumentBytes(options.pairs, en);
     if (!pairs) return 2;
-    return kuv::cli::runWeigh(options, doc, std::move(file), *pairs);
+    return kuv::cli::runWeigh(options, doc, std::move(file), *pairs, refused);
 }
 
 }  // namespace

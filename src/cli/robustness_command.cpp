@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/report_text.h"
+#include "core/calc/number_text.h"
 #include "core/presentation/deployment_texts.h"
 
 namespace kuv::cli {
@@ -13,8 +14,9 @@ namespace {
 constexpr const char* kRobustnessFooter =
     "Tells how much the ranking of the technical requirements of FILE depends on the guessed\n"
     "importances. For every named customer requirement and both directions, its importance is\n"
-    "set to importance +- S (kept within 0.1 to 10), the absolute technical importances are\n"
-    "computed again and the named technical requirements ranked (ties by column order). Prints\n"
+    "set to importance +- S (kept within 0.1 to 10; lowering never raises an importance below\n"
+    "0.1), the absolute technical importances are computed again and the named technical\n"
+    "requirements ranked (ties by column order). S is a number from 0.1 to 10. Prints\n"
     "for each technical requirement its rank now, its best and worst rank over these changes\n"
     "and in how many of them it stays among the top three; then the changes that change the\n"
     "set of the top three and a verdict. With --json one object with \"spread\", \"technicals\"\n"
@@ -35,12 +37,11 @@ CLI::App* addRobustnessCommand(CLI::App& app, RobustnessOptions& options) {
     robustness->add_option("FILE", options.file, "The document (.kuv)")->required();
     robustness
         ->add_option("--spread", options.spread,
-                     "How much each importance is raised and lowered, above 0 up to 10 (default 1)")
+                     "How much each importance is raised and lowered, 0.1 to 10 (default 1)")
         ->type_name("S")
         ->check(CLI::Validator(
             [](const std::string& text) {
-                double value = 0;
-                return CLI::detail::lexical_cast(text, value) && isRobustnessSpread(value)
+                return isPlainDecimal(text) && isRobustnessSpread(leadingNumber(text))
                            ? std::string()
                            : std::string(texts::robustnessSpreadRefused.en);
             },
@@ -75,6 +76,7 @@ std::string robustnessReportJson(const RobustnessReport& report, const std::stri
 
 std::string robustnessReportText(const HouseDocument& doc, const RobustnessReport& report,
                                  const std::string& verdict, bool en) {
+    if (report.technicals.empty()) return verdict + "\n";
     std::string out = paddedTo("", 5) + paddedTo(en ? "technical requirement" : "技术需求", 24) +
                       (en ? "  rank  best  worst  top 3\n" : "  排名  最好  最差  前三\n");
     char line[64];

@@ -8,7 +8,9 @@
 #include "cli/report_text.h"
 #include "core/calc/number_text.h"
 #include "core/calc/recalculation.h"
+#include "core/io/command_output.h"
 #include "core/io/document_file.h"
+#include "core/io/text_codec.h"
 #include "core/presentation/texts.h"
 #include "core/presentation/weighting_texts.h"
 
@@ -22,7 +24,7 @@ constexpr const char* kWeighFooter =
     "1 and how much more important i is than j on Saaty's scale, 1/9 to 9 (1 equal, 3\n"
     "moderately, 5 strongly, 7 very strongly, 9 extremely more important; 1/3 moderately less,\n"
     "and so on), as a number or a fraction. A pair not given counts as 1. Blank lines are\n"
-    "skipped; fields may be separated by blanks too.\n"
+    "skipped; fields are separated by commas (with blanks around them or not) or by blanks.\n"
     "Prints the priorities (the principal eigenvector, summing to 1), lambda max, the\n"
     "consistency index CI = (lambda max - n)/(n - 1), the consistency ratio CR = CI/RI and the\n"
     "importance each priority gives: 10 x priority / highest priority, to one decimal, at least\n"
@@ -30,10 +32,13 @@ constexpr const char* kWeighFooter =
     "\"consistencyIndex\", \"consistencyRatio\", \"mostInconsistent\" and \"importance\". A CR\n"
     "above 0.10 is reported on standard error with the most inconsistent judgement.\n"
     "With -o, OUT gets FILE with these importances, recalculated, and the judgements in a\n"
-    "section of their own, so that they can be revised; the rest of FILE is kept.\n"
+    "section of their own, so that they can be revised; the rest of FILE is kept. OUT may be\n"
+    "FILE itself, which is then updated; - writes the document to standard output and the\n"
+    "report to standard error.\n"
     "\n"
     "Exit status: 0 when weighed (and written), 1 when OUT cannot be written, 2 when FILE or\n"
-    "PAIRS cannot be read or is refused (the message names the line), or for a usage error.";
+    "PAIRS cannot be read or is refused (the message names the line), when FILE holds a value\n"
+    "the recalculation refuses, or for a usage error.";
 
 std::string formatted(std::string_view pattern, auto... values) {
     char buffer[512];
@@ -78,12 +83,15 @@ std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::ve
             refusal = formatted(texts::pairsLine.pick(en), lineNumber) + reason;
             return std::nullopt;
         };
+        // Commas, with blanks around them or not; or blanks alone.
+        const bool commas = line.find(',') != std::string_view::npos;
         std::vector<std::string_view> fields;
         for (std::string_view rest = line;;) {
-            const std::size_t comma = rest.find(',');
-            fields.push_back(trimmedField(rest.substr(0, comma)));
-            if (comma == std::string_view::npos) break;
-            rest.remove_prefix(comma + 1);
+            const std::size_t end = commas ? rest.find(',') : rest.find_first_of(" \t");
+            fields.push_back(trimmedField(rest.substr(0, end)));
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + 1);
+            if (!commas) rest = trimmedField(rest);
         }
         if (fields.size() != 3) return refuse(std::string(texts::pairsFieldCount.pick(en)));
         const std::optional<int> i = wholeNumber(fields[0]), j = wholeNumber(fields[1]);
@@ -151,8 +159,12 @@ CLI::App* addWeighCommand(CLI::App& app, WeighOptions& options) {
 }
 
 int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
-             std::string_view pairsText) {
+             std::string_view pairsText, bool refused) {
     const bool en = options.english();
+    if (refused) {  // written back, the refused value would be lost
+        std::fprintf(stderr, "%s\n", std::string(texts::weighRefused.pick(en)).c_str());
+        return 2;
+    }
     const std::vector<int> named = namedCustomers(doc);
     if (named.size() < 2) {
         std::fprintf(stderr, "%s\n", std::string(texts::pairsTooFew.pick(en)).c_str());
@@ -167,10 +179,11 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
     }
     const PairwiseWeighting weighting = weighPairs(*judgements);
     const std::vector<double> importance = importancesFromPriorities(weighting.priorities);
+    const bool documentToStdout = options.output == standardStreamName;
     std::fputs((options.json ? weighReportJson(named, weighting, importance)
                              : weighReportText(doc, named, weighting, importance, en))
                    .c_str(),
-               stdout);
+               documentToStdout ? stderr : stdout);
     if (weighting.consistencyRatio > acceptedConsistencyRatio && weighting.mostInconsistent) {
         const auto [a, b] = *weighting.mostInconsistent;
         std::fprintf(stderr, "%s\n",
@@ -187,9 +200,19 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
     doc.judgements = storedJudgements(*judgements, named);
     recalculate(doc, {false, {}});
     writeDocument(doc, file);  // over FILE's text: its memo and keys unknown here stay
-    if (!saveIniFile(file, options.output)) {
-        std::fprintf(stderr, "%s%s\n", std::string(texts::saveFailed.pick(en)).c_str(),
-                     options.output.c_str());
+    FileFailure failure;
+    // Written over FILE itself when OUT names it: the document is updated, as the editor's Save
+    // would update it.
+    const bool written =
+        documentToStdout
+            ? writeCommandOutput(options.output, options.file,
+                                 utf8ToGb18030(file.serialize()), &failure)
+            : saveIniFile(file, options.output, &failure);
+    if (!written) {
+        std::string message = std::string(texts::saveFailed.pick(en)) + options.output;
+        if (const std::string reason = failureReason(failure, en); !reason.empty())
+            message += std::string(texts::failureReason.pick(en)) + reason;
+        std::fprintf(stderr, "%s\n", plainLines(message).c_str());
         return 1;
     }
     return 0;

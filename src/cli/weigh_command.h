@@ -45,8 +45,10 @@ std::string weighReportText(const HouseDocument& doc, const std::vector<int>& na
                             const std::vector<double>& importance, bool isEnglish);
 
 // Weighs the opened document by the pairs text, prints the report and, with an output, writes
-// the document over `file`, the text it was read from. Returns the exit status.
+// the document over `file`, the text it was read from; "-" writes it to standard output and the
+// report to standard error. `refused` says that the recalculation refused a value of the
+// document: nothing is weighed. Returns the exit status.
 int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
-             std::string_view pairsText);
+             std::string_view pairsText, bool refused);
 
 }  // namespace kuv::cli

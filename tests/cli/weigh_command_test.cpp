@@ -21,6 +21,13 @@ TEST(WeighPairs, ReadsJudgementsOverTheNamedRequirements) {
     EXPECT_EQ(read->value(0, 2), 5.0);     // and its reciprocal
     EXPECT_EQ(read->value(1, 2), 1.0);     // not given: equal
     EXPECT_TRUE(readPairs("", kNamed, 5, true, refusal));  // nothing given: all equal
+
+    // Blanks alone separate the fields too: spaces, tabs, several of them.
+    const auto blanks = readPairs("1 2 3\n1\t4\t1/5\n  2   4  7 \n", kNamed, 5, true, refusal);
+    ASSERT_TRUE(blanks) << refusal;
+    EXPECT_EQ(blanks->value(0, 1), 3.0);
+    EXPECT_EQ(blanks->value(0, 2), 0.2);
+    EXPECT_EQ(blanks->value(1, 2), 7.0);
 }
 
 TEST(WeighPairs, RefusalsNameTheLineAndTheFault) {
@@ -31,6 +38,8 @@ TEST(WeighPairs, RefusalsNameTheLineAndTheFault) {
     const std::vector<Case> cases = {
         {"1,2", "line 1: each line must be"},
         {"1,2,3,4", "line 1: each line must be"},
+        {"1 2 3 4", "line 1: each line must be"},
+        {"1 2,3", "line 1: each line must be"},
         {"1,2,3\n1,3,3", "line 2: a requirement number must be a named customer requirement from 1 to 5"},
         {"1,6,3", "line 1: a requirement number must be"},
         {"0,1,3", "line 1: a requirement number must be"},

@@ -1,6 +1,7 @@
 #include "core/calc/priority_robustness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/calc/number_text.h"
@@ -58,10 +59,11 @@ std::vector<bool> topThree(const std::vector<int>& rank) {
     return top;
 }
 
+// "1.0", "0.5", "0.25": one decimal at least, more where the spread has them.
 std::string spreadText(double spread) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", spread);
-    if (leadingNumber(buffer) != roundDecimals(spread, 2))
+    if (std::fabs(leadingNumber(buffer) - spread) > 1e-9)
         std::snprintf(buffer, sizeof buffer, "%g", spread);
     return buffer;
 }
@@ -74,7 +76,9 @@ std::string withSpread(TextPair pattern, double spread, bool isEnglish) {
 
 }  // namespace
 
-bool isRobustnessSpread(double spread) { return spread > numberTolerance && spread <= 10; }
+bool isRobustnessSpread(double spread) {
+    return spread >= 0.1 - numberTolerance && spread <= 10 + numberTolerance;
+}
 
 RobustnessReport analyseRobustness(const HouseDocument& doc, double spread) {
     const DocumentShape& sh = doc.shape;
@@ -86,6 +90,9 @@ RobustnessReport analyseRobustness(const HouseDocument& doc, double spread) {
     }
     const RankingInputs in = rankingInputs(doc, report.technicals);
     const std::vector<int> now = ranking(in, in.importance);
+    for (const std::vector<double>& column : in.scores)
+        for (size_t i = 0; i < column.size(); ++i)
+            if (in.importance[i] * column[i] > 0) report.anyImportance = true;
     const std::vector<bool> topNow = topThree(now);
     for (size_t t = 0; t < now.size(); ++t) {
         RankRange& range = report.technicals[t];
@@ -95,7 +102,10 @@ RobustnessReport analyseRobustness(const HouseDocument& doc, double spread) {
         for (const int direction : {+1, -1}) {
             std::vector<double> importance = in.importance;
             double& changed = importance[at(customer - 1)];
-            changed = std::clamp(changed + direction * spread, 0.1, 10.0);
+            // Kept within 0.1..10, and never moved the other way: a requirement without
+            // importance is not raised by lowering it.
+            const double moved = std::clamp(changed + direction * spread, 0.1, 10.0);
+            changed = direction > 0 ? std::max(changed, moved) : std::min(changed, moved);
             const std::vector<int> rank = ranking(in, importance);
             ++report.changes;
             for (size_t t = 0; t < rank.size(); ++t) {
@@ -115,6 +125,8 @@ std::string robustnessVerdict(const HouseDocument& doc, const RobustnessReport& 
     if (report.technicals.empty())
         return std::string(texts::robustnessNoTechnicals.pick(isEnglish));
     if (report.changes == 0) return std::string(texts::robustnessNoCustomers.pick(isEnglish));
+    if (!report.anyImportance)
+        return std::string(texts::robustnessNoImportance.pick(isEnglish));
     if (report.topThreeHolds()) return withSpread(texts::robustnessHolds, report.spread, isEnglish);
     std::string verdict = withSpread(texts::robustnessDecidedBy, report.spread, isEnglish);
     const char* const separator = isEnglish ? ", " : "、";

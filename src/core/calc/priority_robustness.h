@@ -31,17 +31,20 @@ struct RobustnessReport {
     std::vector<RankRange> technicals;              // the named ones, in column order
     std::vector<ImportanceChange> topThreeChanges;  // those that change the top-three set
     int changes = 0;                                // changes tried
+    // Whether any technical requirement has an importance now: without one the ranking is
+    // only the column order.
+    bool anyImportance = false;
     bool topThreeHolds() const { return topThreeChanges.empty(); }
 };
 
 // For every named customer requirement and both directions, sets its importance to importance
-// +- spread (kept within 0.1..10), computes the
+// +- spread (kept within 0.1..10; lowering never raises it), computes the
 // absolute technical importance as the recalculation does (shown to one decimal) and ranks the
 // named technical requirements by it, ties in column order. The importances are those the grid
 // shows; the document should have been recalculated without refusal.
 RobustnessReport analyseRobustness(const HouseDocument& doc, double spread);
 
-// Whether the spread can be tried: above 0 and at most 10.
+// Whether the spread can be tried: from 0.1, the finest step of an importance, to 10.
 bool isRobustnessSpread(double spread);
 
 // "The top three hold under every ±1.0 change." or which customer requirements' importances

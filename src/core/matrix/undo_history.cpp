@@ -13,10 +13,12 @@ UndoRecord UndoRecord::singleCell(int row, int column, std::string content) {
     return record;
 }
 
-UndoRecord UndoRecord::cellGroup(std::vector<UndoRecord> cells) {
+UndoRecord UndoRecord::cellGroup(std::vector<UndoRecord> cells,
+                                 std::optional<std::vector<PairJudgement>> judgements) {
     UndoRecord record = cells.empty() ? UndoRecord() : cells.front();
     record.set(kKind, kCellGroup);
     record.m_cells = std::move(cells);
+    record.m_judgements = std::move(judgements);
     return record;
 }
 
@@ -58,24 +60,25 @@ bool UndoHistory::recordChange(const MatrixGrid& grid, int row, int column) {
 
 bool UndoHistory::recordChanges(const MatrixGrid& grid,
                                 const std::vector<std::pair<int, int>>& cells,
-                                const std::vector<std::string>& before) {
+                                const std::vector<std::string>& before,
+                                std::optional<std::vector<PairJudgement>> judgementsBefore) {
     std::vector<UndoRecord> changed;
     for (size_t k = 0; k < cells.size() && k < before.size(); ++k) {
         const auto [row, column] = cells[k];
-        if (grid.text(row, column) != before[k])
+        if (judgementsBefore || grid.text(row, column) != before[k])
             changed.push_back(UndoRecord::singleCell(row, column, before[k]));
     }
     if (changed.empty()) return false;
-    m_undo.push_back(UndoRecord::cellGroup(std::move(changed)));
+    m_undo.push_back(UndoRecord::cellGroup(std::move(changed), std::move(judgementsBefore)));
     m_undoEnabled = true;
     m_redo.clear();
     m_redoEnabled = false;
     return true;
 }
 
-std::pair<int, int> UndoHistory::step(MatrixGrid& grid, std::vector<UndoRecord>& from,
-                                      std::vector<UndoRecord>& to, bool& fromEnabled,
-                                      bool& toEnabled) {
+std::pair<int, int> UndoHistory::step(MatrixGrid& grid, std::vector<PairJudgement>* judgements,
+                                      std::vector<UndoRecord>& from, std::vector<UndoRecord>& to,
+                                      bool& fromEnabled, bool& toEnabled) {
     if (from.empty()) {
         fromEnabled = false;
         return {-1, -1};
@@ -92,7 +95,12 @@ std::pair<int, int> UndoHistory::step(MatrixGrid& grid, std::vector<UndoRecord>&
     if (record.isGroup()) {
         std::vector<UndoRecord> inverses;
         for (const UndoRecord& cell : record.cells()) inverses.push_back(swapped(cell));
-        to.push_back(UndoRecord::cellGroup(std::move(inverses)));
+        std::optional<std::vector<PairJudgement>> judged;
+        if (record.judgements() && judgements) {
+            judged = *judgements;
+            *judgements = *record.judgements();
+        }
+        to.push_back(UndoRecord::cellGroup(std::move(inverses), std::move(judged)));
     } else {
         to.push_back(swapped(record));
     }
@@ -101,12 +109,12 @@ std::pair<int, int> UndoHistory::step(MatrixGrid& grid, std::vector<UndoRecord>&
     return {record.row(), record.column()};
 }
 
-std::pair<int, int> UndoHistory::undo(MatrixGrid& grid) {
-    return step(grid, m_undo, m_redo, m_undoEnabled, m_redoEnabled);
+std::pair<int, int> UndoHistory::undo(MatrixGrid& grid, std::vector<PairJudgement>* judgements) {
+    return step(grid, judgements, m_undo, m_redo, m_undoEnabled, m_redoEnabled);
 }
 
-std::pair<int, int> UndoHistory::redo(MatrixGrid& grid) {
-    return step(grid, m_redo, m_undo, m_redoEnabled, m_undoEnabled);
+std::pair<int, int> UndoHistory::redo(MatrixGrid& grid, std::vector<PairJudgement>* judgements) {
+    return step(grid, judgements, m_redo, m_undo, m_redoEnabled, m_undoEnabled);
 }
 
 void UndoHistory::clear() {

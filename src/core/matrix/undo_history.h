@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "core/matrix/house_document.h"
 #include "core/matrix/matrix_grid.h"
 
 namespace kuv {
@@ -26,10 +28,12 @@ public:
     // A single cell's change: the content is the text to put back, as bytes.
     static UndoRecord singleCell(int row, int column, std::string content);
     // Several cells changed by one command, taken back and put again together; the group starts
-    // at its first cell.
-    static UndoRecord cellGroup(std::vector<UndoRecord> cells);
+    // at its first cell. With `judgements`, the document's pairwise judgements go with them.
+    static UndoRecord cellGroup(std::vector<UndoRecord> cells,
+                                std::optional<std::vector<PairJudgement>> judgements = {});
     bool isGroup() const { return integer(kKind) == kCellGroup; }
     const std::vector<UndoRecord>& cells() const { return m_cells; }
+    const std::optional<std::vector<PairJudgement>>& judgements() const { return m_judgements; }
 
     std::int64_t integer(std::string_view key) const;
     const std::string& bytes(std::string_view key) const;
@@ -43,6 +47,7 @@ public:
 private:
     std::map<std::string, std::variant<std::int64_t, std::string>, std::less<>> m_entries;
     std::vector<UndoRecord> m_cells;  // a group's single-cell records
+    std::optional<std::vector<PairJudgement>> m_judgements;  // to put back with them
 };
 
 // Undo and redo of single-cell changes: two unbounded stacks, and the enabled state of the two
@@ -57,13 +62,17 @@ public:
     // differ from it. Returns whether a record was pushed.
     bool recordChange(const MatrixGrid& grid, int row, int column);
     // After a command wrote several cells: records, as one step, the cells whose text differs
-    // from what they held before (`before`, one per cell). Returns whether a record was pushed.
+    // from what they held before (`before`, one per cell). With `judgementsBefore` the command
+    // also changed the pairwise judgements: they are recorded too, with every cell. Returns
+    // whether a record was pushed.
     bool recordChanges(const MatrixGrid& grid, const std::vector<std::pair<int, int>>& cells,
-                       const std::vector<std::string>& before);
+                       const std::vector<std::string>& before,
+                       std::optional<std::vector<PairJudgement>> judgementsBefore = {});
 
-    // Each returns the cell it wrote, or {-1, -1} when its history was empty.
-    std::pair<int, int> undo(MatrixGrid& grid);
-    std::pair<int, int> redo(MatrixGrid& grid);
+    // Each returns the cell it wrote, or {-1, -1} when its history was empty. A step that
+    // carries judgements puts them into `judgements`.
+    std::pair<int, int> undo(MatrixGrid& grid, std::vector<PairJudgement>* judgements = nullptr);
+    std::pair<int, int> redo(MatrixGrid& grid, std::vector<PairJudgement>* judgements = nullptr);
 
     // Empties both histories; both commands are disabled.
     void clear();
@@ -77,8 +86,9 @@ public:
     const std::string& startingContent() const { return m_starting; }
 
 private:
-    std::pair<int, int> step(MatrixGrid& grid, std::vector<UndoRecord>& from,
-                             std::vector<UndoRecord>& to, bool& fromEnabled, bool& toEnabled);
+    std::pair<int, int> step(MatrixGrid& grid, std::vector<PairJudgement>* judgements,
+                             std::vector<UndoRecord>& from, std::vector<UndoRecord>& to,
+                             bool& fromEnabled, bool& toEnabled);
 
     std::vector<UndoRecord> m_undo;
     std::vector<UndoRecord> m_redo;

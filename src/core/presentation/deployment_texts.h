@@ -35,6 +35,10 @@ inline constexpr TextPair robustnessNoTechnicals{"还没有已命名的技术需
 inline constexpr TextPair robustnessNoCustomers{"还没有已命名的客户需求，无可改变的重要度。",
                                                 "No customer requirement has a name: there is no "
                                                 "importance to change."};
+inline constexpr TextPair robustnessNoImportance{
+    "还没有技术需求有重要度（请先填写关系矩阵），排名只是列的顺序。",
+    "No technical requirement has an importance yet (fill in the relationships first): the "
+    "ranking is only the column order."};
 inline constexpr TextPair robustnessCaption{"优先级稳健性", "Robustness of Priorities"};
 inline constexpr TextPair robustnessSpread{"每项重要度的变化：±", "Change of each importance: ±"};
 inline constexpr TextPair robustnessHeaders[] = {
@@ -48,7 +52,7 @@ inline constexpr TextPair robustnessClose{"关闭", "Close"};
 inline constexpr TextPair robustnessRefused{"请先更正被拒绝的数值，再分析优先级的稳健性。",
                                             "Correct the refused value before analysing the "
                                             "robustness of the priorities."};
-inline constexpr TextPair robustnessSpreadRefused{"变化幅度应大于 0 且不超过 10",
-                                                  "the spread must be above 0 and at most 10"};
+inline constexpr TextPair robustnessSpreadRefused{"变化幅度应为 0.1 到 10 之间的数",
+                                                  "the spread must be a number from 0.1 to 10"};
 
 }  // namespace kuv::texts

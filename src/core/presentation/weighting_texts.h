@@ -16,6 +16,10 @@ inline constexpr TextPair pairsValue{"值应为 1/9 到 9 之间的正数或分�
 inline constexpr TextPair pairsRepeated{"这一对需求已经比较过", "this pair was already compared"};
 inline constexpr TextPair pairsTooFew{"至少需要两个已命名的客户需求",
                                       "at least two named customer requirements are needed"};
+inline constexpr TextPair weighRefused{
+    "文档中有被拒绝的数值：请先在文档中更正，才能加权（未写入任何内容）。",
+    "The document holds a refused value: correct it in the document before weighing (nothing "
+    "was written)."};
 inline constexpr TextPair weighInconsistent{
     "一致性比率 %.3f 大于 0.10，判断不够一致；最不一致的判断：需求 %d 对需求 %d",
     "the consistency ratio %.3f is above 0.10, the judgements are not consistent enough; the most "

@@ -1,5 +1,6 @@
 #include "gui/calc/pairwise_weighting_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -58,6 +59,7 @@ PairwiseWeightingWindow::PairwiseWeightingWindow(const Presentation& presentatio
       m_close(new QPushButton(this)) {
     setWindowModality(Qt::ApplicationModal);
     resize(1100, 600);
+    setMinimumSize(720, 400);
     const int n = static_cast<int>(m_named.size());
     m_intro->setWordWrap(true);
     m_warning->setWordWrap(true);
@@ -102,7 +104,7 @@ PairwiseWeightingWindow::PairwiseWeightingWindow(const Presentation& presentatio
             box->setCurrentIndex(at);
             connect(box, &QComboBox::currentIndexChanged, this,
                     [this, a, b, box] { judgementChosen(a, b, box); });
-            // A box reached by Tab below the visible lines scrolls into view.
+            // A box reached by Tab below the visible lines scrolls into view; see eventFilter.
             box->installEventFilter(this);
             m_pairs->setCellWidget(row, 1, box);
         }
@@ -260,11 +262,17 @@ void PairwiseWeightingWindow::applyFont() {
 }
 
 bool PairwiseWeightingWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QComboBox*>(watched))
-            for (int row = 0; row < m_pairs->rowCount(); ++row)
-                if (m_pairs->cellWidget(row, 1) == box)
-                    m_pairs->scrollTo(m_pairs->model()->index(row, 1));
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if (box && event->type() == QEvent::Wheel) {
+        // The wheel scrolls the list of pairs; a judgement passed under the pointer stays as it
+        // was chosen.
+        QCoreApplication::sendEvent(m_pairs->viewport(), event);
+        return true;
+    }
+    if (box && event->type() == QEvent::FocusIn)
+        for (int row = 0; row < m_pairs->rowCount(); ++row)
+            if (m_pairs->cellWidget(row, 1) == box)
+                m_pairs->scrollTo(m_pairs->model()->index(row, 1));
     return SecondaryWindow::eventFilter(watched, event);
 }
 

@@ -85,6 +85,7 @@ RobustnessWindow::RobustnessWindow(const Presentation& presentation, QWidget* ow
       m_hint(new QLabel(this)),
       m_close(new QPushButton(this)) {
     resize(720, 480);
+    setMinimumSize(480, 320);
 
     m_spread->setRange(0.1, 10);
     m_spread->setDecimals(1);

@@ -160,8 +160,11 @@ void DocumentSession::applyWeighting(const std::vector<std::pair<int, std::strin
         before.push_back(m_document.grid.text(row, DocumentShape::importanceColumn));
         m_document.grid.setText(row, DocumentShape::importanceColumn, text);
     }
-    const bool recorded = m_undo.recordChanges(m_document.grid, cells, before);
     const bool judged = judgements != m_document.judgements;
+    std::optional<std::vector<PairJudgement>> judgementsBefore;
+    if (judged) judgementsBefore = m_document.judgements;
+    const bool recorded =
+        m_undo.recordChanges(m_document.grid, cells, before, std::move(judgementsBefore));
     m_document.judgements = std::move(judgements);
     if (recorded || judged) changed();
     emit undoStateChanged();
@@ -205,9 +208,13 @@ void DocumentSession::clearMarks(Color themeTextColor) {
     emit labelsChanged();
 }
 
-bool DocumentSession::undo() { return stepped(m_undo.undo(m_document.grid)); }
+bool DocumentSession::undo() {
+    return stepped(m_undo.undo(m_document.grid, &m_document.judgements));
+}
 
-bool DocumentSession::redo() { return stepped(m_undo.redo(m_document.grid)); }
+bool DocumentSession::redo() {
+    return stepped(m_undo.redo(m_document.grid, &m_document.judgements));
+}
 
 bool DocumentSession::stepped(std::pair<int, int> cell) {
     const auto [row, column] = cell;

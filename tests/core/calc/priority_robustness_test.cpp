@@ -96,6 +96,23 @@ TEST(PriorityRobustness, ImportancesStayWithinTheirRange) {
     }
     EXPECT_TRUE(report.topThreeHolds());
 
+    // A named requirement without importance is raised, never by lowering it: with no
+    // importance at all, only the raises can change anything.
+    HouseDocument none = emptyDocument({3, 3, 0});
+    setCustomer(none, 1, "First", "", {"9", "", ""});
+    setCustomer(none, 2, "Second", "", {"", "", "9"});
+    for (int j = 1; j <= 3; ++j)
+        none.headerCaptions[static_cast<size_t>(j + 1)] = "T" + std::to_string(j);
+    ASSERT_TRUE(recalculate(none, {}).completed);
+    const RobustnessReport raisedOnly = analyseRobustness(none, 1);
+    EXPECT_FALSE(raisedOnly.anyImportance);
+    EXPECT_EQ(raisedOnly.topThreeChanges.size(), 0u);  // three columns: all always in the top three
+    EXPECT_EQ(raisedOnly.technicals[2].bestRank, 1);   // Second raised puts T3 first
+    EXPECT_EQ(raisedOnly.technicals[2].worstRank, 3);
+    EXPECT_EQ(robustnessVerdict(none, raisedOnly, true),
+              "No technical requirement has an importance yet (fill in the relationships first): "
+              "the ranking is only the column order.");
+
     HouseDocument unnamed = emptyDocument({3, 3, 0});
     EXPECT_EQ(robustnessVerdict(unnamed, analyseRobustness(unnamed, 1), true),
               "No technical requirement has a name: there is nothing to rank.");
@@ -106,6 +123,8 @@ TEST(PriorityRobustness, ImportancesStayWithinTheirRange) {
               "No customer requirement has a name: there is no importance to change.");
 
     EXPECT_FALSE(isRobustnessSpread(0));
+    EXPECT_FALSE(isRobustnessSpread(0.05));
+    EXPECT_TRUE(isRobustnessSpread(0.1));
     EXPECT_FALSE(isRobustnessSpread(-1));
     EXPECT_FALSE(isRobustnessSpread(10.5));
     EXPECT_TRUE(isRobustnessSpread(10));

@@ -201,9 +201,20 @@ TEST_F(UndoHistoryTest, AGroupOfCellsIsOneStepBothWays) {
     EXPECT_EQ(history.undo(grid()), kScoreA);  // the single edit before it
     EXPECT_EQ(text(kScoreA), "");
 
+    // Judgements changed with the cells go back and forth with them, even where no cell changed.
+    std::vector<PairJudgement> judgements{{1, 2, 3}};
+    before = {text(kScoreA), text(kScoreB), text(kScoreC)};
+    EXPECT_TRUE(history.recordChanges(grid(), cells, before, std::vector<PairJudgement>{}));
+    EXPECT_EQ(history.undo(grid(), &judgements), kScoreA);
+    EXPECT_TRUE(judgements.empty());
+    EXPECT_EQ(history.redo(grid(), &judgements), kScoreA);
+    EXPECT_EQ(judgements, (std::vector<PairJudgement>{{1, 2, 3}}));
+    EXPECT_EQ(history.undo(grid(), &judgements), kScoreA);
+
     // Nothing changed: nothing recorded, the redo history kept.
-    EXPECT_FALSE(history.recordChanges(grid(), cells, {text(kScoreA), text(kScoreB), text(kScoreC)}));
-    expectState(false, 0, true, 2);
+    EXPECT_FALSE(
+        history.recordChanges(grid(), cells, {text(kScoreA), text(kScoreB), text(kScoreC)}));
+    expectState(false, 0, true, 1);
 }
 
 TEST(UndoRecord, SingleCellRecordHoldsItsEntriesUnderTheFixedKeys) {

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/presentation/weighting_texts.h"
 #include "gui/calc/pairwise_weighting_controller.h"
@@ -80,16 +81,18 @@ TEST_F(PairwiseWeightingTest, ApplyWritesTheImportancesAsOneStepOfUndo) {
     w->close();
     settle();
 
-    // Undo takes the three back at once, then the typed importance.
+    // Undo takes the three back at once with the judgements, then the typed importance.
     window->menuAction(MenuCommand::Undo)->trigger();
     EXPECT_EQ(importance(1), "6.0");
     EXPECT_EQ(importance(2), "3.0");
     EXPECT_EQ(importance(3), "8.0");
+    EXPECT_TRUE(document().judgements.empty());
     window->menuAction(MenuCommand::Undo)->trigger();
     EXPECT_EQ(importance(1), "5.0");
     window->menuAction(MenuCommand::Redo)->trigger();
     window->menuAction(MenuCommand::Redo)->trigger();
     EXPECT_EQ(importance(3), "1.6");
+    EXPECT_EQ(document().judgements.size(), 3u);
 
     // Saved and opened again, the judgements come back into their boxes.
     ASSERT_TRUE(window->documentCommands().save());
@@ -106,6 +109,13 @@ TEST_F(PairwiseWeightingTest, InconsistentJudgementsAreNamedAndOffScaleOnesKept)
     PairwiseWeightingWindow* w = open();
     EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("2.5"));
     EXPECT_EQ(w->judgementBox(0, 1)->count(), 18);
+    // The wheel over a box scrolls the list and leaves the judgement alone.
+    QComboBox* box = w->judgementBox(0, 1);
+    QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box, &wheel);
+    EXPECT_EQ(box->currentText(), QStringLiteral("2.5"));
+
     choose(w, 0, 1, 9);
     choose(w, 1, 2, 9);
     choose(w, 0, 2, 1.0 / 9);
