@@ -255,9 +255,9 @@ inline constexpr TextPair fileTooLarge{"文件超过 12 MB，不是本程序的�
 inline constexpr TextPair notADocument{
     "不是 Kuvalan 文档（文件中没有文档的节和键）",
     "not a Kuvalan document (the file holds none of a document's sections and keys)"};
-inline constexpr TextPair sameAsSource{"输出文件就是要导出的文档本身，文档不会被覆盖",
-                                       "the output file is the document being exported; it is "
-                                       "not overwritten"};
+inline constexpr TextPair sameAsSource{"输出文件就是所读取的文档本身，文档不会被覆盖",
+                                       "the output file is the document being read; it is not "
+                                       "overwritten"};
 // The common system errors in the interface language; others are shown as the system words them.
 inline constexpr TextPair errorNotFound{"文件或文件夹不存在", "No such file or folder"};
 inline constexpr TextPair errorPermission{"没有权限", "Permission denied"};
