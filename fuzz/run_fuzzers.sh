@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz/ and runs each for SECONDS (both at once, one
-# per core). Fails on a crash, a leak, undefined behaviour, a hang or running out of memory; the
-# input that did it is copied to tests/fixtures/fuzz/<target>/, where the core tests read it
-# from then on.
+# Builds the fuzz targets with clang in build-fuzz/ and runs each for SECONDS (all at once, on
+# the cores there are). Fails on a crash, a leak, undefined behaviour, a hang or running out of
+# memory; the input that did it is copied to tests/fixtures/fuzz/<target>/, where the core tests
+# read it from then on.
 #   fuzz/run_fuzzers.sh SECONDS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,19 +28,22 @@ seed() {
 }
 seed document_reader_fuzz tests/fixtures/*.kuv fuzz/seeds/document/*
 seed settings_reader_fuzz fuzz/seeds/settings/*
+seed json_import_fuzz fuzz/seeds/json/*
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 pids=()
-for target in document_reader_fuzz settings_reader_fuzz; do
+targets=(document_reader_fuzz settings_reader_fuzz json_import_fuzz)
+for target in "${targets[@]}"; do
+  dict=fuzz/ini.dict
+  [ "$target" = json_import_fuzz ] && dict=fuzz/json.dict
   build-fuzz/bin/$target -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
-    -dict=fuzz/ini.dict -print_final_stats=1 -artifact_prefix="$work/$target/found/" \
+    -dict="$dict" -print_final_stats=1 -artifact_prefix="$work/$target/found/" \
     "$work/$target/corpus" >"$work/$target.log" 2>&1 &
   pids+=($!)
 done
 
 status=0
-targets=(document_reader_fuzz settings_reader_fuzz)
 for i in "${!targets[@]}"; do
   target=${targets[$i]}
   if wait "${pids[$i]}"; then

@@ -11,6 +11,7 @@
 #include "cli/deploy_command.h"
 #include "cli/example_document.h"
 #include "cli/export_command.h"
+#include "cli/import_command.h"
 #include "cli/report_text.h"
 #include "cli/robustness_command.h"
 #include "cli/weigh_command.h"
@@ -310,6 +311,9 @@ int main(int argc, char** argv) {
     kuv::cli::WeighOptions weighOptions;
     CLI::App* weigh = kuv::cli::addWeighCommand(app, weighOptions);
 
+    kuv::cli::ImportOptions importOptions;
+    CLI::App* importCommand = kuv::cli::addImportCommand(app, importOptions);
+
     kuv::cli::DeployOptions deployOptions;
     CLI::App* deploy = kuv::cli::addDeployCommand(app, deployOptions);
 
@@ -335,6 +339,7 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) return runCheck(checkOptions, checkFile);
     if (weigh->parsed()) return runWeighCommand(weighOptions);
+    if (importCommand->parsed()) return kuv::cli::runImport(importOptions);
     if (deploy->parsed()) {
         kuv::HouseDocument doc;
         const bool en = deployOptions.english();

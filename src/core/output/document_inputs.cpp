@@ -52,6 +52,9 @@ DocumentInputs documentInputs(const HouseDocument& doc) {
     in.cornerTechnicalCaption = doc.cornerTechnicalCaption;
     in.cornerCustomerCaption = doc.cornerCustomerCaption;
     in.description = doc.description;
+    in.rowHeight = doc.rowHeight;
+    in.roofHeight = doc.roofHeight;
+    in.judgements = doc.judgements;
     return in;
 }
 
@@ -68,6 +71,8 @@ bool inputsFitShape(const DocumentInputs& in) {
         if (t.ratings.size() != count(sh.ratingRoleCount())) return false;
     for (const CorrelationInput& c : in.correlations)
         if (c.first < 1 || c.first >= c.second || c.second > sh.M()) return false;
+    for (const PairJudgement& j : in.judgements)
+        if (j.first < 1 || j.first >= j.second || j.second > sh.N()) return false;
     return true;
 }
 
@@ -104,6 +109,7 @@ bool applyDocumentInputs(HouseDocument& doc, const DocumentInputs& in) {
     doc.cornerTechnicalCaption = in.cornerTechnicalCaption;
     doc.cornerCustomerCaption = in.cornerCustomerCaption;
     doc.description = in.description;
+    doc.judgements = in.judgements;
     return true;
 }
 

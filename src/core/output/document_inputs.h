@@ -45,18 +45,22 @@ struct DocumentInputs {
     std::string cornerTechnicalCaption;
     std::string cornerCustomerCaption;
     std::string description;
+    // The heights the document is laid out with, in pixels.
+    int rowHeight = 17;
+    int roofHeight = 160;
+    std::vector<PairJudgement> judgements;  // the pairwise weighting, by first then second
     bool operator==(const DocumentInputs&) const = default;
 };
 
 DocumentInputs documentInputs(const HouseDocument& doc);
 
 // Whether the inputs fit their own shape: one entry per requirement, per rated role and per
-// named role, correlations between existing requirements.
+// named role, correlations and judgements between existing requirements.
 bool inputsFitShape(const DocumentInputs& inputs);
 
 // Writes the inputs into a document laid out in inputs.shape, as the document reader writes the
-// values of a file: names into their labels and cells, values into their cells, the roof markers
-// and the captions. The computed cells stay as they are until the next recalculation. Returns
+// values of a file: names into their labels and cells, values into their cells, the roof markers,
+// the captions and the judgements. The heights are the layout's: the caller lays out with them. The computed cells stay as they are until the next recalculation. Returns
 // false, changing nothing, when the document has another shape or the inputs do not fit theirs.
 bool applyDocumentInputs(HouseDocument& doc, const DocumentInputs& inputs);
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/calc/pairwise_weighting.h"
 #include "core/io/document_file.h"
 #include "core/output/results_json.h"
 #include "core/presentation/data_export_texts.h"
@@ -54,6 +55,12 @@ OrderedJson inputsJson(const DocumentInputs& in, bool en) {
     out["cornerCaptions"] = {{"technical", in.cornerTechnicalCaption},
                              {"customer", in.cornerCustomerCaption}};
     out["description"] = in.description;
+    out["sizes"] = {{"rowHeight", in.rowHeight}, {"roofHeight", in.roofHeight}};
+    OrderedJson judgements = OrderedJson::array();
+    for (const PairJudgement& j : in.judgements)
+        judgements.push_back({{"customers", OrderedJson::array({j.first, j.second})},
+                              {"value", judgementText(j.value)}});
+    out["judgements"] = std::move(judgements);
     return out;
 }
 
@@ -119,7 +126,9 @@ public:
     explicit InputsReader(const Json& root) : m_root(root) {}
 
     DocumentInputs read() {
-        const Place inputs = m_root / "inputs";
+        // The whole export, or its inputs alone.
+        const Place whole = m_root / "inputs";
+        const Place inputs = whole.value() || !(m_root / "shape").value() ? whole : m_root;
         DocumentInputs in;
         in.shape = shape(inputs / "shape");
         const DocumentShape& sh = in.shape;
@@ -152,6 +161,13 @@ public:
         in.cornerTechnicalCaption = text(inputs / "cornerCaptions" / "technical", true);
         in.cornerCustomerCaption = text(inputs / "cornerCaptions" / "customer", true);
         in.description = text(inputs / "description", true);
+        // Exports made before the heights and the judgements were written have neither.
+        if (const Place sizes = inputs / "sizes"; sizes.value()) {
+            in.rowHeight = height(sizes / "rowHeight");
+            in.roofHeight = height(sizes / "roofHeight");
+        }
+        if (const Place judged = inputs / "judgements"; judged.value())
+            in.judgements = judgements(judged, sh.N());
         return in;
     }
 
@@ -249,6 +265,34 @@ private:
         return out;
     }
 
+    int height(const Place& at) const {
+        const int h = integer(at);
+        if (h < 1 || h > 10000) throw Refused{texts::jsonBadHeight, at};
+        return h;
+    }
+
+    std::vector<PairJudgement> judgements(const Place& at, int N) const {
+        const Json& v = value(at);
+        if (!v.is_array()) throw Refused{texts::jsonValueMissing, at};
+        std::vector<PairJudgement> out;
+        for (size_t n = 0; n < v.size(); ++n) {
+            const Place pair = at / n / "customers";
+            list(pair, 2);
+            const int i = integer(pair / std::size_t{0}), j = integer(pair / std::size_t{1});
+            const std::optional<double> judged = parseJudgement(line(at / n / "value"));
+            const bool known = std::any_of(out.begin(), out.end(), [&](const PairJudgement& p) {
+                return p.first == i && p.second == j;
+            });
+            if (i < 1 || i >= j || j > N || !judged || !isSaatyValue(*judged) || known)
+                throw Refused{texts::jsonBadJudgement, at / n};
+            out.push_back({i, j, *judged});
+        }
+        std::sort(out.begin(), out.end(), [](const PairJudgement& a, const PairJudgement& b) {
+            return std::pair(a.first, a.second) < std::pair(b.first, b.second);
+        });
+        return out;
+    }
+
     const Place m_root;
 };
 
@@ -285,6 +329,8 @@ bool readDocumentJson(HouseDocument& doc, std::string_view text, const ScreenMet
     const std::optional<DocumentInputs> inputs = documentInputsFromJson(text, failure);
     if (!inputs) return false;
     doc.shape = inputs->shape;
+    doc.rowHeight = inputs->rowHeight;
+    doc.roofHeight = inputs->roofHeight;
     buildMatrixLayout(doc, metrics, context);
     applyDocumentInputs(doc, *inputs);
     return true;

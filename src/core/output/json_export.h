@@ -19,7 +19,9 @@ namespace kuv {
 //   "customerRequirements": [{"name", "importance", "ratings", "salesPoint", "relationships"}],
 //   "technicalRequirements": [{"name", "direction", "ratings"}],
 //   "correlations": [{"technicals": [p, q], "correlation": "+" or "-"}], marked pairs only,
-//   "cornerCaptions": {"technical", "customer"}, "description".
+//   "cornerCaptions": {"technical", "customer"}, "description",
+//   "sizes": {"rowHeight", "roofHeight"} in pixels,
+//   "judgements": [{"customers": [i, j], "value": "3" or "1/3"}], the pairwise weighting.
 // Ratings list one text per rated role: the competitors, the own company, the target (for a
 // technical requirement, its design target). The results are those 'kuvalan-cli calc --json'
 // prints for `outcome`.
@@ -33,14 +35,15 @@ struct JsonReadFailure {
 };
 std::string jsonReadFailureText(const JsonReadFailure& failure, bool isEnglish);
 
-// The inputs of a JSON text documentJson wrote (its "results" are not read). Anything that is
+// The inputs of a JSON text documentJson wrote (its "results" are not read), or of its "inputs"
+// object alone; "sizes" and "judgements", which older exports lack, may be missing. Anything that is
 // not such a text (no JSON, a value missing or of the wrong type, a shape the editor cannot lay
 // out, lists that do not fit the shape, a line break in a one-line value, a correlation that is
 // no pair of requirements or is given twice) is refused with the reason.
 std::optional<DocumentInputs> documentInputsFromJson(std::string_view text,
                                                      JsonReadFailure* failure = nullptr);
 
-// Lays out the JSON's shape in `doc` (its sizes kept) and puts the inputs into it; the caller
+// Lays out the JSON's shape in `doc` with its heights and puts the inputs into it; the caller
 // recalculates. On a refusal the document is left as it was.
 bool readDocumentJson(HouseDocument& doc, std::string_view text, const ScreenMetrics& metrics,
                       const LayoutContext& context, JsonReadFailure* failure = nullptr);

@@ -33,5 +33,11 @@ inline constexpr TextPair jsonBadCorrelation{
     "相关性须为两个不同技术需求的编号加\"+\"或\"-\"，且每对只出现一次：",
     "A correlation needs two different technical requirement numbers and \"+\" or \"-\", each "
     "pair once: "};
+inline constexpr TextPair jsonBadHeight{"高度须为 1 到 10000 之间的整数像素：",
+                                        "A height must be a whole number of pixels from 1 to 10000: "};
+inline constexpr TextPair jsonBadJudgement{
+    "判断须为两个已有客户需求的编号 i < j 加 1/9 到 9 之间的值，且每对只出现一次：",
+    "A judgement needs two customer requirement numbers i < j and a value from 1/9 to 9, each "
+    "pair once: "};
 
 }  // namespace kuv::texts

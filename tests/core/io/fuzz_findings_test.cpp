@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
+#include "core/output/json_export.h"
 #include "core/io/settings_file.h"
 #include "core/presentation/font_sizes.h"
 #include "core/presentation/theme.h"
@@ -40,6 +42,17 @@ void startWithSettings(const std::string& path) {
     EXPECT_EQ(settings.value("Lan"), language);
 }
 
+void importJson(const std::string& path) {
+    const std::string bytes = readBytes(path);
+    HouseDocument doc;
+    doc.unitWidth = 18;
+    if (!readDocumentJson(doc, bytes, ScreenMetrics{}, testContext())) return;
+    recalculate(doc, {});
+    ASSERT_TRUE(saveDocumentFile(doc, path + ".kuv").ok());
+    HouseDocument again;
+    EXPECT_TRUE(loadDocumentFile(again, path + ".kuv", ScreenMetrics{}, testContext()).ok());
+}
+
 struct FuzzTarget {
     const char* folder;
     std::function<void(const std::string&)> read;
@@ -47,7 +60,8 @@ struct FuzzTarget {
 
 TEST(FuzzFindings, EveryKeptInputReadsThroughItsReader) {
     const FuzzTarget targets[] = {{"document_reader_fuzz", openAndSaveDocument},
-                                  {"settings_reader_fuzz", startWithSettings}};
+                                  {"settings_reader_fuzz", startWithSettings},
+                                  {"json_import_fuzz", importJson}};
     for (const FuzzTarget& target : targets) {
         const fs::path folder = fs::path(KUV_FIXTURES_DIR) / "fuzz" / target.folder;
         ASSERT_TRUE(fs::is_directory(folder)) << folder;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -26,13 +27,12 @@ HouseDocument opened(const std::string& path, bool english, RecalcOutcome* outco
     return doc;
 }
 
-// A fresh document with the view sizes and brushes of `like`, which a document file keeps but
-// the export does not: they are window state, not the House's inputs.
+// A fresh document with the width unit and brushes of `like`, which the export does not keep:
+// the unit comes from the screen, and the brushes (kept in a document file) are the roof's tools,
+// not the House's inputs. Its heights are the defaults; the export carries the document's.
 HouseDocument blankLike(const HouseDocument& like) {
     HouseDocument doc;
     doc.unitWidth = like.unitWidth;
-    doc.rowHeight = like.rowHeight;
-    doc.roofHeight = like.roofHeight;
     doc.brushes = like.brushes;
     return doc;
 }
@@ -62,16 +62,47 @@ void expectRoundTrip(const HouseDocument& original, const RecalcOutcome& outcome
 }
 
 TEST(JsonExport, FixturesSurviveTheRoundTrip) {
-    for (const char* name : {"reference_3x3.kuv", "shape_3x20_two_competitors.kuv",
-                             "speaker_3x3_utf8.kuv", "speaker_3x3_gb18030.kuv"}) {
+    int fixtures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KUV_FIXTURES_DIR)) {
+        if (entry.path().extension() != ".kuv") continue;
+        ++fixtures;
         for (const bool en : {false, true}) {
-            SCOPED_TRACE(std::string(name) + (en ? " en" : " zh"));
+            SCOPED_TRACE(entry.path().filename().string() + (en ? " en" : " zh"));
             RecalcOutcome outcome;
-            const HouseDocument doc =
-                opened(std::string(KUV_FIXTURES_DIR "/") + name, en, &outcome);
+            const HouseDocument doc = opened(entry.path().string(), en, &outcome);
             expectRoundTrip(doc, outcome, en);
         }
     }
+    EXPECT_GE(fixtures, 7);
+}
+
+TEST(JsonExport, HeightsAndJudgementsSurviveTheRoundTrip) {
+    HouseDocument doc = laidOut({4, 3, 1});
+    doc.rowHeight = 23;
+    doc.roofHeight = 205;
+    SeededRandom random(7);
+    generateExample(doc, random, true);
+    doc.judgements = {{1, 2, 3}, {1, 4, 1.0 / 7}, {2, 3, 0.5}};
+    const RecalcOutcome outcome = recalculate(doc, {});
+    expectRoundTrip(doc, outcome, true);
+    const Json json = Json::parse(documentJson(doc, outcome, true));
+    EXPECT_EQ(json["inputs"]["sizes"], Json::parse(R"({"rowHeight": 23, "roofHeight": 205})"));
+    EXPECT_EQ(json["inputs"]["judgements"][1],
+              Json::parse(R"({"customers": [1, 4], "value": "1/7"})"));
+
+    // The inputs alone read as the whole export does; an older export without heights and
+    // judgements reads with the defaults.
+    Json inputs = json["inputs"];
+    std::optional<DocumentInputs> alone = documentInputsFromJson(inputs.dump());
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(*alone, documentInputs(doc));
+    inputs.erase("sizes");
+    inputs.erase("judgements");
+    alone = documentInputsFromJson(inputs.dump());
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->rowHeight, 17);
+    EXPECT_EQ(alone->roofHeight, 160);
+    EXPECT_TRUE(alone->judgements.empty());
 }
 
 TEST(JsonExport, FullRandomExampleSurvivesTheRoundTrip) {
@@ -239,6 +270,36 @@ TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
                  Json::parse(R"([{"technicals": [1, 2, 3], "correlation": "+"}])");
          },
          texts::jsonCountMismatch, "/inputs/correlations/0/technicals"},
+        {"row height of none", [](Json& j) { j["inputs"]["sizes"]["rowHeight"] = 0; },
+         texts::jsonBadHeight, "/inputs/sizes/rowHeight"},
+        {"huge roof", [](Json& j) { j["inputs"]["sizes"]["roofHeight"] = 1e12; },
+         texts::jsonValueMissing, "/inputs/sizes/roofHeight"},
+        {"judgement the wrong way round",
+         [](Json& j) {
+             j["inputs"]["judgements"] = Json::parse(R"([{"customers": [2, 1], "value": "3"}])");
+         },
+         texts::jsonBadJudgement, "/inputs/judgements/0"},
+        {"judgement beyond the rows",
+         [](Json& j) {
+             j["inputs"]["judgements"] = Json::parse(R"([{"customers": [1, 4], "value": "3"}])");
+         },
+         texts::jsonBadJudgement, "/inputs/judgements/0"},
+        {"judgement off the scale",
+         [](Json& j) {
+             j["inputs"]["judgements"] = Json::parse(R"([{"customers": [1, 2], "value": "10"}])");
+         },
+         texts::jsonBadJudgement, "/inputs/judgements/0"},
+        {"judgement as a number",
+         [](Json& j) {
+             j["inputs"]["judgements"] = Json::parse(R"([{"customers": [1, 2], "value": 3}])");
+         },
+         texts::jsonValueMissing, "/inputs/judgements/0/value"},
+        {"judgement twice",
+         [](Json& j) {
+             j["inputs"]["judgements"] = Json::parse(
+                 R"([{"customers": [1, 2], "value": "3"}, {"customers": [1, 2], "value": "5"}])");
+         },
+         texts::jsonBadJudgement, "/inputs/judgements/1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
