@@ -29,14 +29,16 @@ seed() {
 seed document_reader_fuzz tests/fixtures/*.kuv fuzz/seeds/document/*
 seed settings_reader_fuzz fuzz/seeds/settings/*
 seed json_import_fuzz fuzz/seeds/json/*
+seed csv_import_fuzz fuzz/seeds/csv/*
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 pids=()
-targets=(document_reader_fuzz settings_reader_fuzz json_import_fuzz)
+targets=(document_reader_fuzz settings_reader_fuzz json_import_fuzz csv_import_fuzz)
 for target in "${targets[@]}"; do
   dict=fuzz/ini.dict
   [ "$target" = json_import_fuzz ] && dict=fuzz/json.dict
+  [ "$target" = csv_import_fuzz ] && dict=fuzz/csv.dict
   build-fuzz/bin/$target -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
     -dict="$dict" -print_final_stats=1 -artifact_prefix="$work/$target/found/" \
     "$work/$target/corpus" >"$work/$target.log" 2>&1 &

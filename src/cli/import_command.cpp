@@ -10,6 +10,7 @@
 #include "core/io/document_file.h"
 #include "core/io/ini_file.h"
 #include "core/io/text_codec.h"
+#include "core/output/csv_import.h"
 #include "core/output/json_export.h"
 #include "core/presentation/texts.h"
 
@@ -23,8 +24,16 @@ constexpr const char* kImportFooter =
     "correlations, the captions, the description, the heights and the judgements (the last two\n"
     "may be missing). Every value is checked as the editor's reader checks it; the computed\n"
     "values are worked out anew. An export imported again gives the document as the editor\n"
-    "saves it, byte for byte. OUT is written anew, atomically; it is never IN itself, and -\n"
-    "writes to standard output. IN - reads standard input.\n"
+    "saves it, byte for byte.\n"
+    "With --format csv, IN is a House as typed in a spreadsheet: line 1 a caption, the word\n"
+    "for importance, then the technical requirements' names; each further line a customer\n"
+    "requirement's name, its importance (empty, or above 0 up to 10) and a relationship (9, 3,\n"
+    "1 or empty) per technical requirement. Commas, semicolons or tabs, quoted fields; UTF-8\n"
+    "with or without BOM, or GB18030. 3 to 15 customer and 3 to 20 technical requirements\n"
+    "(fewer are filled up with unnamed ones); everything else as the template has it. A\n"
+    "refused value is named by line and column.\n"
+    "OUT is written anew, atomically; it is never IN itself, and - writes to standard output.\n"
+    "IN - reads standard input.\n"
     "\n"
     "Exit status: 0 when written, 1 when OUT cannot be written, 2 when IN cannot be read or is\n"
     "refused (the message says why and where), or for a usage error.";
@@ -32,10 +41,11 @@ constexpr const char* kImportFooter =
 }  // namespace
 
 CLI::App* addImportCommand(CLI::App& app, ImportOptions& options) {
-    CLI::App* command = app.add_subcommand("import", "Make a document from a JSON export");
-    command->add_option("--format", options.format, "What IN holds: json")
+    CLI::App* command =
+        app.add_subcommand("import", "Make a document from a JSON export or a CSV table");
+    command->add_option("--format", options.format, "What IN holds: json or csv")
         ->required()
-        ->check(CLI::IsMember({"json"}));
+        ->check(CLI::IsMember({"json", "csv"}));
     command->add_option("IN", options.file, "The file to read")->required();
     command->add_option("-o,--output", options.output, "The document to write (.kuv)")
         ->type_name("OUT")
@@ -59,10 +69,19 @@ int runImport(const ImportOptions& options) {
     }
     HouseDocument doc;
     doc.unitWidth = 18;
-    JsonReadFailure refusal;
-    if (!readDocumentJson(doc, *bytes, ScreenMetrics{}, LayoutContext{{}, en, 8}, &refusal)) {
-        std::fprintf(stderr, "%s: %s\n", options.file.c_str(),
-                     jsonReadFailureText(refusal, en).c_str());
+    const LayoutContext context{{}, en, 8};
+    std::string refusal;
+    if (options.format == "csv") {
+        CsvImportFailure failure;
+        if (!readDocumentCsv(doc, *bytes, ScreenMetrics{}, context, &failure))
+            refusal = csvImportFailureText(failure, en);
+    } else {
+        JsonReadFailure failure;
+        if (!readDocumentJson(doc, *bytes, ScreenMetrics{}, context, &failure))
+            refusal = jsonReadFailureText(failure, en);
+    }
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "%s: %s\n", options.file.c_str(), refusal.c_str());
         return 2;
     }
     recalculate(doc, {});

@@ -9,7 +9,7 @@ class App;
 namespace kuv::cli {
 
 struct ImportOptions {
-    std::string format;  // "json"
+    std::string format;  // "json" or "csv"
     std::string file;
     std::string output;
     std::string lang = "zh";

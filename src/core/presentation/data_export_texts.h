@@ -39,5 +39,19 @@ inline constexpr TextPair jsonBadJudgement{
     "判断须为两个已有客户需求的编号 i < j 加 1/9 到 9 之间的值，且每对只出现一次：",
     "A judgement needs two customer requirement numbers i < j and a value from 1/9 to 9, each "
     "pair once: "};
+// Why a CSV text is no House; the line and column follow.
+inline constexpr TextPair csvImportEmpty{"文件中没有任何内容", "The file holds nothing"};
+inline constexpr TextPair csvImportTooManyTechnicals{"技术需求多于 20 项",
+                                                     "More than 20 technical requirements"};
+inline constexpr TextPair csvImportTooManyCustomers{"客户需求多于 15 项",
+                                                    "More than 15 customer requirements"};
+inline constexpr TextPair csvImportBeyondLastTechnical{
+    "最后一个技术需求之后还有数值", "A value beyond the last technical requirement"};
+inline constexpr TextPair csvImportLineBreak{"名称中不能有换行", "A name cannot hold a line break"};
+inline constexpr TextPair csvImportImportance{"重要度须为空或大于 0 且不超过 10 的数",
+                                              "An importance must be empty or a number above 0 "
+                                              "up to 10"};
+inline constexpr TextPair csvImportScore{"关系须为 9、3、1 或空",
+                                         "A relationship must be 9, 3, 1 or empty"};
 
 }  // namespace kuv::texts

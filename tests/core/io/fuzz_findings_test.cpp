@@ -9,6 +9,7 @@
 
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
+#include "core/output/csv_import.h"
 #include "core/output/json_export.h"
 #include "core/io/settings_file.h"
 #include "core/presentation/font_sizes.h"
@@ -53,6 +54,17 @@ void importJson(const std::string& path) {
     EXPECT_TRUE(loadDocumentFile(again, path + ".kuv", ScreenMetrics{}, testContext()).ok());
 }
 
+void importCsv(const std::string& path) {
+    const std::string bytes = readBytes(path);
+    HouseDocument doc;
+    doc.unitWidth = 18;
+    if (!readDocumentCsv(doc, bytes, ScreenMetrics{}, testContext())) return;
+    recalculate(doc, {});
+    ASSERT_TRUE(saveDocumentFile(doc, path + ".kuv").ok());
+    HouseDocument again;
+    EXPECT_TRUE(loadDocumentFile(again, path + ".kuv", ScreenMetrics{}, testContext()).ok());
+}
+
 struct FuzzTarget {
     const char* folder;
     std::function<void(const std::string&)> read;
@@ -61,7 +73,8 @@ struct FuzzTarget {
 TEST(FuzzFindings, EveryKeptInputReadsThroughItsReader) {
     const FuzzTarget targets[] = {{"document_reader_fuzz", openAndSaveDocument},
                                   {"settings_reader_fuzz", startWithSettings},
-                                  {"json_import_fuzz", importJson}};
+                                  {"json_import_fuzz", importJson},
+                                  {"csv_import_fuzz", importCsv}};
     for (const FuzzTarget& target : targets) {
         const fs::path folder = fs::path(KUV_FIXTURES_DIR) / "fuzz" / target.folder;
         ASSERT_TRUE(fs::is_directory(folder)) << folder;
