@@ -39,6 +39,11 @@ inline constexpr TextPair jsonBadJudgement{
     "判断须为两个已有客户需求的编号 i < j 加 1/9 到 9 之间的值，且每对只出现一次：",
     "A judgement needs two customer requirement numbers i < j and a value from 1/9 to 9, each "
     "pair once: "};
+inline constexpr TextPair importFilter{"JSON 或 CSV 文件(*.json *.csv);;所有文件(*)",
+                                       "JSON or CSV file (*.json *.csv);;All files (*)"};
+inline constexpr TextPair importFailed{"未能导入：", "Could not import: "};
+inline constexpr TextPair timeImport{"耗时（导入）：", "Time Consumption (Import): "};
+
 // Why a CSV text is no House; the line and column follow.
 inline constexpr TextPair csvImportEmpty{"文件中没有任何内容", "The file holds nothing"};
 inline constexpr TextPair csvImportTooManyTechnicals{"技术需求多于 20 项",

@@ -23,6 +23,7 @@ std::vector<MenuItem> buildTable() {
         menu(C::FileMenu, {"&F. 文件", "&F. File"},
              {item(C::New, {"&N. 新建", "&N. New"}),
               item(C::Open, {"&O. 打开", "&O. Open"}),
+              item(C::Import, {"&I. 导入...", "&I. Import..."}),
               item(C::Save, {"&S. 保存", "&S. Save"}),
               item(C::SaveAs, {"&A. 另存为", "&A. Save as"}, true),
               item(C::Exit, {"&X. 退出", "&X. Exit"})}),

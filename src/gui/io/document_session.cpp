@@ -115,6 +115,14 @@ void DocumentSession::layoutFilled(const DocumentShape& shape, const ScreenMetri
     replaced({});
 }
 
+void DocumentSession::layoutInputs(const DocumentInputs& inputs, const ScreenMetrics& metrics,
+                                   const LayoutContext& context) {
+    layOut(inputs.shape, m_document.unitWidth, inputs.rowHeight, inputs.roofHeight, metrics,
+           context);
+    applyDocumentInputs(m_document, inputs);
+    replaced({});
+}
+
 FileResult DocumentSession::open(const std::string& path, const ScreenMetrics& metrics,
                                  const LayoutContext& context, bool keepLastSave) {
     const FileResult result = loadDocumentFile(m_document, path, metrics, context);

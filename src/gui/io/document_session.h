@@ -15,6 +15,7 @@
 #include "core/matrix/matrix_layout.h"
 #include "core/matrix/shape_commands.h"
 #include "core/matrix/undo_history.h"
+#include "core/output/document_inputs.h"
 #include "core/platform/clock.h"
 #include "core/roof/correlation_editing.h"
 
@@ -79,6 +80,10 @@ public:
     void layoutFilled(const DocumentShape& shape, const ScreenMetrics& metrics,
                       const LayoutContext& context,
                       const std::function<void(HouseDocument&)>& fill);
+    // Lays out the inputs' shape with their heights and writes the inputs into it: untitled,
+    // without history. The recalculation is the caller's.
+    void layoutInputs(const DocumentInputs& inputs, const ScreenMetrics& metrics,
+                      const LayoutContext& context);
     // Reads the file; on success it becomes the document's file and the history is gone. On a
     // failure nothing changes.
     FileResult open(const std::string& path, const ScreenMetrics& metrics,

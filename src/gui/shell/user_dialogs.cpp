@@ -82,6 +82,12 @@ std::optional<std::string> UserDialogs::openFileName() const {
     return m_dialogs.openFileName(fileRequest());
 }
 
+std::optional<std::string> UserDialogs::openFileName(const TextPair& filter) const {
+    FileDialogRequest request = fileRequest();
+    request.filter = std::string(filter.pick(request.isEnglish));
+    return m_dialogs.openFileName(request);
+}
+
 std::optional<std::string> UserDialogs::saveFileName() const {
     FileDialogRequest request = fileRequest();
     request.defaultSuffix = "kuv";

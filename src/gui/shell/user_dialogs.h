@@ -43,6 +43,8 @@ public:
     // The document file dialogs: the document filter, starting in the current folder.
     std::optional<std::string> openFileName() const;
     std::optional<std::string> saveFileName() const;
+    // An open dialog for a file of another kind than a document: the given filter.
+    std::optional<std::string> openFileName(const TextPair& filter) const;
     // A save dialog for an exported file: the given filter, proposing `suggestedPath` (a folder
     // and a file name) to the user.
     std::optional<std::string> saveFileName(const TextPair& filter,

@@ -28,6 +28,7 @@
 #include "gui/calc/quick_checks_controller.h"
 #include "gui/calc/robustness_controller.h"
 #include "gui/io/document_commands.h"
+#include "gui/io/import_command.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/cell_edit_controller.h"
 #include "gui/matrix/corner_canvas.h"
@@ -213,6 +214,9 @@ void MainWindow::createControllers() {
     new PairwiseWeightingController({session, m_presentation, m_dialogs, *m_calculation, this},
                                     m_menus, this);
     new RobustnessController({session, m_presentation, *m_view, this}, m_menus, this);
+    new ImportCommand({session, m_presentation, m_dialogs, *m_status, *m_calculation,
+                       *m_documentCommands, m_metrics, m_toolbarRow->intervalBox()},
+                      m_menus, this);
     new DeployCommand({session, m_presentation, m_dialogs, *m_status, *m_calculation,
                        *m_documentCommands, m_clock, m_metrics, m_toolbarRow->intervalBox()},
                       m_menus, this);

@@ -12,10 +12,12 @@
 namespace kuv {
 namespace {
 
-std::optional<DocumentInputs> imported(std::string_view bytes, CsvImportFailure* failure = nullptr) {
+std::optional<DocumentInputs> imported(std::string_view bytes,
+                                       CsvImportFailure* failure = nullptr) {
     HouseDocument doc;
     doc.unitWidth = 18;
-    if (!readDocumentCsv(doc, bytes, ScreenMetrics{}, testContext(true), failure)) return std::nullopt;
+    if (!readDocumentCsv(doc, bytes, ScreenMetrics{}, testContext(true), failure))
+        return std::nullopt;
     return documentInputs(doc);
 }
 
@@ -47,7 +49,8 @@ TEST(CsvImport, ReadsGb18030AndTheLargestShape) {
     std::string text = "质量屋,重要度";
     for (int j = 1; j <= 20; ++j) text += ",技术" + std::to_string(j);
     text += "\n";
-    for (int i = 1; i <= 15; ++i) text += "需求" + std::to_string(i) + ",10" + std::string(20, ',') + "\n";
+    for (int i = 1; i <= 15; ++i)
+        text += "需求" + std::to_string(i) + ",10" + std::string(20, ',') + "\n";
     const std::optional<DocumentInputs> in = imported(utf8ToGb18030(text));
     ASSERT_TRUE(in);
     EXPECT_EQ(in->shape, (DocumentShape{15, 20, 0}));
