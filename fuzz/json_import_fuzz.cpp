@@ -3,14 +3,11 @@
 // as a save would write it, and what was written must read again.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "core/calc/recalculation.h"
-#include "core/io/document_file.h"
-#include "core/io/ini_file.h"
-#include "core/io/text_codec.h"
 #include "core/output/json_export.h"
+#include "saved_document_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kuv;
@@ -21,12 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.unitWidth = 18;
     if (!readDocumentJson(doc, bytes, ScreenMetrics{}, context)) return 0;
     recalculate(doc, {});
-    IniFile file;
-    writeDocument(doc, file);
-    const std::string saved = utf8ToGb18030(file.serialize());
-    HouseDocument again;
-    if (!readDocument(again, IniFile::parse(decodeFileText(saved)), ScreenMetrics{}, context) ||
-        again.shape != doc.shape)
-        __builtin_trap();
+    checkSavedDocumentReadsAgain(doc, context);
     return 0;
 }

@@ -10,8 +10,6 @@
 #include "core/calc/recalculation.h"
 #include "core/io/command_output.h"
 #include "core/io/document_file.h"
-#include "core/io/ini_file.h"
-#include "core/io/text_codec.h"
 #include "core/matrix/layout_geometry.h"
 #include "core/matrix/matrix_layout.h"
 #include "core/output/document_inputs.h"
@@ -93,17 +91,7 @@ int runDeploy(const DeployOptions& options, const HouseDocument& doc, bool compl
                                    : std::filesystem::path(options.file).filename().string();
     const HouseDocument next = nextPhaseDocument(doc, *deployment, options.technicals,
                                                  nextPhaseDescription(source, today(), en), en);
-    IniFile file;  // a new document: nothing of an earlier file at OUT is kept
-    writeDocument(next, file);
-    FileFailure failure;
-    if (!writeCommandOutput(options.output, options.file, utf8ToGb18030(file.serialize()),
-                            &failure)) {
-        std::string message = std::string(texts::saveFailed.pick(en)) + options.output;
-        const std::string reason = failureReason(failure, en);
-        if (!reason.empty()) message += std::string(texts::failureReason.pick(en)) + reason;
-        std::fprintf(stderr, "%s\n", plainLines(message).c_str());
-        return 1;
-    }
+    if (!writeNewDocument(next, options.output, options.file, en)) return 1;
     if (options.output != standardStreamName) {
         for (size_t k = 0; k < deployment->carried.size(); ++k) {
             const DeployedRequirement& r = deployment->carried[k];

@@ -6,10 +6,7 @@
 
 #include "cli/report_text.h"
 #include "core/calc/recalculation.h"
-#include "core/io/command_output.h"
 #include "core/io/document_file.h"
-#include "core/io/ini_file.h"
-#include "core/io/text_codec.h"
 #include "core/output/csv_import.h"
 #include "core/output/json_export.h"
 #include "core/presentation/texts.h"
@@ -85,16 +82,7 @@ int runImport(const ImportOptions& options) {
         return 2;
     }
     recalculate(doc, {});
-    IniFile file;  // a new document: nothing of an earlier file at OUT is kept
-    writeDocument(doc, file);
-    if (!writeCommandOutput(options.output, options.file, utf8ToGb18030(file.serialize()),
-                            &failure)) {
-        std::string message = std::string(texts::saveFailed.pick(en)) + options.output;
-        if (const std::string reason = failureReason(failure, en); !reason.empty())
-            message += std::string(texts::failureReason.pick(en)) + reason;
-        std::fprintf(stderr, "%s\n", plainLines(message).c_str());
-        return 1;
-    }
+    if (!writeNewDocument(doc, options.output, options.file, en)) return 1;
     return 0;
 }
 

@@ -214,10 +214,10 @@ int runExample(const ExampleOptions& options) {
     const kuv::HouseDocument doc = kuv::cli::exampleDocument(shape, seed, en);
     const kuv::FileResult saved = kuv::saveDocumentFile(doc, options.file);
     if (!saved.ok()) {
-        std::string message = std::string(kuv::texts::saveFailed.pick(en)) + options.file;
-        if (const std::string reason = kuv::fileFailureReason(saved, en); !reason.empty())
-            message += std::string(kuv::texts::failureReason.pick(en)) + reason;
-        std::fprintf(stderr, "%s\n", kuv::cli::plainLines(message).c_str());
+        std::fprintf(stderr, "%s\n",
+                     kuv::cli::saveFailureMessage(options.file, kuv::fileFailureReason(saved, en),
+                                                  en)
+                         .c_str());
         return 1;
     }
     std::printf("%s: seed %llu\n", options.file.c_str(), static_cast<unsigned long long>(seed));

@@ -1,5 +1,10 @@
 #include "cli/report_text.h"
 
+#include <cstdio>
+
+#include "core/io/command_output.h"
+#include "core/io/ini_file.h"
+#include "core/io/text_codec.h"
 #include "core/presentation/texts.h"
 
 namespace kuv::cli {
@@ -81,6 +86,22 @@ std::string fileFailureMessage(const FileResult& result, const std::string& path
     if (const std::string reason = fileFailureReason(result, en); !reason.empty())
         text += std::string(texts::failureReason.pick(en)) + reason;
     return plainLines(text);
+}
+
+std::string saveFailureMessage(const std::string& path, const std::string& reason, bool en) {
+    std::string text = std::string(texts::saveFailed.pick(en)) + path;
+    if (!reason.empty()) text += std::string(texts::failureReason.pick(en)) + reason;
+    return plainLines(text);
+}
+
+bool writeNewDocument(const HouseDocument& doc, const std::string& output,
+                      const std::string& source, bool en) {
+    IniFile file;
+    writeDocument(doc, file);
+    FileFailure failure;
+    if (writeCommandOutput(output, source, utf8ToGb18030(file.serialize()), &failure)) return true;
+    std::fprintf(stderr, "%s\n", saveFailureMessage(output, failureReason(failure, en), en).c_str());
+    return false;
 }
 
 }  // namespace kuv::cli

@@ -8,6 +8,7 @@
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
 #include "core/matrix/document_shape.h"
+#include "core/matrix/house_document.h"
 #include "core/output/results_json.h"
 
 namespace kuv::cli {
@@ -40,5 +41,13 @@ std::string shapeLine(const DocumentShape& shape, bool isEnglish);
 
 // Why a file could not be used, as the editor says it: the message, the path and the reason.
 std::string fileFailureMessage(const FileResult& result, const std::string& path, bool isEnglish);
+// Why a document could not be written, as the editor says it: the path and the reason (if any).
+std::string saveFailureMessage(const std::string& path, const std::string& reason, bool isEnglish);
+
+// Writes `doc` into `output` as a new document file (nothing of a file there before is kept),
+// atomically, never over `source` (the file the command read); "-" writes to standard output.
+// False, after saying why on standard error, when it cannot be written.
+bool writeNewDocument(const HouseDocument& doc, const std::string& output,
+                      const std::string& source, bool isEnglish);
 
 }  // namespace kuv::cli

@@ -209,10 +209,8 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
                                  utf8ToGb18030(file.serialize()), &failure)
             : saveIniFile(file, options.output, &failure);
     if (!written) {
-        std::string message = std::string(texts::saveFailed.pick(en)) + options.output;
-        if (const std::string reason = failureReason(failure, en); !reason.empty())
-            message += std::string(texts::failureReason.pick(en)) + reason;
-        std::fprintf(stderr, "%s\n", plainLines(message).c_str());
+        std::fprintf(stderr, "%s\n",
+                     saveFailureMessage(options.output, failureReason(failure, en), en).c_str());
         return 1;
     }
     return 0;
