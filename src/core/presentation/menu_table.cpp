@@ -26,6 +26,7 @@ std::vector<MenuItem> buildTable() {
               item(C::Import, {"&I. 导入...", "&I. Import..."}),
               item(C::Save, {"&S. 保存", "&S. Save"}),
               item(C::SaveAs, {"&A. 另存为", "&A. Save as"}, true),
+              item(C::Print, {"&P. 打印...", "&P. Print..."}, true),
               item(C::Exit, {"&X. 退出", "&X. Exit"})}),
         menu(C::EditMenu, {"&E. 编辑", "&E. Edit"},
              {item(C::Undo, {"&U. 撤销", "&U. Undo"}),

@@ -217,30 +217,38 @@ QImage HousePicture::image() {
     return image;
 }
 
+QPageLayout HousePicture::pageLayout() {
+    const QSize house = extent();
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       house.width() >= house.height() ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait,
+                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+void HousePicture::paintFitted(QPainter& painter, int width, int height) {
+    const QSize house = extent();
+    const double scale = std::min(double(width) / std::max(1, house.width()),
+                                  double(height) / std::max(1, house.height()));
+    // Centred on the page's printable area.
+    painter.translate((width - house.width() * scale) / 2, (height - house.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(), house));
+    paint(painter);
+}
+
 QByteArray HousePicture::pdf(const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QSize house = extent();
     QPdfWriter writer(&buffer);
     writer.setTitle(title);
     writer.setCreator(QApplication::applicationName());
     // One device unit per screen pixel: the widgets' fonts come out at the size they have on
     // screen, and the page's scale does the rest.
     writer.setResolution(m_parts.canvas.logicalDpiY());
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     house.width() >= house.height() ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    writer.setPageLayout(pageLayout());
     QPainter painter(&writer);
-    const double scale = std::min(double(writer.width()) / std::max(1, house.width()),
-                                  double(writer.height()) / std::max(1, house.height()));
-    // Centred on the page's printable area.
-    painter.translate((writer.width() - house.width() * scale) / 2,
-                      (writer.height() - house.height() * scale) / 2);
-    painter.scale(scale, scale);
-    painter.setClipRect(QRect(QPoint(), house));
-    paint(painter);
+    paintFitted(painter, writer.width(), writer.height());
     painter.end();
     return withReadableText(bytes, drawnFaces());
 }

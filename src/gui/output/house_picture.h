@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 #include <optional>
 
@@ -41,6 +42,10 @@ public:
     void paint(QPainter& painter);
 
     QImage image();
+    // The page of the PDF and of a print: A4 with 10 mm margins, turned to fit the House.
+    QPageLayout pageLayout();
+    // Paints the House scaled into `width` x `height` device units and centred there.
+    void paintFitted(QPainter& painter, int width, int height);
     // One A4 page, turned to fit, the House scaled into its margins; `title` names the document.
     QByteArray pdf(const QString& title);
     QByteArray svg(const QString& title);

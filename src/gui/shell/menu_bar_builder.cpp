@@ -19,6 +19,8 @@ QList<QKeySequence> standardKeys(MenuCommand id) {
         // Not every desktop theme names a key for these.
         case MenuCommand::SaveAs:
             return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+        case MenuCommand::Print:
+            return QKeySequence::keyBindings(QKeySequence::Print);
         case MenuCommand::Exit:
             return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
         case MenuCommand::Undo:

@@ -46,6 +46,7 @@
 #include "gui/output/feedback_controller.h"
 #include "gui/output/help_windows_controller.h"
 #include "gui/output/house_export_command.h"
+#include "gui/output/print_command.h"
 #include "gui/output/snapshot_command.h"
 #include "gui/output/update_check.h"
 #include "gui/output/web_pages.h"
@@ -254,6 +255,12 @@ void MainWindow::createControllers() {
                              *m_markLines,
                              session}},
                            m_menus, this);
+    new PrintCommand({*this,
+                      {*m_canvas,
+                       {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel},
+                       *m_markLines,
+                       session}},
+                     m_menus, this);
     new CornerCaptionController({session, m_presentation, m_dialogs, *m_corner,
                                  m_toolbarRow->saveAction()},
                                 this);

@@ -1,0 +1,50 @@
+#include "gui/output/print_command.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "gui/shell/menu_bar_builder.h"
+
+namespace kuv {
+
+PrintCommand::PrintCommand(Parts parts, MenuActions& menus, QObject* parent)
+    : QObject(parent), m_parts(parts), m_picture(parts.picture) {
+    menus.bind(MenuCommand::Print, this, [this] { run(); });
+}
+
+PrintCommand::~PrintCommand() = default;
+
+void PrintCommand::run() {
+    if (m_preview) {
+        m_preview->raise();
+        m_preview->activateWindow();
+        return;
+    }
+    // The printer the user chose last time stays chosen for the run.
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    // One device unit per screen pixel, as in the PDF export: the widgets' fonts come out at the
+    // size they have on screen, and the page's scale does the rest.
+    m_printer->setResolution(m_parts.owner.logicalDpiY());
+    // Page by page, as a printer takes it: a printer without every size keeps its own.
+    const QPageLayout page = m_picture.pageLayout();
+    m_printer->setPageSize(page.pageSize());
+    m_printer->setPageOrientation(page.orientation());
+    m_printer->setPageMargins(page.margins(), page.units());
+    auto* preview = new QPrintPreviewDialog(m_printer.get(), &m_parts.owner);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    // Large enough to read the page.
+    preview->resize(m_parts.owner.size() * 4 / 5);
+    connect(preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { paintOn(*printer); });
+    m_preview = preview;
+    preview->open();
+}
+
+void PrintCommand::paintOn(QPrinter& printer) {
+    QPainter painter(&printer);
+    m_picture.paintFitted(painter, printer.width(), printer.height());
+}
+
+}  // namespace kuv
