@@ -5,13 +5,12 @@
 #include <ctime>
 #include <filesystem>
 
+#include "cli/example_document.h"
 #include "cli/report_text.h"
 #include "core/calc/number_text.h"
 #include "core/calc/recalculation.h"
 #include "core/io/command_output.h"
 #include "core/io/document_file.h"
-#include "core/matrix/layout_geometry.h"
-#include "core/matrix/matrix_layout.h"
 #include "core/output/document_inputs.h"
 #include "core/presentation/deployment_texts.h"
 #include "core/presentation/texts.h"
@@ -63,13 +62,8 @@ CLI::App* addDeployCommand(CLI::App& app, DeployOptions& options) {
 
 HouseDocument nextPhaseDocument(const HouseDocument& doc, const PhaseDeployment& deployment,
                                 int technicalCount, const std::string& description, bool en) {
-    HouseDocument next;
-    next.shape = nextPhaseShape(deployment, technicalCount, doc.shape);
-    const ScreenMetrics screen{};  // 1920 x 1080
-    next.unitWidth = unitWidthFor(gridWidth(screen));
-    next.rowHeight = 17;
-    next.roofHeight = 160;
-    buildMatrixLayout(next, screen, LayoutContext{{}, en, 8});
+    HouseDocument next =
+        templateDocument(nextPhaseShape(deployment, technicalCount, doc.shape), en);
     fillNextPhase(next, deployment, documentInputs(doc).roleNames, description);
     recalculate(next, {});
     return next;

@@ -7,7 +7,7 @@
 
 namespace kuv::cli {
 
-HouseDocument exampleDocument(const DocumentShape& shape, std::uint64_t seed, bool isEnglish) {
+HouseDocument templateDocument(const DocumentShape& shape, bool isEnglish) {
     HouseDocument doc;
     doc.shape = shape;
     const ScreenMetrics screen{};  // 1920 x 1080
@@ -15,6 +15,11 @@ HouseDocument exampleDocument(const DocumentShape& shape, std::uint64_t seed, bo
     doc.rowHeight = 17;
     doc.roofHeight = 160;
     buildMatrixLayout(doc, screen, LayoutContext{{}, isEnglish, 8});
+    return doc;
+}
+
+HouseDocument exampleDocument(const DocumentShape& shape, std::uint64_t seed, bool isEnglish) {
+    HouseDocument doc = templateDocument(shape, isEnglish);
     SeededRandom random(seed);
     generateExample(doc, random, isEnglish);
     recalculate(doc, {});
