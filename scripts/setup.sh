@@ -17,8 +17,8 @@ PACKAGES=(
   libcurl4-openssl-dev qtkeychain-qt6-dev
   # the JPEG snapshot
   libjpeg62-turbo-dev
-  # the command line, the JSON export
-  libcli11-dev nlohmann-json3-dev
+  # the command line, the JSON export, the XLSX export
+  libcli11-dev nlohmann-json3-dev libxlsxwriter-dev
   # the faces the layout is measured with: Song (AR PL UMing, Noto CJK) and Liberation for Latin
   fonts-arphic-uming fonts-noto-cjk fonts-liberation2
 )
@@ -28,6 +28,8 @@ if [ "${1:-}" = "--tests" ]; then
     libgtest-dev googletest libbenchmark-dev
     # the PDF export's text layer is read back with pdftotext
     poppler-utils
+    # the XLSX export's formulas are recalculated by LibreOffice
+    libreoffice-calc-nogui
     # the installed menu entry, document type and icon are validated
     desktop-file-utils libxml2-utils shared-mime-info
     # the fuzzers: clang's libFuzzer with its sanitizers

@@ -5,8 +5,10 @@
 
 #include "cli/report_text.h"
 #include "core/io/command_output.h"
+#include "core/io/memo_file.h"
 #include "core/output/csv_export.h"
 #include "core/output/json_export.h"
+#include "core/output/xlsx_export.h"
 #include "core/presentation/data_export_texts.h"
 #include "core/presentation/texts.h"
 
@@ -43,9 +45,9 @@ constexpr const char* kExportFooter =
 
 CLI::App* addExportCommand(CLI::App& app, ExportOptions& options) {
     CLI::App* command =
-        app.add_subcommand("export", "Write a document's cells as CSV or its data as JSON");
-    command->add_option("--format", options.format, "csv or json")
-        ->check(CLI::IsMember({"csv", "json"}))
+        app.add_subcommand("export", "Write a document as CSV, JSON or a calculating XLSX workbook");
+    command->add_option("--format", options.format, "csv, json or xlsx")
+        ->check(CLI::IsMember({"csv", "json", "xlsx"}))
         ->required();
     command->add_option("--lang", options.lang, "Language of captions and messages (default zh)")
         ->check(CLI::IsMember({"zh", "en"}));
@@ -57,9 +59,12 @@ CLI::App* addExportCommand(CLI::App& app, ExportOptions& options) {
     return command;
 }
 
-std::string exportBytes(const HouseDocument& doc, const RecalcOutcome& outcome,
-                        const ExportOptions& options) {
+std::optional<std::string> exportBytes(const HouseDocument& doc, const RecalcOutcome& outcome,
+                                       const ExportOptions& options, FileFailure* failure) {
     const bool en = options.english();
+    if (options.format == "xlsx")
+        return documentXlsx(doc, options.file == "-" ? std::string() : readMemo(options.file), en,
+                            failure);
     return options.format == "json" ? documentJson(doc, outcome, en) : documentCsv(doc, en);
 }
 
@@ -67,8 +72,8 @@ int runExport(const ExportOptions& options, const HouseDocument& doc,
               const RecalcOutcome& outcome) {
     const bool en = options.english();
     FileFailure failure;
-    if (!writeCommandOutput(options.output, options.file, exportBytes(doc, outcome, options),
-                            &failure)) {
+    const std::optional<std::string> bytes = exportBytes(doc, outcome, options, &failure);
+    if (!bytes || !writeCommandOutput(options.output, options.file, *bytes, &failure)) {
         std::string message = std::string(texts::dataExportFailed.pick(en)) + options.output;
         const std::string reason = failureReason(failure, en);
         if (!reason.empty()) message += std::string(texts::failureReason.pick(en)) + reason;

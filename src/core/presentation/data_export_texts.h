@@ -59,4 +59,17 @@ inline constexpr TextPair csvImportImportance{"重要度须为空或大于 0 且
 inline constexpr TextPair csvImportScore{"关系须为 9、3、1 或空",
                                          "A relationship must be 9, 3, 1 or empty"};
 
+// The XLSX export: the file dialog, the sheets and the captions only the workbook has.
+inline constexpr TextPair xlsxFileFilter{"Excel 工作簿(*.xlsx)", "Excel workbook (*.xlsx)"};
+inline constexpr TextPair xlsxHouseSheet{"质量屋", "House of Quality"};
+inline constexpr TextPair xlsxCorrelationSheet{"相关性", "Correlations"};
+inline constexpr TextPair xlsxDescriptionSheet{"说明", "Description"};
+inline constexpr TextPair xlsxDescriptionCaption{"项目说明", "Description"};
+inline constexpr TextPair xlsxNumberCaption{"序号", "No."};
+inline constexpr TextPair xlsxTechnicalCaption{"技术需求", "Technical requirement"};
+inline constexpr TextPair xlsxNoCorrelations{"屋顶上没有标记相关性。",
+                                             "No correlations are marked in the roof."};
+inline constexpr TextPair xlsxInputLegend{"输入", "Input"};
+inline constexpr TextPair xlsxFormulaLegend{"公式（自动计算）", "Formula (calculated)"};
+
 }  // namespace kuv::texts

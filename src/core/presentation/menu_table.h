@@ -18,6 +18,7 @@ enum class MenuCommand {
     AnalyzeMenu, MarkTop3, MarkLast3, PreviewCorrelations, Compare, QuickChecks,
     PairwiseWeighting, PriorityRobustness, DeployNextPhase,
     OutputMenu, SnapshotWindow, SnapshotKuv, ExportPdf, ExportSvg, ExportPng, ExportCsv, ExportJson,
+    ExportXlsx,
     FontMenu, FontSizeMenu, FontSmaller, FontDefault, FontLarger, FontMuchLarger, FontLargest,
     FontCustom,
     LanguageMenu, LanguageChinese, LanguageEnglish,

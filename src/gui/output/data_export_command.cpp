@@ -4,9 +4,11 @@
 
 #include "core/calc/recalculation.h"
 #include "core/io/file_access.h"
+#include "core/io/memo_file.h"
 #include "core/output/csv_export.h"
 #include "core/output/data_export_path.h"
 #include "core/output/json_export.h"
+#include "core/output/xlsx_export.h"
 #include "core/presentation/data_export_texts.h"
 #include "gui/io/document_session.h"
 #include "gui/presentation/presentation.h"
@@ -20,26 +22,52 @@ DataExportCommand::DataExportCommand(Parts parts, MenuActions& menus, QObject* p
     // The edit in progress is committed by the menus before either command runs.
     menus.bind(MenuCommand::ExportCsv, this, [this] { run(Format::Csv); });
     menus.bind(MenuCommand::ExportJson, this, [this] { run(Format::Json); });
+    menus.bind(MenuCommand::ExportXlsx, this, [this] { run(Format::Xlsx); });
 }
 
+namespace {
+
+struct ExportKind {
+    TextPair filter;
+    std::string_view extension;
+};
+
+ExportKind exportKind(DataExportCommand::Format format) {
+    switch (format) {
+        case DataExportCommand::Format::Csv: return {texts::csvFileFilter, ".csv"};
+        case DataExportCommand::Format::Json: return {texts::jsonFileFilter, ".json"};
+        case DataExportCommand::Format::Xlsx: break;
+    }
+    return {texts::xlsxFileFilter, ".xlsx"};
+}
+
+}  // namespace
+
 std::string DataExportCommand::run(Format format) {
-    const bool csv = format == Format::Csv;
-    const std::string_view extension = csv ? ".csv" : ".json";
+    const ExportKind kind = exportKind(format);
     const bool en = m_parts.presentation.isEnglish();
+    const std::string& documentPath = m_parts.session.documentPath();
     const std::optional<std::string> chosen = m_parts.dialogs.saveFileName(
-        csv ? texts::csvFileFilter : texts::jsonFileFilter,
-        suggestedExportPath(m_parts.session.documentPath(), QDir::currentPath().toStdString(),
-                            extension, en));
+        kind.filter,
+        suggestedExportPath(documentPath, QDir::currentPath().toStdString(), kind.extension, en));
     if (!chosen || chosen->empty()) return {};
-    const std::string path = withExportExtension(*chosen, extension);
+    const std::string path = withExportExtension(*chosen, kind.extension);
 
     // The results are those the window shows: every edit has been recalculated when it ended,
     // and a refused value was put back at once.
     const HouseDocument& doc = m_parts.session.document();
-    const std::string bytes =
-        csv ? documentCsv(doc, en) : documentJson(doc, RecalcOutcome{true, {}}, en);
     FileFailure failure;
-    if (!writeFileAtomically(path, bytes, &failure)) {
+    std::optional<std::string> bytes;
+    switch (format) {
+        case Format::Csv: bytes = documentCsv(doc, en); break;
+        case Format::Json: bytes = documentJson(doc, RecalcOutcome{true, {}}, en); break;
+        case Format::Xlsx:
+            // The memo as last saved with the document; an untitled document has none.
+            bytes = documentXlsx(doc, documentPath.empty() ? std::string() : readMemo(documentPath),
+                                 en, &failure);
+            break;
+    }
+    if (!bytes || !writeFileAtomically(path, *bytes, &failure)) {
         const std::string reason = failureReason(failure, en);
         m_parts.dialogs.fileError(texts::dataExportFailed, path, reason);
         return {};

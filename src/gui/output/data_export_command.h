@@ -10,12 +10,13 @@ class MenuActions;
 class Presentation;
 class UserDialogs;
 
-// Output > Export CSV / Export JSON: the House's cells as a spreadsheet reads them, or the
-// document's inputs and results as JSON, written into a file the user names.
+// Output > Export CSV / Export JSON / Export XLSX: the House's cells as a spreadsheet reads them,
+// the document's inputs and results as JSON, or a workbook that calculates as the editor does,
+// written into a file the user names.
 class DataExportCommand : public QObject {
     Q_OBJECT
 public:
-    enum class Format { Csv, Json };
+    enum class Format { Csv, Json, Xlsx };
 
     struct Parts {
         const DocumentSession& session;

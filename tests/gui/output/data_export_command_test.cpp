@@ -64,6 +64,22 @@ TEST_F(DataExportCommandTest, JsonTakesTheEditInProgressAndSpeaksTheLanguageInFo
     EXPECT_NE(dialogs.asked[0].text.find("Exported successfully"), std::string::npos);
 }
 
+TEST_F(DataExportCommandTest, XlsxTakesTheEditInProgressUnderItsOwnExtension) {
+    const int row = session.shape().customerRow(1);
+    ASSERT_NE(openEditor(row, DocumentShape::importanceColumn, QStringLiteral("6.5")), nullptr);
+    exportAs(MenuCommand::ExportXlsx, tempPath("house"));
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].filter, "Excel 工作簿(*.xlsx)");
+    EXPECT_TRUE(dialogs.fileDialogs[0].folder.ends_with("/未命名.xlsx"))
+        << dialogs.fileDialogs[0].folder;
+    // The typed importance ended with the command and was recalculated before the export.
+    EXPECT_EQ(document().grid.text(row, DocumentShape::importanceColumn), "6.5");
+    EXPECT_EQ(fileBytes(tempPath("house.xlsx")).substr(0, 4), std::string("PK\x03\x04", 4));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_NE(dialogs.asked[0].text.find(tempPath("house.xlsx")), std::string::npos);
+}
+
 TEST_F(DataExportCommandTest, CancelWritesNothingAndAFailureSaysWhy) {
     exportAs(MenuCommand::ExportCsv, std::nullopt);
     EXPECT_TRUE(dialogs.asked.empty());
