@@ -250,7 +250,11 @@ QByteArray HousePicture::pdf(const QString& title) {
     QPainter painter(&writer);
     paintFitted(painter, writer.width(), writer.height());
     painter.end();
-    return withReadableText(bytes, drawnFaces());
+    return withReadableFaces(bytes);
+}
+
+QByteArray HousePicture::withReadableFaces(const QByteArray& pdf) {
+    return withReadableText(pdf, drawnFaces());
 }
 
 QByteArray HousePicture::svg(const QString& title) {

@@ -48,6 +48,9 @@ public:
     void paintFitted(QPainter& painter, int width, int height);
     // One A4 page, turned to fit, the House scaled into its margins; `title` names the document.
     QByteArray pdf(const QString& title);
+    // A PDF that Qt painted the House into, with its text made to read as drawn (see
+    // withReadableText): what pdf() gives, for a PDF written elsewhere (a print into a file).
+    static QByteArray withReadableFaces(const QByteArray& pdf);
     QByteArray svg(const QString& title);
     // Empty when the picture could not be encoded.
     QByteArray png();

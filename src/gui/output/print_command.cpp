@@ -1,10 +1,13 @@
 #include "gui/output/print_command.h"
 
+#include <QFile>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "core/io/file_access.h"
 #include "gui/shell/menu_bar_builder.h"
 
 namespace kuv {
@@ -42,9 +45,35 @@ void PrintCommand::run() {
     preview->open();
 }
 
+namespace {
+
+// Gives a PDF Qt printed into a file the text layer the PDF export has. Should the file not be
+// read or replaced, Qt's own stays: a PDF that prints the same, with some characters less
+// searchable.
+void mendPrintedPdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray printed = file.readAll();
+    file.close();
+    const QByteArray mended = HousePicture::withReadableFaces(printed);
+    if (mended != printed)
+        writeFileAtomically(path.toStdString(), mended.toStdString());
+}
+
+}  // namespace
+
 void PrintCommand::paintOn(QPrinter& printer) {
-    QPainter painter(&printer);
-    m_picture.paintFitted(painter, printer.width(), printer.height());
+    // Printed into a PDF file, not drawn into the preview (a picture engine) or sent to a printer.
+    const QPaintEngine* engine = printer.paintEngine();
+    const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat && engine &&
+                                    engine->type() == QPaintEngine::Pdf
+                                ? printer.outputFileName()
+                                : QString();
+    {
+        QPainter painter(&printer);
+        m_picture.paintFitted(painter, printer.width(), printer.height());
+    }
+    if (!pdfFile.isEmpty()) mendPrintedPdf(pdfFile);
 }
 
 }  // namespace kuv

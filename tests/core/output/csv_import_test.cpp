@@ -23,7 +23,7 @@ std::optional<DocumentInputs> imported(std::string_view bytes,
 
 TEST(CsvImport, ReadsTheShapePeopleTypeWithAnySeparator) {
     // The same House with commas, semicolons, tabs; quoted names with separators and quotes.
-    for (const std::string text :
+    for (const std::string& text :
          {std::string("House,Importance,Weight,Battery,\"Size, total\"\r\n"
                       "Easy to carry,5,9,3,\r\n\"Long \"\"battery\"\" life\",3,,9,1\r\n\r\n"),
           std::string("\xEF\xBB\xBFHouse;Importance;Weight;Battery;Size, total\n"

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "gui/output/print_command.h"
@@ -11,6 +13,13 @@ namespace {
 
 class PrintTest : public testing::MainWindowFixture {
 protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        window->setGeometry(0, 0, testing::kTestMetrics.screenWidth,
+                            testing::kTestMetrics.screenHeight);
+        settle();
+    }
+
     PrintCommand* command() const { return window->findChild<PrintCommand*>(); }
 };
 
@@ -32,7 +41,9 @@ TEST_F(PrintTest, CtrlPOpensThePreviewOverTheWindow) {
 }
 
 TEST_F(PrintTest, ThePageIsTheExportsWithWhatWasJustTyped) {
-    // A name still in its editor is on the page.
+    // A name still in its editor is on the page, and a print into a PDF file reads as the PDF
+    // export does: characters whose glyphs the CJK faces share with radicals come out as typed.
+    typeInto(session.shape().customerRow(2), 0, QStringLiteral("客户 目标 方向"));
     openEditor(session.shape().customerRow(1), 0, "Easy to carry");
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setResolution(window->logicalDpiY());
@@ -49,6 +60,14 @@ TEST_F(PrintTest, ThePageIsTheExportsWithWhatWasJustTyped) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
     EXPECT_GT(file.size(), 10000);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing (poppler-utils)";
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("客户 目标 方向"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Easy to carry"))) << text.toStdString();
 }
 
 }  // namespace
