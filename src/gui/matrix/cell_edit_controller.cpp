@@ -87,7 +87,8 @@ void CellEditController::finishEdit(int row, int column) {
     status.startTiming();
     session.recordEdit(row, column);
     m_parts.undo.mirrorToolbar();
-    status.showBusy();
+    // An edit ends as the focus leaves it, to a menu opened by its Alt key among others.
+    status.showBusy(OperationStatus::Input::Open);
     // A name typed into a header cell is the requirement's name: its label shows and saves it.
     if (row == 1) session.takeNamesFromHeaderCells();
     m_parts.calculation.clearMarks();

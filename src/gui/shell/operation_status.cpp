@@ -11,7 +11,7 @@
 
 namespace kuv {
 
-void OperationStatus::showBusy() {
+void OperationStatus::showBusy(Input input) {
     // A disabled window drops its keyboard focus; remember where it was.
     if (!m_status.isBusy()) {
         QWidget* focus = QApplication::focusWidget();
@@ -19,7 +19,7 @@ void OperationStatus::showBusy() {
     }
     const bool wasBusy = m_status.isBusy();
     m_status.showBusy(toQString(texts::loading.pick(m_presentation.isEnglish())));
-    m_window.setEnabled(false);
+    if (input == Input::Blocked) m_window.setEnabled(false);
     if (wasBusy) return;
     // The work runs on this thread: the caption is painted now and the pointer shows the wait,
     // or neither would appear before the work is done (reading a large file takes a second).

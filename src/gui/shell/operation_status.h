@@ -20,7 +20,11 @@ public:
                     const Presentation& presentation)
         : m_window(window), m_status(status), m_clock(clock), m_presentation(presentation) {}
 
-    void showBusy();
+    // While busy the window takes no input. Work that runs inside a change of focus (an edit
+    // ended because the menu bar took the keyboard for Alt+O) keeps it enabled: disabling the
+    // window there would close the menu that is opening and drop the focus the user just moved.
+    enum class Input { Blocked, Open };
+    void showBusy(Input input = Input::Blocked);
     // Gives the keyboard focus back to where it was before the window was disabled.
     void hideBusy();
     bool isBusy() const;

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolTip>
 #include <functional>
 
@@ -211,6 +213,22 @@ TEST_F(EditEndingTest, ColumnCommandFromTheMenuTakesTheEditFirst) {
     EXPECT_EQ(session.shape().M(), 19);
     for (int c = 21; c < grid().columnCount(); c += 3) EXPECT_NE(grid().text(kRow, c), "9") << c;
     EXPECT_FALSE(item(MenuCommand::Undo)->isEnabled());
+}
+
+TEST_F(EditEndingTest, AMenuOpenedByItsAltKeyStaysOpenAndTheEditIsIn) {
+    // The keyboard way to a command: Alt+O opens the Output menu at once, and the typed value
+    // is processed as the menu takes the keyboard.
+    QApplication::setActiveWindow(window.get());  // shortcuts go to the active window
+    QLineEdit* editor = openEditor(kRow, kImportance, "7");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_O, Qt::AltModifier);
+    settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu open";
+    EXPECT_EQ(menu->menuAction(), item(MenuCommand::OutputMenu));
+    expectProcessed();
+    menu->close();
+    settle();
 }
 
 }  // namespace
