@@ -6,6 +6,7 @@
 #include "core/output/example_generator.h"
 #include "core/output/json_export.h"
 #include "core/output/seeded_random.h"
+#include "core/output/xlsx_export.h"
 
 namespace {
 
@@ -42,6 +43,17 @@ void BM_ExportJson_15x20(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExportJson_15x20)->Unit(benchmark::kMicrosecond);
+
+// The workbook, written through its temporary file and read back. Goal: under 50 ms, well
+// below what a user notices after choosing the file.
+void BM_ExportXlsx_15x20(benchmark::State& state) {
+    const FilledHouse house;
+    for (auto _ : state) {
+        std::optional<std::string> xlsx = kuv::documentXlsx(house.doc, "memo", false);
+        benchmark::DoNotOptimize(xlsx);
+    }
+}
+BENCHMARK(BM_ExportXlsx_15x20)->Unit(benchmark::kMillisecond);
 
 // Reading the export back into a document, as the round trip does. Goal: under 5 ms.
 void BM_ReadJson_15x20(benchmark::State& state) {
