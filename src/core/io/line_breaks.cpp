@@ -33,4 +33,12 @@ std::string decodeBreaks(std::string_view text) {
     return out;
 }
 
+std::string bareLineFeeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
 }  // namespace kuv

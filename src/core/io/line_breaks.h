@@ -14,4 +14,8 @@ std::string encodeBreaks(std::string_view text);
 // Every "#hhf" becomes "\r\n".
 std::string decodeBreaks(std::string_view text);
 
+// Every "\r\n" becomes a bare "\n", where lines break as the window and spreadsheets show
+// them.
+std::string bareLineFeeds(std::string_view text);
+
 }  // namespace kuv

@@ -1,19 +1,12 @@
 #include "core/output/csv_export.h"
 
 #include "core/calc/number_text.h"
+#include "core/io/line_breaks.h"
 #include "core/matrix/header_labels.h"
 
 namespace kuv {
 
 namespace {
-
-std::string displayLines(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
-}
 
 // Puts `text` in the top-left cell of `range` and empties the rest of it.
 void cover(std::vector<std::vector<std::string>>& cells, const CellRange& range, std::string text) {
@@ -36,13 +29,13 @@ std::vector<std::vector<std::string>> gridTexts(const MatrixGrid& g) {
                 merged[static_cast<size_t>(r * columns + c)] = 1;
         if (g.isValid(m.row0, m.col0))
             cells[static_cast<size_t>(m.row0)][static_cast<size_t>(m.col0)] =
-                displayLines(g.text(m.row0, m.col0));
+                bareLineFeeds(g.text(m.row0, m.col0));
     }
     for (int r = 0; r < rows; ++r) {
         if (g.rowHeight(r) <= 0) continue;
         for (int c = 0; c < columns; ++c)
             if (!merged[static_cast<size_t>(r * columns + c)] && g.columnWidth(c) > 0)
-                cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = displayLines(g.text(r, c));
+                cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = bareLineFeeds(g.text(r, c));
     }
     return cells;
 }
@@ -57,7 +50,7 @@ std::vector<std::vector<std::string>> shownCellTexts(const HouseDocument& doc, b
 
     const auto shown = [&doc](int label) { return doc.headerShown[static_cast<size_t>(label)]; };
     const auto caption = [&doc](int label) {
-        return displayLines(doc.headerCaptions[static_cast<size_t>(label)]);
+        return bareLineFeeds(doc.headerCaptions[static_cast<size_t>(label)]);
     };
     // Labels 1..29 cover the header band's three-column groups, rows 1 to 6.
     for (int label = 1; label <= 29; ++label) {
@@ -68,9 +61,9 @@ std::vector<std::vector<std::string>> shownCellTexts(const HouseDocument& doc, b
     // Labels 30 and 31 split the evaluation caption over its block left of the rating rows.
     if (shown(30) || shown(31))
         cover(cells, {sh.technicalRatingRow(1), sh.B() + 3, sh.lastRow(), sh.B() + 6},
-              displayLines(headerLabelTip(doc, 30, en)));
+              bareLineFeeds(headerLabelTip(doc, 30, en)));
     cover(cells, {1, 0, 6, 0},
-          displayLines(doc.cornerTechnicalCaption + "\n" + doc.cornerCorrelationCaption + "\n" +
+          bareLineFeeds(doc.cornerTechnicalCaption + "\n" + doc.cornerCorrelationCaption + "\n" +
                        doc.cornerCustomerCaption));
     return cells;
 }

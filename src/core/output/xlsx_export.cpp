@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calc/number_text.h"
+#include "core/io/line_breaks.h"
 #include "core/output/document_inputs.h"
 #include "core/output/results_json.h"
 #include "core/presentation/data_export_texts.h"
@@ -44,15 +45,6 @@ std::string fixedCellName(int row, int column) {
 }
 std::string fixedRangeName(int row0, int column0, int row1, int column1) {
     return fixedCellName(row0, column0) + ":" + fixedCellName(row1, column1);
-}
-
-// Spreadsheets break lines at a bare line feed.
-std::string sheetLines(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
 }
 
 // The width of the longest line in character units; East Asian wide characters take two.
@@ -232,7 +224,7 @@ void checkInputs(lxw_worksheet* sheet, ErrorLog& log, int row0, int column0, int
         v.maximum_number = check.maximum;
     }
     std::string title = "Kuvalan";
-    std::string message = sheetLines(std::string(check.refusal.pick(en)));
+    std::string message = bareLineFeeds(std::string(check.refusal.pick(en)));
     v.error_title = title.data();
     v.error_message = message.data();
     log(worksheet_data_validation_range(
@@ -301,7 +293,7 @@ private:
         m_widestName = displayWidth(direction);
         caption(m_at.directionRow, XlsxHouseLayout::nameColumn, direction, false);
         caption(m_at.captionRow, XlsxHouseLayout::nameColumn,
-                sheetLines(m_inputs.cornerCustomerCaption), false);
+                bareLineFeeds(m_inputs.cornerCustomerCaption), false);
         caption(m_at.captionRow, XlsxHouseLayout::importanceColumn,
                 std::string(texts::labelImportance.pick(m_en)), true);
         for (int j = 1; j <= M(); ++j) {
@@ -479,7 +471,7 @@ private:
                   m_at.technicalRatingRow(1), m_at.ratingColumn(K()),
                   std::string(texts::areaTechnicalEvaluation.pick(m_en)), m_f.caption);
         mergeText(m_sheet, m_log, m_at.absoluteImportanceRow(), first, m_at.relativeImportanceRow(),
-                  last, sheetLines(std::string(texts::ratingLegend.pick(m_en))), m_f.legend);
+                  last, bareLineFeeds(std::string(texts::ratingLegend.pick(m_en))), m_f.legend);
         const std::array<TextPair, 3> scores{texts::strongRelationship, texts::moderateRelationship,
                                              texts::weakRelationship};
         for (size_t s = 0; s < scores.size(); ++s) {
@@ -559,7 +551,7 @@ void writeDescriptionSheet(const std::string& description, const std::string& me
                            lxw_worksheet* sheet, const SheetFormats& f, bool en, ErrorLog& log) {
     const auto block = [&](int row, const TextPair& title, const std::string& text) {
         writeText(sheet, log, row, 0, std::string(title.pick(en)), f.caption);
-        const std::string lines = sheetLines(text);
+        const std::string lines = bareLineFeeds(text);
         writeText(sheet, log, row + 1, 0, lines, f.plainText);
         // Rows do not grow by themselves in every spreadsheet; this one shows the whole text.
         log(worksheet_set_row(sheet, static_cast<lxw_row_t>(row + 1),
