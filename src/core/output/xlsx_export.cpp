@@ -545,6 +545,7 @@ void writeCorrelationSheet(const DocumentInputs& in, lxw_worksheet* sheet, const
     log(worksheet_set_column(sheet, 3, 3, nameWidth, nullptr));
     log(worksheet_set_column(sheet, 4, 4, 12, nullptr));
     worksheet_freeze_panes(sheet, 1, 0);
+    worksheet_fit_to_pages(sheet, 1, 0);  // printed as wide as the page
 }
 
 void writeDescriptionSheet(const std::string& description, const std::string& memo,
@@ -560,6 +561,7 @@ void writeDescriptionSheet(const std::string& description, const std::string& me
     block(0, texts::xlsxDescriptionCaption, description);
     block(3, texts::memoCaption, memo);
     log(worksheet_set_column(sheet, 0, 0, 100, nullptr));
+    worksheet_fit_to_pages(sheet, 1, 0);
 }
 
 // Removes the temporary file however the export ends.
