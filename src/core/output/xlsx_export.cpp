@@ -86,6 +86,7 @@ private:
 struct SheetFormats {
     lxw_format* caption = nullptr;             // bold, wrapped, framed
     lxw_format* turnedCaption = nullptr;       // the same turned upward, for the column captions
+    lxw_format* turnedName = nullptr;          // a name typed there, filled as an input
     lxw_format* inputText = nullptr;           // a name
     lxw_format* inputMark = nullptr;           // a direction or a relationship score, centred
     lxw_format* inputWhole = nullptr;          // a rating
@@ -125,11 +126,14 @@ SheetFormats makeFormats(lxw_workbook* book) {
     f.caption = framedFormat(book);
     format_set_bold(f.caption);
     format_set_text_wrap(f.caption);
-    f.turnedCaption = framedFormat(book);
-    format_set_bold(f.turnedCaption);
-    format_set_text_wrap(f.turnedCaption);
-    format_set_rotation(f.turnedCaption, 90);
-    format_set_align(f.turnedCaption, LXW_ALIGN_CENTER);
+    for (lxw_format** turned : {&f.turnedCaption, &f.turnedName}) {
+        *turned = framedFormat(book);
+        format_set_bold(*turned);
+        format_set_text_wrap(*turned);
+        format_set_rotation(*turned, 90);
+        format_set_align(*turned, LXW_ALIGN_CENTER);
+    }
+    format_set_bg_color(f.turnedName, kInputFill);
     f.inputText = inputFormat(book, nullptr);
     format_set_text_wrap(f.inputText);
     f.inputMark = inputFormat(book, "0");
@@ -287,6 +291,11 @@ private:
         writeText(m_sheet, m_log, row, column, text, turned ? m_f.turnedCaption : m_f.caption);
         if (turned) m_widestTurned = std::max(m_widestTurned, displayWidth(text));
     }
+    // The name of a technical requirement or a rated role over its column.
+    void columnName(int column, const std::string& name) {
+        writeText(m_sheet, m_log, m_at.captionRow, column, name, m_f.turnedName);
+        m_widestTurned = std::max(m_widestTurned, displayWidth(name));
+    }
 
     void writeCaptions() {
         const std::string direction(texts::directionOfImprovement.pick(m_en));
@@ -300,10 +309,10 @@ private:
             const TechnicalInputs& t = m_inputs.technicals[static_cast<size_t>(j - 1)];
             writeInput(m_sheet, m_log, m_at.directionRow, m_at.technicalColumn(j), t.direction,
                        m_f.inputMark);
-            caption(m_at.captionRow, m_at.technicalColumn(j), t.name, true);
+            columnName(m_at.technicalColumn(j), t.name);
         }
-        for (int k = 1; k <= K(); ++k)
-            caption(m_at.captionRow, m_at.ratingColumn(k), roleName(k), true);
+        for (int k = 1; k < K(); ++k) columnName(m_at.ratingColumn(k), roleName(k));
+        caption(m_at.captionRow, m_at.ratingColumn(K()), roleName(K()), true);
         caption(m_at.captionRow, m_at.improvementRatioColumn(),
                 std::string(texts::labelImprovementRatio.pick(m_en)), true);
         caption(m_at.captionRow, m_at.salesPointColumn(),
