@@ -17,6 +17,15 @@ bool relationshipColor(const std::string& text, Color& color) {
     return true;
 }
 
+bool importanceAccepted(std::string_view text) {
+    if (text.empty()) return true;
+    const double v = leadingNumber(text);
+    // A value that shows as "0.0" (0.01 to 0.04) is zero to everyone who reads it, and would be
+    // refused once saved and read back.
+    return v > numberTolerance && !isZero(roundDecimals(v, 1)) && v - 10 <= numberTolerance &&
+           isAsciiDigit(text[0]);
+}
+
 namespace {
 
 bool isRating(const std::string& t) {
@@ -79,17 +88,13 @@ private:
         for (int i = 1; i <= N; ++i) {
             const int r = sh.customerRow(i);
             const std::string& importance = g.text(r, DocumentShape::importanceColumn);
-            if (!importance.empty()) {
-                const double v = leadingNumber(importance);
-                // A value that shows as "0.0" (0.01 to 0.04) is zero to everyone who reads it,
-                // and would be refused once saved and read back.
-                if (v <= numberTolerance || isZero(roundDecimals(v, 1)) ||
-                    v - 10 > numberTolerance || !isAsciiDigit(importance[0])) {
-                    reject(r, DocumentShape::importanceColumn, texts::rejectImportance);
-                    return false;
-                }
-                g.setText(r, DocumentShape::importanceColumn, fixedText(v, 1));
+            if (!importanceAccepted(importance)) {
+                reject(r, DocumentShape::importanceColumn, texts::rejectImportance);
+                return false;
             }
+            if (!importance.empty())
+                g.setText(r, DocumentShape::importanceColumn,
+                          fixedText(leadingNumber(importance), 1));
             const int sc = sh.salesPointColumn();
             const std::string& sales = g.text(r, sc);
             const double v = leadingNumber(sales);
@@ -236,6 +241,13 @@ private:
 
 RecalcOutcome recalculate(HouseDocument& doc, const RecalcInput& input) {
     return Pass(doc, input).run();
+}
+
+std::optional<Rejection> firstRefusedValue(const HouseDocument& doc) {
+    HouseDocument copy = doc;
+    const RecalcOutcome outcome = recalculate(copy, {});
+    if (outcome.rejections.empty()) return std::nullopt;
+    return outcome.rejections.front();
 }
 
 }  // namespace kuv

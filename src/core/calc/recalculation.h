@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/matrix/house_document.h"
@@ -33,6 +35,14 @@ struct RecalcOutcome {
 // The validation pass followed by the computation of every weight and index, written as text into
 // the read-only cells. A refusal other than a sales point leaves all results as they were.
 RecalcOutcome recalculate(HouseDocument& doc, const RecalcInput& input);
+
+// Whether the validation takes a typed importance: empty, or a number beginning with a digit
+// that shows as 0.1 to 10.0.
+bool importanceAccepted(std::string_view text);
+
+// The first value of a laid-out document that the validation would refuse, found on a copy;
+// nullopt when it takes them all.
+std::optional<Rejection> firstRefusedValue(const HouseDocument& doc);
 
 // Background and text colour of a relationship cell for its score; false for a text that is no
 // score.

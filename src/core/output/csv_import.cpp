@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/calc/number_text.h"
+#include "core/calc/recalculation.h"
 #include "core/io/text_codec.h"
 #include "core/output/document_inputs.h"
 #include "core/presentation/data_export_texts.h"
@@ -84,6 +85,13 @@ std::vector<CsvLine> parseCsvLines(std::string_view text, char separator) {
     return lines;
 }
 
+// Names are one line of text: a tab is kept, any other control character refused.
+bool holdsControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+    });
+}
+
 std::string csvTrimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
@@ -127,6 +135,15 @@ bool readDocumentCsv(HouseDocument& doc, std::string_view bytes, const ScreenMet
         return false;
     };
     const std::string text = decodeFileText(bytes);
+    // Bytes that no reading turns into text: another encoding (Latin-1, say) or no text at all.
+    const auto lineOf = [&text](size_t at) {
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+    };
+    if (const size_t zero = text.find('\0'); zero != std::string::npos)
+        return refuse(texts::csvImportNotText, lineOf(zero), 0);
+    if (!isValidUtf8(bytes))
+        if (const size_t bad = text.find("\xEF\xBF\xBD"); bad != std::string::npos)
+            return refuse(texts::csvImportEncoding, lineOf(bad), 0);
     std::vector<CsvLine> lines = parseCsvLines(text, csvSeparatorOf(text));
     // CsvLine numbers as the user counts them, blank lines included.
     std::vector<int> numbers;
@@ -151,7 +168,7 @@ bool readDocumentCsv(HouseDocument& doc, std::string_view bytes, const ScreenMet
     std::vector<std::string> technicalNames;
     for (int j = 0; j < technicals; ++j) {
         const CsvField& f = header[static_cast<size_t>(kFirstTechnicalField + j)];
-        if (f.hadLineBreak)
+        if (f.hadLineBreak || holdsControlCharacter(f.text))
             return refuse(texts::csvImportLineBreak, numbers[0], kFirstTechnicalField + j + 1);
         technicalNames.push_back(csvTrimmed(f.text));
     }
@@ -171,16 +188,14 @@ bool readDocumentCsv(HouseDocument& doc, std::string_view bytes, const ScreenMet
         const auto at = [&](size_t k) {
             return k < line.size() ? csvTrimmed(line[k].text) : std::string();
         };
-        if (!line.empty() && line[0].hadLineBreak)
+        if (!line.empty() && (line[0].hadLineBreak || holdsControlCharacter(line[0].text)))
             return refuse(texts::csvImportLineBreak, number, 1);
         row.name = at(0);
         row.importance = at(1);
-        if (!row.importance.empty()) {
-            const double v = leadingNumber(row.importance);
-            if (!isPlainDecimal(row.importance) || !(v > numberTolerance) ||
-                v > 10 + numberTolerance)
-                return refuse(texts::csvImportImportance, number, 2);
-        }
+        // As the editor takes a typed importance, and nothing but digits and a point.
+        if (!row.importance.empty() &&
+            (!isPlainDecimal(row.importance) || !importanceAccepted(row.importance)))
+            return refuse(texts::csvImportImportance, number, 2);
         for (int j = 0; j < technicals; ++j) {
             std::string score = at(static_cast<size_t>(kFirstTechnicalField + j));
             if (!score.empty() && score != "9" && score != "3" && score != "1")

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/calc/pairwise_weighting.h"
+#include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
 #include "core/output/results_json.h"
 #include "core/presentation/data_export_texts.h"
@@ -123,7 +124,7 @@ struct Refused {
 // Reads the inputs of a parsed export, each value checked where it is found.
 class InputsReader {
 public:
-    explicit InputsReader(const Json& root) : m_root(root) {}
+    InputsReader(const Json& root, JsonValues values) : m_root(root), m_values(values) {}
 
     DocumentInputs read() {
         // The whole export, or its inputs alone.
@@ -168,10 +169,36 @@ public:
         }
         if (const Place judged = inputs / "judgements"; judged.value())
             in.judgements = judgements(judged, sh.N());
+        if (m_values == JsonValues::Checked) refuseWhatTheEditorRefuses(in, inputs);
         return in;
     }
 
 private:
+    // Every value the editor's validation takes, as it would find them typed in the window:
+    // the first it refuses is named by its place in the text.
+    static void refuseWhatTheEditorRefuses(const DocumentInputs& in, const Place& inputs) {
+        HouseDocument scratch;
+        scratch.unitWidth = 18;
+        scratch.shape = in.shape;
+        buildMatrixLayout(scratch, ScreenMetrics{}, LayoutContext{});
+        applyDocumentInputs(scratch, in);
+        const std::optional<Rejection> refused = firstRefusedValue(scratch);
+        if (!refused) return;
+        const RejectedCell cell = rejectedCell(in.shape, refused->row, refused->column);
+        const auto index = [](int number) { return static_cast<std::size_t>(number - 1); };
+        const Place customer = inputs / "customerRequirements" / index(cell.customer);
+        const Place technical = inputs / "technicalRequirements" / index(cell.technical);
+        Place at = inputs;
+        if (cell.region == "importance") at = customer / "importance";
+        else if (cell.region == "salesPoint") at = customer / "salesPoint";
+        else if (cell.region == "customerRating") at = customer / "ratings" / index(cell.role);
+        else if (cell.region == "relationship")
+            at = customer / "relationships" / index(cell.technical);
+        else if (cell.region == "direction") at = technical / "direction";
+        else if (cell.region == "technicalRating") at = technical / "ratings" / index(cell.role);
+        throw Refused{texts::jsonValueRefused, at};
+    }
+
     // The value at `at`; a missing one, or one on the way to it that is no object or array, is
     // refused as missing.
     const Json& value(const Place& at) const {
@@ -294,6 +321,7 @@ private:
     }
 
     const Place m_root;
+    JsonValues m_values;
 };
 
 }  // namespace
@@ -310,10 +338,10 @@ std::string jsonReadFailureText(const JsonReadFailure& failure, bool en) {
 }
 
 std::optional<DocumentInputs> documentInputsFromJson(std::string_view text,
-                                                     JsonReadFailure* failure) {
+                                                     JsonReadFailure* failure, JsonValues values) {
     try {
         const Json root = Json::parse(text.begin(), text.end());
-        return InputsReader(root).read();
+        return InputsReader(root, values).read();
     } catch (const Json::parse_error& e) {
         if (failure) *failure = {texts::jsonSyntaxError, std::to_string(e.byte)};
     } catch (const Refused& r) {
@@ -325,8 +353,8 @@ std::optional<DocumentInputs> documentInputsFromJson(std::string_view text,
 }
 
 bool readDocumentJson(HouseDocument& doc, std::string_view text, const ScreenMetrics& metrics,
-                      const LayoutContext& context, JsonReadFailure* failure) {
-    const std::optional<DocumentInputs> inputs = documentInputsFromJson(text, failure);
+                      const LayoutContext& context, JsonReadFailure* failure, JsonValues values) {
+    const std::optional<DocumentInputs> inputs = documentInputsFromJson(text, failure, values);
     if (!inputs) return false;
     doc.shape = inputs->shape;
     doc.rowHeight = inputs->rowHeight;

@@ -35,17 +35,24 @@ struct JsonReadFailure {
 };
 std::string jsonReadFailureText(const JsonReadFailure& failure, bool isEnglish);
 
+// Whether the reader also checks each value as the editor's validation does (what an import
+// needs: a value the editor would refuse is refused with its place), or takes the texts as
+// they are, checking only that each has its place.
+enum class JsonValues { Checked, AsWritten };
+
 // The inputs of a JSON text documentJson wrote (its "results" are not read), or of its "inputs"
 // object alone; "sizes" and "judgements", which older exports lack, may be missing. Anything that is
 // not such a text (no JSON, a value missing or of the wrong type, a shape the editor cannot lay
 // out, lists that do not fit the shape, a line break in a one-line value, a correlation that is
 // no pair of requirements or is given twice) is refused with the reason.
 std::optional<DocumentInputs> documentInputsFromJson(std::string_view text,
-                                                     JsonReadFailure* failure = nullptr);
+                                                     JsonReadFailure* failure = nullptr,
+                                                     JsonValues values = JsonValues::Checked);
 
 // Lays out the JSON's shape in `doc` with its heights and puts the inputs into it; the caller
 // recalculates. On a refusal the document is left as it was.
 bool readDocumentJson(HouseDocument& doc, std::string_view text, const ScreenMetrics& metrics,
-                      const LayoutContext& context, JsonReadFailure* failure = nullptr);
+                      const LayoutContext& context, JsonReadFailure* failure = nullptr,
+                      JsonValues values = JsonValues::Checked);
 
 }  // namespace kuv

@@ -25,6 +25,8 @@ inline constexpr TextPair jsonShapeRefused{
     "形状无法建立（客户需求3-15项，技术需求3-20项，竞争对手1-2个）：",
     "The shape cannot be built (3-15 customer requirements, 3-20 technical requirements, 1-2 "
     "competitors): "};
+inline constexpr TextPair jsonValueRefused{"编辑器不接受此值（如同在窗口中输入）：",
+                                           "A value the editor refuses, as it would if typed: "};
 inline constexpr TextPair jsonCountMismatch{"项数与形状不符：",
                                             "The number of entries does not match the shape: "};
 inline constexpr TextPair jsonLineBreak{
@@ -52,10 +54,15 @@ inline constexpr TextPair csvImportTooManyCustomers{"客户需求多于 15 项",
                                                     "More than 15 customer requirements"};
 inline constexpr TextPair csvImportBeyondLastTechnical{
     "最后一个技术需求之后还有数值", "A value beyond the last technical requirement"};
-inline constexpr TextPair csvImportLineBreak{"名称中不能有换行", "A name cannot hold a line break"};
-inline constexpr TextPair csvImportImportance{"重要度须为空或大于 0 且不超过 10 的数",
-                                              "An importance must be empty or a number above 0 "
-                                              "up to 10"};
+inline constexpr TextPair csvImportLineBreak{"名称中不能有换行或控制字符",
+                                             "A name cannot hold a line break or control character"};
+inline constexpr TextPair csvImportImportance{"重要度须为空或 0.1 到 10 之间的数（以数字开头）",
+                                              "An importance must be empty or a number from 0.1 "
+                                              "to 10, beginning with a digit"};
+inline constexpr TextPair csvImportNotText{"文件不是文本（含有零字节）",
+                                           "The file is not text (it holds a zero byte)"};
+inline constexpr TextPair csvImportEncoding{"文件既不是 UTF-8 也不是 GB18030 编码",
+                                            "The file is neither UTF-8 nor GB18030"};
 inline constexpr TextPair csvImportScore{"关系须为 9、3、1 或空",
                                          "A relationship must be 9, 3, 1 or empty"};
 

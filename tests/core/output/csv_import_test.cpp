@@ -76,10 +76,20 @@ TEST(CsvImport, RefusalsNameTheLineAndColumn) {
         {"H,I,A,B\n\nC1,11,9\n", texts::csvImportImportance, 3, 2},
         {"H,I,A,B\nC1,0,9\n", texts::csvImportImportance, 2, 2},
         {"H,I,A,B\nC1,five,9\n", texts::csvImportImportance, 2, 2},
+        // What the editor refuses: a sign, no leading digit, a value that shows as 0.0.
+        {"H,I,A,B\nC1,5,9\nC2,+5,9\n", texts::csvImportImportance, 3, 2},
+        {"H,I,A,B\nC1,.5,9\n", texts::csvImportImportance, 2, 2},
+        {"H,I,A,B\nC1,0.04,9\n", texts::csvImportImportance, 2, 2},
+        {"H,I,A,B\nC1,10.05,9\n", texts::csvImportImportance, 2, 2},
         {"H,I,A,B\nC1,5,9,2\n", texts::csvImportScore, 2, 4},
         {"H,I,A,B\nC1,5,=9\n", texts::csvImportScore, 2, 3},
         {"H,I,\"A\nB\"\n", texts::csvImportLineBreak, 1, 3},
         {"H,I,A\n\"C\n1\",5\n", texts::csvImportLineBreak, 2, 1},
+        {"H,I,A\x01B,C\n", texts::csvImportLineBreak, 1, 3},
+        {"H,I,A\nx\x07y,5\n", texts::csvImportLineBreak, 2, 1},
+        // No text: a zero byte, or bytes neither UTF-8 nor GB18030 (Latin-1 "à ").
+        {std::string("H,I,A\nC1,5\nC2\0,1\n", 17), texts::csvImportNotText, 3, 0},
+        {"H,I,A\nFacile \xE0 porter,5\n", texts::csvImportEncoding, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -129,7 +129,7 @@ TEST(JsonExport, DistinctTextsLandWhereTheyCameFrom) {
 
     HouseDocument back = blankLike(doc);
     ASSERT_TRUE(readDocumentJson(back, documentJson(doc, {true, {}}, false), ScreenMetrics{},
-                                 testContext()));
+                                 testContext(), nullptr, JsonValues::AsWritten));
     EXPECT_EQ(documentInputs(back), in);
     // The rated roles' names reach their name cells at the left of the rating rows as well.
     EXPECT_EQ(back.grid.text(back.shape.technicalRatingRow(2), 0), "对手2");
@@ -176,8 +176,10 @@ TEST(JsonExport, ExportsWithTextValuesStillRead) {
     }
     for (Json& t : in["technicalRequirements"])
         for (Json& v : t["ratings"]) asText(v);
-    const std::optional<DocumentInputs> fromOld = documentInputsFromJson(old.dump());
-    const std::optional<DocumentInputs> fromCurrent = documentInputsFromJson(current.dump());
+    const std::optional<DocumentInputs> fromOld =
+        documentInputsFromJson(old.dump(), nullptr, JsonValues::AsWritten);
+    const std::optional<DocumentInputs> fromCurrent =
+        documentInputsFromJson(current.dump(), nullptr, JsonValues::AsWritten);
     ASSERT_TRUE(fromOld && fromCurrent);
     EXPECT_EQ(*fromOld, *fromCurrent);
 }
@@ -186,7 +188,11 @@ TEST(JsonExport, ExportsWithTextValuesStillRead) {
 
 // A valid export of a small document, for the refusal cases to spoil.
 Json validExport() {
-    return Json::parse(documentJson(filledDocument({3, 3, 1}), {true, {}}, false));
+    HouseDocument doc = laidOut({3, 3, 1});
+    SeededRandom random(11);
+    generateExample(doc, random, false);
+    const RecalcOutcome outcome = recalculate(doc, {});
+    return Json::parse(documentJson(doc, outcome, false));
 }
 
 TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
@@ -240,6 +246,34 @@ TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
          texts::jsonLineBreak, "/inputs/customerRequirements/0/name"},
         {"no description", [](Json& j) { j["inputs"].erase("description"); },
          texts::jsonValueMissing, "/inputs/description"},
+        // Values the editor refuses when they are typed.
+        {"importance that shows as 0.0",
+         [](Json& j) { j["inputs"]["customerRequirements"][0]["importance"] = 0.04; },
+         texts::jsonValueRefused, "/inputs/customerRequirements/0/importance"},
+        {"importance with a sign",
+         [](Json& j) { j["inputs"]["customerRequirements"][2]["importance"] = "+5"; },
+         texts::jsonValueRefused, "/inputs/customerRequirements/2/importance"},
+        {"score 5",
+         [](Json& j) { j["inputs"]["customerRequirements"][1]["relationships"][2] = 5; },
+         texts::jsonValueRefused, "/inputs/customerRequirements/1/relationships/2"},
+        {"sales point 2",
+         [](Json& j) { j["inputs"]["customerRequirements"][2]["salesPoint"] = 2; },
+         texts::jsonValueRefused, "/inputs/customerRequirements/2/salesPoint"},
+        {"customer rating 6",
+         [](Json& j) { j["inputs"]["customerRequirements"][0]["ratings"][1] = 6; },
+         texts::jsonValueRefused, "/inputs/customerRequirements/0/ratings/1"},
+        {"direction x",
+         [](Json& j) { j["inputs"]["technicalRequirements"][0]["direction"] = "x"; },
+         texts::jsonValueRefused, "/inputs/technicalRequirements/0/direction"},
+        {"design target 0",
+         [](Json& j) { j["inputs"]["technicalRequirements"][1]["ratings"][2] = 0; },
+         texts::jsonValueRefused, "/inputs/technicalRequirements/1/ratings/2"},
+        {"inputs alone, importance 11",
+         [](Json& j) {
+             j = j["inputs"];
+             j["customerRequirements"][1]["importance"] = 11;
+         },
+         texts::jsonValueRefused, "/customerRequirements/1/importance"},
         {"correlation with itself",
          [](Json& j) {
              j["inputs"]["correlations"] =
@@ -346,7 +380,8 @@ TEST(JsonExport, ReaderTakesCorrelationsInAnyOrderAndIgnoresTheResults) {
     json["inputs"]["correlations"] = Json::parse(
         R"([{"technicals": [3, 2], "correlation": "-"}, {"technicals": [1, 2], "correlation": "+"}])");
     json["results"] = "anything";
-    const std::optional<DocumentInputs> in = documentInputsFromJson(json.dump());
+    const std::optional<DocumentInputs> in =
+        documentInputsFromJson(json.dump(), nullptr, JsonValues::AsWritten);
     ASSERT_TRUE(in.has_value());
     EXPECT_EQ(in->correlations, (std::vector<CorrelationInput>{{1, 2, Correlation::Positive},
                                                                {2, 3, Correlation::Negative}}));

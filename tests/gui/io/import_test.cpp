@@ -60,11 +60,11 @@ TEST_F(ImportTest, AJsonExportKeepsItsHeightsAndJudgements) {
     std::string json = R"({"shape": {"customers": 3, "technicals": 3, "competitors": 1},
         "ratedRoles": ["A", "Us"],
         "customerRequirements": [
-          {"name": "C1", "importance": 5, "ratings": [null, null, null], "salesPoint": null,
+          {"name": "C1", "importance": 5, "ratings": [null, null, null], "salesPoint": 1,
            "relationships": [9, null, null]},
-          {"name": "C2", "importance": 3, "ratings": [null, null, null], "salesPoint": null,
+          {"name": "C2", "importance": 3, "ratings": [null, null, null], "salesPoint": 1,
            "relationships": [null, 9, null]},
-          {"name": "C3", "importance": null, "ratings": [null, null, null], "salesPoint": null,
+          {"name": "C3", "importance": null, "ratings": [null, null, null], "salesPoint": 1,
            "relationships": [null, null, 1]}],
         "technicalRequirements": [
           {"name": "T1", "direction": "+", "ratings": [null, null, null]},
