@@ -15,6 +15,9 @@ inline constexpr TextPair untitledExportName{"未命名", "Untitled"};
 inline constexpr TextPair dataExportSucceeded{"导出成功！\r\n(保存路径 - ",
                                               "Exported successfully!\r\n(Save path - "};
 inline constexpr TextPair dataExportClosing{")", ")"};
+// After the path of a file an export would replace.
+inline constexpr TextPair replaceExistingFile{"\" 已存在。\r\n要替换它吗？",
+                                              "\" already exists.\r\nDo you want to replace it?"};
 inline constexpr TextPair dataExportFailed{"文件未能导出：", "The file could not be exported: "};
 
 // Why a JSON text is no document export; the place in the text follows each.

@@ -47,11 +47,12 @@ std::string DataExportCommand::run(Format format) {
     const ExportKind kind = exportKind(format);
     const bool en = m_parts.presentation.isEnglish();
     const std::string& documentPath = m_parts.session.documentPath();
-    const std::optional<std::string> chosen = m_parts.dialogs.saveFileName(
+    const std::optional<std::string> chosen = m_parts.dialogs.exportFileName(
         kind.filter,
-        suggestedExportPath(documentPath, QDir::currentPath().toStdString(), kind.extension, en));
-    if (!chosen || chosen->empty()) return {};
-    const std::string path = withExportExtension(*chosen, kind.extension);
+        suggestedExportPath(documentPath, QDir::currentPath().toStdString(), kind.extension, en),
+        kind.extension);
+    if (!chosen) return {};
+    const std::string& path = *chosen;
 
     // The results are those the window shows: every edit has been recalculated when it ended,
     // and a refused value was put back at once.

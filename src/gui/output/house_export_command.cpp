@@ -38,11 +38,13 @@ HouseExportCommand::HouseExportCommand(Parts parts, MenuActions& menus, QObject*
 std::string HouseExportCommand::run(HouseExportFormat format) {
     const std::string_view extension = houseExportExtension(format);
     const bool en = m_parts.presentation.isEnglish();
-    const std::optional<std::string> chosen = m_parts.dialogs.saveFileName(
-        filterOf(format), suggestedExportPath(m_parts.session.documentPath(),
-                                              QDir::currentPath().toStdString(), extension, en));
-    if (!chosen || chosen->empty()) return {};
-    const std::string path = withExportExtension(*chosen, extension);
+    const std::optional<std::string> chosen = m_parts.dialogs.exportFileName(
+        filterOf(format),
+        suggestedExportPath(m_parts.session.documentPath(), QDir::currentPath().toStdString(),
+                            extension, en),
+        extension);
+    if (!chosen) return {};
+    const std::string& path = *chosen;
 
     m_parts.status.startTiming();
     FileFailure failure;

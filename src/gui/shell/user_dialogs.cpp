@@ -3,6 +3,9 @@
 #include <QDir>
 
 #include "core/io/document_folder.h"
+#include "core/io/file_access.h"
+#include "core/output/data_export_path.h"
+#include "core/presentation/data_export_texts.h"
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
@@ -97,11 +100,21 @@ std::optional<std::string> UserDialogs::saveFileName() const {
     return path;
 }
 
-std::optional<std::string> UserDialogs::saveFileName(const TextPair& filter,
-                                                     const std::string& suggestedPath) const {
+std::optional<std::string> UserDialogs::exportFileName(const TextPair& filter,
+                                                       const std::string& suggestedPath,
+                                                       std::string_view extension) const {
     const bool en = isEnglish();
     // The file dialog starts in the path's folder with its file name proposed.
-    return m_dialogs.saveFileName({std::string(filter.pick(en)), suggestedPath, en, {}});
+    const std::optional<std::string> chosen = m_dialogs.saveFileName(
+        {std::string(filter.pick(en)), suggestedPath, en, std::string(extension.substr(1))});
+    if (!chosen || chosen->empty()) return std::nullopt;
+    const std::string path = withExportExtension(*chosen, extension);
+    if (path != *chosen && fileExists(path) &&
+        ask("\"" + path + std::string(texts::replaceExistingFile.pick(en)),
+            texts::captionWarning, MessageButtons::YesNo, MessageIcon::Warning) !=
+            MessageAnswer::Yes)
+        return std::nullopt;
+    return path;
 }
 
 }  // namespace kuv

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/platform/dialogs.h"
 #include "core/presentation/text_pair.h"
@@ -46,9 +47,12 @@ public:
     // An open dialog for a file of another kind than a document: the given filter.
     std::optional<std::string> openFileName(const TextPair& filter) const;
     // A save dialog for an exported file: the given filter, proposing `suggestedPath` (a folder
-    // and a file name) to the user.
-    std::optional<std::string> saveFileName(const TextPair& filter,
-                                            const std::string& suggestedPath) const;
+    // and a file name) to the user. The path returned ends with `extension` (".csv"): a name
+    // typed without one gets it before the dialog asks whether to replace an existing file, and
+    // one with another (".kuv") gets it added after, asking then about the file it names.
+    std::optional<std::string> exportFileName(const TextPair& filter,
+                                              const std::string& suggestedPath,
+                                              std::string_view extension) const;
 
 private:
     bool isEnglish() const;

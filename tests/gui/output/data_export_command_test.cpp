@@ -80,6 +80,35 @@ TEST_F(DataExportCommandTest, XlsxTakesTheEditInProgressUnderItsOwnExtension) {
     EXPECT_NE(dialogs.asked[0].text.find(tempPath("house.xlsx")), std::string::npos);
 }
 
+TEST_F(DataExportCommandTest, AFileTheExtensionLeadsToIsReplacedOnlyWhenTheUserSaysSo) {
+    // The dialog adds the extension to a bare name itself, and asks before replacing that file.
+    exportAs(MenuCommand::ExportXlsx, tempPath("house"));
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].defaultSuffix, "xlsx");
+
+    // A name with another extension gets the export's after the dialog: the question about
+    // that file is asked here. No leaves it as it was; Yes replaces it.
+    const std::string precious = tempPath("house.kuv.csv");
+    {
+        QFile file(QString::fromStdString(precious));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+    }
+    dialogs.asked.clear();
+    dialogs.answers = {MessageAnswer::No};
+    exportAs(MenuCommand::ExportCsv, tempPath("house.kuv"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Warning);
+    EXPECT_NE(dialogs.asked[0].text.find(precious + "\" 已存在"), std::string::npos)
+        << dialogs.asked[0].text;
+    EXPECT_EQ(fileBytes(precious), "precious");
+
+    dialogs.asked.clear();
+    dialogs.answers = {MessageAnswer::Yes};
+    exportAs(MenuCommand::ExportCsv, tempPath("house.kuv"));
+    EXPECT_EQ(fileBytes(precious), documentCsv(document(), false));
+}
+
 TEST_F(DataExportCommandTest, CancelWritesNothingAndAFailureSaysWhy) {
     exportAs(MenuCommand::ExportCsv, std::nullopt);
     EXPECT_TRUE(dialogs.asked.empty());
