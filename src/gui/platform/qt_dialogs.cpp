@@ -60,6 +60,11 @@ MessageAnswer QtDialogs::message(const MessageRequest& request) {
          {std::pair{QMessageBox::Ok, texts::buttonOk}, {QMessageBox::Cancel, texts::buttonCancel},
           {QMessageBox::Yes, texts::buttonYes}, {QMessageBox::No, texts::buttonNo}})
         if (QAbstractButton* b = box.button(button)) b->setText(toQString(text.pick(en)));
+    // Y and N answer a question from the keyboard, with or without Alt, as a desktop's message
+    // boxes do; the buttons keep their texts.
+    for (const auto& [button, key] : {std::pair{QMessageBox::Yes, Qt::Key_Y},
+                                      std::pair{QMessageBox::No, Qt::Key_N}})
+        if (QAbstractButton* b = box.button(button)) b->setShortcut(QKeySequence(Qt::ALT | key));
     switch (box.exec()) {
         case QMessageBox::Ok: return MessageAnswer::Ok;
         case QMessageBox::Yes: return MessageAnswer::Yes;

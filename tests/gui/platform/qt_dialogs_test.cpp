@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -29,6 +31,39 @@ TEST(QtDialogsTest, AnInputPromptShowsItsWholeCaption) {
                                           {}, false, false});
     EXPECT_FALSE(typed.has_value());
     EXPECT_GE(width, needed);
+}
+
+// A question answered from the keyboard: Y and N, with or without Alt, in both languages.
+TEST(QtDialogsTest, YAndNAnswerAQuestion) {
+    QWidget owner;
+    owner.show();
+    QtDialogs dialogs;
+    dialogs.setOwner(&owner);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool english;
+        MessageAnswer answer;
+    } cases[] = {{Qt::Key_N, Qt::NoModifier, true, MessageAnswer::No},
+                 {Qt::Key_N, Qt::AltModifier, false, MessageAnswer::No},
+                 {Qt::Key_Y, Qt::NoModifier, false, MessageAnswer::Yes},
+                 {Qt::Key_Y, Qt::AltModifier, true, MessageAnswer::Yes}};
+    for (const auto& c : cases) {
+        QString yesText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            yesText = box->button(QMessageBox::Yes)->text();
+            QApplication::setActiveWindow(box);  // shortcuts go to the active window
+            QTest::keyClick(box, c.key, c.modifiers);
+            // Should the key do nothing, the box closes as cancelled instead of waiting.
+            QTimer::singleShot(500, box, [box] { box->reject(); });
+        });
+        const MessageAnswer answer = dialogs.message(
+            {"Question", "Save?", MessageButtons::YesNoCancel, MessageIcon::Warning, c.english});
+        EXPECT_EQ(answer, c.answer) << c.key << " " << c.modifiers;
+        EXPECT_EQ(yesText, c.english ? QStringLiteral("Yes") : QStringLiteral("是"));
+    }
 }
 
 }  // namespace
