@@ -5,19 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/calc/recalculation.h"
 #include "core/output/json_export.h"
 #include "saved_document_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kuv;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    LayoutContext context;
-    context.isEnglish = size > 0 && (data[size - 1] & 1) != 0;
-    HouseDocument doc;
-    doc.unitWidth = 18;
-    if (!readDocumentJson(doc, bytes, ScreenMetrics{}, context)) return 0;
-    recalculate(doc, {});
-    checkSavedDocumentReadsAgain(doc, context);
-    return 0;
+    return fuzzImport(data, size,
+                      [](kuv::HouseDocument& doc, std::string_view bytes,
+                         const kuv::ScreenMetrics& metrics, const kuv::LayoutContext& context) {
+                          return kuv::readDocumentJson(doc, bytes, metrics, context);
+                      });
 }

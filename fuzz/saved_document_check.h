@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "core/calc/recalculation.h"
 
 #include "core/io/document_file.h"
 #include "core/io/ini_file.h"
@@ -18,4 +23,20 @@ inline void checkSavedDocumentReadsAgain(const kuv::HouseDocument& doc,
                            kuv::ScreenMetrics{}, context) ||
         again.shape != doc.shape)
         __builtin_trap();
+}
+
+// One run of an import target: `read(doc, bytes, metrics, context)` lays the bytes out as a
+// document or refuses them, as 'kuvalan-cli import' reads a file (the last byte picks the
+// language); a document that reads is recalculated and must read again once saved.
+template <class Read>
+int fuzzImport(const std::uint8_t* data, std::size_t size, Read read) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    kuv::LayoutContext context;
+    context.isEnglish = size > 0 && (data[size - 1] & 1) != 0;
+    kuv::HouseDocument doc;
+    doc.unitWidth = 18;
+    if (!read(doc, bytes, kuv::ScreenMetrics{}, context)) return 0;
+    kuv::recalculate(doc, {});
+    checkSavedDocumentReadsAgain(doc, context);
+    return 0;
 }

@@ -21,39 +21,6 @@ std::string plainLines(std::string_view text) {
     return plain;
 }
 
-namespace {
-
-// The East Asian wide and fullwidth blocks; enough to line up Chinese names with Latin ones.
-bool isWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
-           (c >= 0x3041 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
-           (c >= 0x20000 && c <= 0x3FFFD);
-}
-
-}  // namespace
-
-int displayWidth(std::string_view utf8) {
-    int width = 0;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        size_t length = 1;  // a stray continuation byte counts as one narrow character
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (size_t k = 1; k < length && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        width += isWide(c) ? 2 : 1;
-        i += length;
-    }
-    return width;
-}
-
 std::string paddedTo(std::string_view utf8, int width) {
     std::string out(utf8);
     for (int w = displayWidth(utf8); w < width; ++w) out += ' ';

@@ -9,6 +9,7 @@
 #include "core/io/document_file.h"
 #include "core/matrix/document_shape.h"
 #include "core/matrix/house_document.h"
+#include "core/io/text_codec.h"
 #include "core/output/results_json.h"
 
 namespace kuv::cli {
@@ -28,8 +29,6 @@ std::string jsonString(const std::string& text);
 // A terminal and JSON want bare line feeds; the program's own texts keep "\r\n".
 std::string plainLines(std::string_view text);
 
-// Columns a text takes in a terminal: two for East Asian wide characters, one for the others.
-int displayWidth(std::string_view utf8);
 // The text followed by blanks up to `width` columns.
 std::string paddedTo(std::string_view utf8, int width);
 

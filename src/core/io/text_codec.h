@@ -17,6 +17,10 @@ std::string gb18030ToUtf8(std::string_view bytes);  // undecodable bytes become 
 std::string utf8ToGb18030(std::string_view text);
 
 bool isValidUtf8(std::string_view bytes);
+
+// Columns a text takes in a terminal or a spreadsheet cell: two for East Asian wide characters,
+// one for the others.
+int displayWidth(std::string_view utf8);
 // Whether the bytes are well-formed GB18030 (0x80 counted as the euro sign): one byte below
 // 0x80, two bytes 81..FE 40..7E|80..FE, four bytes 81..FE 30..39 81..FE 30..39.
 bool isValidGb18030(std::string_view bytes);

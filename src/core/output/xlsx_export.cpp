@@ -12,6 +12,7 @@
 
 #include "core/calc/number_text.h"
 #include "core/io/line_breaks.h"
+#include "core/io/text_codec.h"
 #include "core/output/document_inputs.h"
 #include "core/output/results_json.h"
 #include "core/presentation/data_export_texts.h"
@@ -47,24 +48,15 @@ std::string fixedRangeName(int row0, int column0, int row1, int column1) {
     return fixedCellName(row0, column0) + ":" + fixedCellName(row1, column1);
 }
 
-// The width of the longest line in character units; East Asian wide characters take two.
-int displayWidth(const std::string& text) {
-    int widest = 0, width = 0;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        if (lead == '\n') {
-            widest = std::max(widest, width);
-            width = 0;
-            ++i;
-            continue;
-        }
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        // Three- and four-byte sequences start at U+0800: CJK, kana, hangul and full-width forms
-        // are all among them.
-        width += length >= 3 ? 2 : 1;
-        i += length;
+// The columns the longest line of a text takes.
+int widestLine(std::string_view text) {
+    int widest = 0;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        widest = std::max(widest, displayWidth(text.substr(start, end - start)));
+        if (end == std::string_view::npos) return widest;
+        start = end + 1;
     }
-    return std::max(widest, width);
 }
 
 int lineCount(const std::string& text) {
@@ -238,10 +230,10 @@ void checkInputs(lxw_worksheet* sheet, ErrorLog& log, int row0, int column0, int
 
 class HouseSheet {
 public:
-    HouseSheet(const HouseDocument& doc, lxw_worksheet* sheet, const SheetFormats& formats, bool en,
-               ErrorLog& log)
+    HouseSheet(const HouseDocument& doc, const DocumentInputs& inputs, lxw_worksheet* sheet,
+               const SheetFormats& formats, bool en, ErrorLog& log)
         : m_doc(doc),
-          m_inputs(documentInputs(doc)),
+          m_inputs(inputs),
           m_at{doc.shape},
           m_sheet(sheet),
           m_f(formats),
@@ -289,17 +281,17 @@ private:
 
     void caption(int row, int column, const std::string& text, bool turned) {
         writeText(m_sheet, m_log, row, column, text, turned ? m_f.turnedCaption : m_f.caption);
-        if (turned) m_widestTurned = std::max(m_widestTurned, displayWidth(text));
+        if (turned) m_widestTurned = std::max(m_widestTurned, widestLine(text));
     }
     // The name of a technical requirement or a rated role over its column.
     void columnName(int column, const std::string& name) {
         writeText(m_sheet, m_log, m_at.captionRow, column, name, m_f.turnedName);
-        m_widestTurned = std::max(m_widestTurned, displayWidth(name));
+        m_widestTurned = std::max(m_widestTurned, widestLine(name));
     }
 
     void writeCaptions() {
         const std::string direction(texts::directionOfImprovement.pick(m_en));
-        m_widestName = displayWidth(direction);
+        m_widestName = widestLine(direction);
         caption(m_at.directionRow, XlsxHouseLayout::nameColumn, direction, false);
         caption(m_at.captionRow, XlsxHouseLayout::nameColumn,
                 bareLineFeeds(m_inputs.cornerCustomerCaption), false);
@@ -330,7 +322,7 @@ private:
         for (int i = 1; i <= N(); ++i) {
             const CustomerInputs& in = m_inputs.customers[static_cast<size_t>(i - 1)];
             const int row = m_at.customerRow(i), gridRow = sh.customerRow(i);
-            m_widestName = std::max(m_widestName, displayWidth(in.name));
+            m_widestName = std::max(m_widestName, widestLine(in.name));
             writeText(m_sheet, m_log, row, XlsxHouseLayout::nameColumn, in.name, m_f.inputText);
             writeInput(m_sheet, m_log, row, XlsxHouseLayout::importanceColumn, in.importance,
                        m_f.inputTenths);
@@ -406,7 +398,7 @@ private:
             const int row = m_at.technicalRatingRow(k);
             const std::string name =
                 k == K() ? std::string(texts::designTargets.pick(m_en)) : roleName(k);
-            m_widestName = std::max(m_widestName, displayWidth(name));
+            m_widestName = std::max(m_widestName, widestLine(name));
             caption(row, XlsxHouseLayout::nameColumn, name, false);
             for (int j = 1; j <= M(); ++j)
                 writeInput(m_sheet, m_log, row, m_at.technicalColumn(j),
@@ -513,7 +505,7 @@ private:
     }
 
     const HouseDocument& m_doc;
-    DocumentInputs m_inputs;
+    const DocumentInputs& m_inputs;
     XlsxHouseLayout m_at;
     lxw_worksheet* m_sheet;
     const SheetFormats& m_f;
@@ -531,12 +523,12 @@ void writeCorrelationSheet(const DocumentInputs& in, lxw_worksheet* sheet, const
                                               std::string(texts::cornerCorrelation.pick(en))};
     for (size_t c = 0; c < captions.size(); ++c)
         writeText(sheet, log, 0, static_cast<int>(c), captions[c], f.caption);
-    int widest = displayWidth(technical);
+    int widest = widestLine(technical);
     int row = 1;
     for (const CorrelationInput& pair : in.correlations) {
         const std::string& first = in.technicals[static_cast<size_t>(pair.first - 1)].name;
         const std::string& second = in.technicals[static_cast<size_t>(pair.second - 1)].name;
-        widest = std::max({widest, displayWidth(first), displayWidth(second)});
+        widest = std::max({widest, widestLine(first), widestLine(second)});
         log(worksheet_write_number(sheet, static_cast<lxw_row_t>(row), 0, pair.first, f.legend));
         writeText(sheet, log, row, 1, first, f.legend);
         log(worksheet_write_number(sheet, static_cast<lxw_row_t>(row), 2, pair.second, f.legend));
@@ -628,8 +620,9 @@ std::optional<std::string> documentXlsx(const HouseDocument& doc, const std::str
     lxw_worksheet* roof = addSheet(texts::xlsxCorrelationSheet);
     lxw_worksheet* notes = addSheet(texts::xlsxDescriptionSheet);
     if (house && roof && notes) {
-        HouseSheet(doc, house, formats, en, log).write();
-        writeCorrelationSheet(documentInputs(doc), roof, formats, en, log);
+        const DocumentInputs inputs = documentInputs(doc);
+        HouseSheet(doc, inputs, house, formats, en, log).write();
+        writeCorrelationSheet(inputs, roof, formats, en, log);
         writeDescriptionSheet(doc.description, memo, notes, formats, en, log);
     } else {
         log(LXW_ERROR_MEMORY_MALLOC_FAILED);

@@ -249,18 +249,12 @@ void MainWindow::createControllers() {
              toStdString(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)))},
         m_menus, this);
     new DataExportCommand({session, m_presentation, m_dialogs}, m_menus, this);
-    new HouseExportCommand({session, m_presentation, m_dialogs, *m_status,
-                            {*m_canvas,
-                             {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel},
-                             *m_markLines,
-                             session}},
-                           m_menus, this);
-    new PrintCommand({*this,
-                      {*m_canvas,
-                       {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel},
-                       *m_markLines,
-                       session}},
-                     m_menus, this);
+    // The House as the exports and the print draw it.
+    const HousePicture::Parts picture{
+        *m_canvas, {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel}, *m_markLines, session};
+    new HouseExportCommand({session, m_presentation, m_dialogs, *m_status, picture}, m_menus,
+                           this);
+    new PrintCommand({*this, picture}, m_menus, this);
     new CornerCaptionController({session, m_presentation, m_dialogs, *m_corner,
                                  m_toolbarRow->saveAction()},
                                 this);

@@ -38,9 +38,7 @@ class HouseExportTest : public testing::MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        window->setGeometry(0, 0, testing::kTestMetrics.screenWidth,
-                            testing::kTestMetrics.screenHeight);
-        settle();
+        coverScreen();
         exporter = window->findChild<HouseExportCommand*>();
         ASSERT_NE(exporter, nullptr);
         const DocumentShape& shape = document().shape;

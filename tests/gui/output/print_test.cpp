@@ -15,9 +15,7 @@ class PrintTest : public testing::MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        window->setGeometry(0, 0, testing::kTestMetrics.screenWidth,
-                            testing::kTestMetrics.screenHeight);
-        settle();
+        coverScreen();
     }
 
     PrintCommand* command() const { return window->findChild<PrintCommand*>(); }

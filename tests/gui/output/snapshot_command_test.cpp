@@ -32,9 +32,7 @@ class SnapshotCommandTest : public testing::MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        window->setGeometry(0, 0, testing::kTestMetrics.screenWidth,
-                            testing::kTestMetrics.screenHeight);
-        settle();
+        coverScreen();
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("shots")));
         shots = folder.filePath(QStringLiteral("shots")).toStdString();
         snapshot = window->findChild<SnapshotCommand*>();

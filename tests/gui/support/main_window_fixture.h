@@ -48,6 +48,12 @@ public:  // the table tests drive the window from outside the fixture
         return editor;
     }
 
+    // The window over the whole test screen, as the picture-making commands expect it.
+    void coverScreen() {
+        window->setGeometry(0, 0, kTestMetrics.screenWidth, kTestMetrics.screenHeight);
+        settle();
+    }
+
     // Lets queued work (the delegate's commit, deferred deletes) run.
     static void settle() {
         for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
