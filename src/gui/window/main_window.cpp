@@ -274,6 +274,20 @@ void MainWindow::createControllers() {
     });
     connect(m_view, &MatrixView::editEnded, this, [this](int row) {
         if (row == 1) refreshHeaderLabels();
+        refreshTitle();  // an edit that changed nothing offers no Save
+    });
+    // What is typed is something to save from the first key: the toolbar's Save is offered at
+    // once, and takes the value still in the editor (the save commits the edit first).
+    connect(m_view, &MatrixView::editBegan, this, [this](int row, int column) {
+        auto* editor =
+            qobject_cast<QLineEdit*>(m_view->indexWidget(m_view->model()->index(row, column)));
+        if (!editor) return;
+        const QString before = toQString(m_session.grid().text(row, column));
+        const auto offerSave = [this, before](const QString& text) {
+            if (text != before) m_toolbarRow->saveAction()->setEnabled(true);
+        };
+        offerSave(editor->text());  // the key that began the edit is already in
+        connect(editor, &QLineEdit::textChanged, this, offerSave);
     });
     // Releasing the right button over the grid or a chart ends the highlight of the names.
     connect(m_view, &MatrixView::rightReleased, m_roofController, &RoofController::removeHighlight);

@@ -92,6 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(read.grid.text(kRow, kImportance), "7.0");
                },
                nullptr, true},
+        Ending{"ToolbarSave",
+               [](auto& t, QLineEdit*) {
+                   const std::string path = t.tempPath("typed.kuv");
+                   t.dialogs.files = {path};
+                   // Offered while the value is still being typed.
+                   QAction* save = t.window->toolbarRow()->saveAction();
+                   EXPECT_TRUE(save->isEnabled());
+                   save->trigger();
+                   HouseDocument read;
+                   read.unitWidth = 18;
+                   ASSERT_TRUE(loadDocumentFile(read, path, {}, {}).ok());
+                   EXPECT_EQ(read.grid.text(kRow, kImportance), "7.0");
+               },
+               nullptr, true},
         Ending{"Autosave",
                [](auto& t, QLineEdit*) {
                    const std::string path = t.tempPath("autosaved.kuv");
