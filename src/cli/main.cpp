@@ -128,7 +128,7 @@ bool openDocument(kuv::HouseDocument& doc, const std::string& path, bool english
 kuv::RecalcOutcome recalculateOpened(kuv::HouseDocument& doc, bool english) {
     kuv::RecalcOutcome outcome = kuv::recalculate(doc, {false, {}});
     if (!outcome.rejections.empty())
-        std::fputs(kuv::cli::plainLines(kuv::cli::rejectionLines(outcome, english)).c_str(),
+        std::fputs(kuv::cli::plainLines(kuv::cli::rejectionLines(doc.shape, outcome, english)).c_str(),
                    stderr);
     return outcome;
 }

@@ -27,14 +27,16 @@ std::string paddedTo(std::string_view utf8, int width) {
     return out;
 }
 
-std::string rejectionLines(const RecalcOutcome& outcome, bool en) {
+std::string rejectionLines(const DocumentShape& shape, const RecalcOutcome& outcome, bool en) {
     std::string out;
     for (const Rejection& r : outcome.rejections)
         out.append(en ? "Refused cell " : "拒绝的单元格 ")
             .append(std::to_string(r.row))
             .append("/")
             .append(std::to_string(r.column))
-            .append(": ")
+            .append(" (")
+            .append(refusedCellPlace(shape, r.row, r.column, en))
+            .append("): ")
             .append(r.message.pick(en))
             .append("\n");
     return out;

@@ -32,8 +32,9 @@ std::string plainLines(std::string_view text);
 // The text followed by blanks up to `width` columns.
 std::string paddedTo(std::string_view utf8, int width);
 
-// One line per refused value, as the tables print them.
-std::string rejectionLines(const RecalcOutcome& outcome, bool isEnglish);
+// One line per refused value, as the tables print them: its grid position and its place.
+std::string rejectionLines(const DocumentShape& shape, const RecalcOutcome& outcome,
+                           bool isEnglish);
 
 // "Customer requirements: 3, technical requirements: 3, competitors: 1" and a line feed.
 std::string shapeLine(const DocumentShape& shape, bool isEnglish);

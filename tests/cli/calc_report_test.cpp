@@ -65,24 +65,37 @@ TEST(CalcReport, RefusalsNameTheirRequirements) {
         const char* region;
         int row, column;
         int customer, technical, role;
+        const char* placeEn;  // as the window's message and calc's line name it
+        const char* placeZh;
     };
     const std::vector<Case> cases = {
-        {"relationship", sh.customerRow(2), sh.technicalColumn(3), 2, 3, 0},
-        {"importance", sh.customerRow(3), DocumentShape::importanceColumn, 3, 0, 0},
-        {"salesPoint", sh.customerRow(1), sh.salesPointColumn(), 1, 0, 0},
-        {"customerRating", sh.customerRow(2), sh.ratingColumn(4), 2, 0, 4},
-        {"direction", 0, sh.technicalColumn(2), 0, 2, 0},
-        {"technicalRating", sh.technicalRatingRow(3), sh.technicalColumn(1), 0, 1, 3},
+        {"relationship", sh.customerRow(2), sh.technicalColumn(3), 2, 3, 0,
+         "Customer requirement 2, technical requirement 3", "客户需求 2，技术需求 3"},
+        {"importance", sh.customerRow(3), DocumentShape::importanceColumn, 3, 0, 0,
+         "Customer requirement 3, importance", "客户需求 3，重要度"},
+        {"salesPoint", sh.customerRow(1), sh.salesPointColumn(), 1, 0, 0,
+         "Customer requirement 1, sales point", "客户需求 1，销售点"},
+        {"customerRating", sh.customerRow(2), sh.ratingColumn(4), 2, 0, 4,
+         "Customer requirement 2, rating of target", "客户需求 2，评分：目标"},
+        {"customerRating", sh.customerRow(2), sh.ratingColumn(2), 2, 0, 2,
+         "Customer requirement 2, rating of competitor B", "客户需求 2，评分：竞争对手 B"},
+        {"direction", 0, sh.technicalColumn(2), 0, 2, 0,
+         "Technical requirement 2, direction of improvement", "技术需求 2，改进方向"},
+        {"technicalRating", sh.technicalRatingRow(3), sh.technicalColumn(1), 0, 1, 3,
+         "Technical requirement 1, rating of your company", "技术需求 1，评分：贵公司"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.region);
+        SCOPED_TRACE(c.placeEn);
         const RejectedCell cell = rejectedCell(sh, c.row, c.column);
         EXPECT_EQ(cell.region, c.region);
         EXPECT_EQ(cell.customer, c.customer);
         EXPECT_EQ(cell.technical, c.technical);
         EXPECT_EQ(cell.role, c.role);
+        EXPECT_EQ(refusedCellPlace(sh, c.row, c.column, true), c.placeEn);
+        EXPECT_EQ(refusedCellPlace(sh, c.row, c.column, false), c.placeZh);
     }
     EXPECT_EQ(rejectedCell(sh, 1, 0).region, "");  // a caption cell is no input
+    EXPECT_EQ(refusedCellPlace(sh, 1, 0, true), "Cell 1/0");
 }
 
 // Results are numbers as the window shows them; names come with them.

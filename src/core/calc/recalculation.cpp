@@ -50,8 +50,20 @@ private:
     double number(int r, int c) const { return leadingNumber(g.text(r, c)); }
 
     void reject(int r, int c, TextPair message) {
-        g.setText(r, c, m_input.startingText);
-        m_outcome.rejections.push_back({r, c, message});
+        const bool edited = r == m_input.editedRow && c == m_input.editedColumn;
+        if (edited) g.setText(r, c, m_input.startingText);
+        m_outcome.rejections.push_back({r, c, message, edited});
+    }
+
+    void refuseSalesPoint(int r, int c) {
+        reject(r, c, texts::rejectSalesPoint);
+        if (!m_outcome.rejections.back().restored) m_unusableSales.push_back(r);
+    }
+
+    double salesPoint(int r, int c) const {
+        for (int unusable : m_unusableSales)
+            if (unusable == r) return 0;
+        return number(r, c);
     }
 
     void paintRelationship(int r, int c) {
@@ -101,7 +113,7 @@ private:
             if (std::abs(v - 1) <= numberTolerance || sales == "1.2" || sales == "1.5")
                 g.setText(r, sc, fixedText(v, 1));
             else
-                reject(r, sc, texts::rejectSalesPoint);  // the pass goes on with the next row
+                refuseSalesPoint(r, sc);  // the pass goes on with the next row
         }
         for (int i = 1; i <= N; ++i) {
             for (int k = 1; k <= sh.ratingRoleCount(); ++k) {
@@ -148,7 +160,7 @@ private:
             const double t = number(r, target);
             if (!isZero(owned[at]) && !isZero(t)) {
                 g.setText(r, ratio, fixedText(roundDecimals(t / owned[at], 3), 3));
-                const double w = importance[at] * number(r, ratio) * number(r, sales);
+                const double w = importance[at] * number(r, ratio) * salesPoint(r, sales);
                 g.setText(r, absW, fixedText(roundDecimals(w, 3), 1));
             } else {
                 g.setText(r, ratio, "1.000");
@@ -235,6 +247,7 @@ private:
     const DocumentShape& sh;
     const RecalcInput& m_input;
     RecalcOutcome m_outcome;
+    std::vector<int> m_unusableSales;  // rows whose refused sales point was kept
 };
 
 }  // namespace

@@ -15,14 +15,21 @@ struct Rejection {
     int row = 0;
     int column = 0;
     TextPair message;
+    // The cell got back the text it had before the edit; otherwise it keeps the refused text.
+    bool restored = false;
 };
 
 struct RecalcInput {
     // While the cursor stands on a competitor name cell the user may just have typed a name
     // there, so the names flow from the cells to the labels instead of the other way round.
     bool cursorOnNameCell = false;
-    // A refused cell gets back the text it had when the last edit began.
+    // The cell whose edit just ended and the text it had when that edit began: refused, it gets
+    // that text back. Any other refused cell keeps its text (a value read from a file stays as
+    // it was read, so that a save writes it back unchanged) and is only reported; a refused
+    // sales point kept that way counts as no sales point, and its row weighs nothing.
     std::string startingText;
+    int editedRow = -1;
+    int editedColumn = -1;
 };
 
 struct RecalcOutcome {

@@ -42,26 +42,6 @@ OrderedJson cellJson(const std::string& text) {
     return text;
 }
 
-RejectedCell rejectedCell(const DocumentShape& sh, int row, int column) {
-    int customer = 0, technical = 0, customerRole = 0, technicalRole = 0;
-    for (int i = 1; i <= sh.N(); ++i)
-        if (sh.customerRow(i) == row) customer = i;
-    for (int j = 1; j <= sh.M(); ++j)
-        if (sh.technicalColumn(j) == column) technical = j;
-    for (int k = 1; k <= sh.ratingRoleCount(); ++k) {
-        if (sh.ratingColumn(k) == column) customerRole = k;
-        if (sh.technicalRatingRow(k) == row) technicalRole = k;
-    }
-    if (customer && technical) return {"relationship", customer, technical, 0};
-    if (customer && column == DocumentShape::importanceColumn) return {"importance", customer, 0, 0};
-    if (customer && column == sh.salesPointColumn()) return {"salesPoint", customer, 0, 0};
-    if (customer && customerRole) return {"customerRating", customer, 0, customerRole};
-    if (technical && row == 0) return {"direction", 0, technical, 0};
-    if (technical && technicalRole) return {"technicalRating", 0, technical, technicalRole};
-    // A cell no check of the recalculation refuses names its grid position only.
-    return {};
-}
-
 OrderedJson rejectionJson(const DocumentShape& shape, const RecalcOutcome& outcome,
                           bool isEnglish) {
     const std::optional<Rejection> r = reportedRejection(outcome);

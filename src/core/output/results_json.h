@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/calc/recalculation.h"
+#include "core/calc/refused_cell.h"
 #include "core/matrix/house_document.h"
 
 // The JSON values the command-line reports and the JSON export share. Only for code that links
@@ -28,18 +29,6 @@ std::optional<Rejection> reportedRejection(const RecalcOutcome& outcome);
 // A cell's text as JSON: null when empty, a number when the text is a plain decimal (as the
 // window shows it, so "5.0" is 5.0 and "3" is 3), otherwise the text itself.
 OrderedJson cellJson(const std::string& text);
-
-// Where a refused cell is, as requirement numbers: the region ("relationship", "importance",
-// "salesPoint", "customerRating", "direction", "technicalRating"), the customer and technical
-// requirement (1-based, 0 where the region has none) and the rated role of a rating (1-based in
-// the order of "ratedRoles"). Empty for a cell outside these regions.
-struct RejectedCell {
-    std::string region;
-    int customer = 0;
-    int technical = 0;
-    int role = 0;
-};
-RejectedCell rejectedCell(const DocumentShape& shape, int row, int column);
 
 // {"region", "customer", "technical", "role" (those that apply), "gridRow", "gridColumn",
 // "message"} of the reported refusal, or null. The grid position counts from 0, as the cursor

@@ -197,9 +197,13 @@ DeleteOutcome DocumentSession::deleteKey(int row, int column) {
     return outcome;
 }
 
-RecalcOutcome DocumentSession::recalculate() {
-    const RecalcOutcome outcome =
-        kuv::recalculate(m_document, {cursorOnNameCell(), m_undo.startingContent()});
+RecalcOutcome DocumentSession::recalculate(int editedRow, int editedColumn) {
+    RecalcInput input;
+    input.cursorOnNameCell = cursorOnNameCell();
+    input.startingText = m_undo.startingContent();
+    input.editedRow = editedRow;
+    input.editedColumn = editedColumn;
+    const RecalcOutcome outcome = kuv::recalculate(m_document, input);
     emit labelsChanged();  // names may have flowed between cells and labels
     emit recalculated(outcome.completed);
     return outcome;

@@ -120,8 +120,10 @@ public:
     // The Delete key on a cell, a change to save unless it had no effect; the caller finishes
     // what the outcome asks for.
     DeleteOutcome deleteKey(int row, int column);
-    // Validates and recalculates, with the cursor's name-cell state and the last starting text.
-    RecalcOutcome recalculate();
+    // Validates and recalculates, with the cursor's name-cell state. After the edit of a cell
+    // (`editedRow`, `editedColumn`) that cell, if refused, gets back its text from before the
+    // edit; every other refused cell keeps its text.
+    RecalcOutcome recalculate(int editedRow = -1, int editedColumn = -1);
     MarkedSides markExtremes(MarkOrder order, Color themeTextColor);
     void clearMarks(Color themeTextColor);
 

@@ -46,6 +46,8 @@ CellEditController::CellEditController(const Parts& parts, QObject* parent)
     connect(view, &MatrixView::rightReleased, this,
             [this] { m_parts.session.resetNameLabelColors(); });
     connect(view, &MatrixView::focusLost, this, [this] { m_parts.markLines.hideAll(); });
+    connect(&parts.calculation, &CalculationCommands::refusedCell, view,
+            &MatrixView::returnToCell);
 }
 
 void CellEditController::cursorMoved(int row, int column) {
@@ -92,7 +94,7 @@ void CellEditController::finishEdit(int row, int column) {
     // A name typed into a header cell is the requirement's name: its label shows and saves it.
     if (row == 1) session.takeNamesFromHeaderCells();
     m_parts.calculation.clearMarks();
-    m_parts.calculation.recalculate();
+    m_parts.calculation.recalculateAfterEdit(row, column);
     status.timingReport(texts::timeCalculation);
     status.hideBusy();
     // The colours under the cursor may have changed.

@@ -1,6 +1,7 @@
 #include "gui/matrix/matrix_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -193,7 +194,8 @@ void MatrixView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
                         hint == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(editor, moveOn ? QAbstractItemDelegate::NoHint : hint);
     if (row >= 0) emit editEnded(row, column);
-    if (!moveOn || !isEnabled()) return;
+    // A refused value keeps the cursor on its cell.
+    if (!moveOn || !isEnabled() || m_returnTo.isValid()) return;
     const QModelIndex next =
         moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
                    Qt::NoModifier);
@@ -213,8 +215,34 @@ void MatrixView::commitPendingEdit() {
     if (m_editRow < 0) return;
     QWidget* editor = indexWidget(model()->index(m_editRow, m_editColumn));
     if (!editor) return;
+    m_commandCommit = true;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    m_commandCommit = false;
+}
+
+void MatrixView::returnToCell(int row, int column, bool retype) {
+    const bool queued = m_returnTo.isValid();
+    m_returnTo = model()->index(row, column);
+    m_returnRetypes = retype && !m_commandCommit;
+    // Inside the change of the current cell (a click elsewhere ended the edit) the cursor cannot
+    // be moved yet.
+    if (!queued) QMetaObject::invokeMethod(this, &MatrixView::applyReturn, Qt::QueuedConnection);
+}
+
+void MatrixView::applyReturn() {
+    const QPersistentModelIndex target = std::exchange(m_returnTo, QPersistentModelIndex());
+    // Gone with the document it belonged to, or the window is closing.
+    if (!target.isValid() || !isVisible()) return;
+    if (isEditing()) {
+        if (m_editRow == target.row() && m_editColumn == target.column()) return;
+        commitPendingEdit();
+    }
+    setCurrentIndex(target);
+    if (m_returnRetypes && isEnabled() && (model()->flags(target) & Qt::ItemIsEditable)) {
+        setFocus(Qt::OtherFocusReason);
+        edit(target);
+    }
 }
 
 void MatrixView::reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 namespace kuv {
@@ -35,6 +36,10 @@ public:
     void commitPendingEdit();
     bool isEditing() const { return m_editRow >= 0; }
     void setCursorCell(int row, int column);
+    // After a refused value: the cursor goes back to the refused cell once the event that ended
+    // the edit is over, instead of moving on, and with `retype` its editor opens again. An edit
+    // ended by a command only gets the cursor back: the command goes on with the document.
+    void returnToCell(int row, int column, bool retype);
     // A reset closes any editor without ending its edit: nothing is being edited afterwards.
     void reset() override;
 
@@ -67,9 +72,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void applyReturn();
+
     MatrixGridModel* m_model;
     int m_editRow = -1;
     int m_editColumn = -1;
+    bool m_commandCommit = false;  // a command is ending the edit
+    QPersistentModelIndex m_returnTo;
+    bool m_returnRetypes = false;
 };
 
 }  // namespace kuv

@@ -39,6 +39,8 @@ void OperationStatus::hideBusy() {
 
 bool OperationStatus::isBusy() const { return m_status.isBusy(); }
 
+std::int64_t OperationStatus::tick() const { return m_clock.tickMs(); }
+
 void OperationStatus::startTiming() { m_timingStart = m_clock.tickMs(); }
 
 void OperationStatus::timingReport(const TextPair& prefix) {

@@ -33,8 +33,17 @@ public:
     void startTiming();
     void startTimingAt(std::int64_t tickMs) { m_timingStart = tickMs; }
     void timingReport(const TextPair& prefix);
+    // Runs `wait` (a message the user reads) without counting its time in the operation's.
+    template <typename Wait>
+    void untimed(Wait&& wait) {
+        const std::int64_t before = tick();
+        wait();
+        m_timingStart += tick() - before;
+    }
 
 private:
+    std::int64_t tick() const;
+
     QWidget& m_window;
     StatusArea& m_status;
     const Clock& m_clock;

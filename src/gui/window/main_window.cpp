@@ -185,7 +185,7 @@ void MainWindow::createControllers() {
     const auto label = [this](int n) { return headerLabel(n); };
     QMenu* editMenu = menu(MenuCommand::EditMenu);
 
-    m_calculation = new CalculationCommands(session, m_presentation, m_dialogs, m_menus, this);
+    m_calculation = new CalculationCommands(session, m_presentation, m_dialogs, *m_status, m_menus, this);
     m_undoCommands = new UndoCommands(session, *m_calculation, m_menus, m_toolbarRow->undoAction(),
                                       m_toolbarRow->redoAction(), this);
     m_cellEditor = new CellEditController({session, *m_view, m_presentation, *m_status,

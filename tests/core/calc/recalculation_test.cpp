@@ -124,9 +124,13 @@ void expectSummary(const DocumentSummary& actual, const DocumentSummary& expecte
     }
 }
 
-RecalcOutcome recalculateAfterEdit(HouseDocument& doc, const std::string& startingText = {}) {
+// Without a cell, a recalculation after no edit (a document read, an undo).
+RecalcOutcome recalculateAfterEdit(HouseDocument& doc, const std::string& startingText = {},
+                                   int row = -1, int column = -1) {
     RecalcInput input;
     input.startingText = startingText;
+    input.editedRow = row;
+    input.editedColumn = column;
     return recalculate(doc, input);
 }
 
@@ -378,7 +382,8 @@ TEST(Validation, AcceptsAndRefusesPerRegion) {
         SCOPED_TRACE(std::string(c.region.name) + " \"" + c.typed + "\"");
         HouseDocument doc = emptyDocument(kSmall);
         doc.grid.setText(c.region.row, c.region.column, c.typed);
-        const RecalcOutcome outcome = recalculateAfterEdit(doc, c.region.startingText);
+        const RecalcOutcome outcome =
+            recalculateAfterEdit(doc, c.region.startingText, c.region.row, c.region.column);
         const std::string& text = doc.grid.text(c.region.row, c.region.column);
         if (c.kept) {
             EXPECT_TRUE(outcome.completed);
@@ -421,7 +426,7 @@ TEST(Validation, RefusalKeepsTheResultsOfTheLastCompletePass) {
         // ...and the refused value.
         doc.grid.setText(c.row, c.column, c.typed);
 
-        const RecalcOutcome outcome = recalculateAfterEdit(doc, c.startingText);
+        const RecalcOutcome outcome = recalculateAfterEdit(doc, c.startingText, c.row, c.column);
         EXPECT_FALSE(outcome.completed);
         EXPECT_EQ(doc.grid.text(c.row, c.column), c.startingText);
         EXPECT_EQ(resultsOf(doc), kReferenceResults);
@@ -432,7 +437,7 @@ TEST(Validation, RefusalKeepsTheResultsOfTheLastCompletePass) {
 TEST(Validation, RefusedSalesPointIsRestoredAndThePassGoesOn) {
     HouseDocument doc = referenceDocument();
     doc.grid.setText(7, kSales, "2");
-    const RecalcOutcome outcome = recalculateAfterEdit(doc, "1.5");
+    const RecalcOutcome outcome = recalculateAfterEdit(doc, "1.5", 7, kSales);
 
     EXPECT_TRUE(outcome.completed);
     ASSERT_EQ(outcome.rejections.size(), 1u);
@@ -442,6 +447,53 @@ TEST(Validation, RefusedSalesPointIsRestoredAndThePassGoesOn) {
     const Results r = resultsOf(doc);
     EXPECT_EQ(r.absolute, (std::vector<std::string>{"10.0", "6.0", "0.0"}));
     EXPECT_EQ(r.relative, (std::vector<std::string>{"0.625", "0.375", "0.000"}));
+}
+
+// A document read with a value the editor refuses (or one refused earlier) is edited elsewhere:
+// the refused cell keeps its own text, whatever the edited cell held, so that a save writes back
+// what was read. Only the edited cell gets its text from before the edit.
+TEST(Validation, OnlyTheEditedCellGetsItsTextBack) {
+    struct Case {
+        const char* name;
+        int refusedRow, refusedColumn;
+        const char* refusedText;
+        int editedRow, editedColumn;
+        const char* typed;
+        const char* startingText;
+    };
+    const std::vector<Case> cases = {
+        {"sales point read as 1.20, importance edited", 7, kSales, "1.20", 8, kImportance, "4",
+         "1.5"},
+        {"importance read as 11, rating edited", 8, kImportance, "11", 7, 33, "4", "2"},
+        {"sales point read as 1.20, no edit", 7, kSales, "1.20", -1, -1, "", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HouseDocument doc = referenceDocument();
+        doc.grid.setText(c.refusedRow, c.refusedColumn, c.refusedText);
+        if (c.editedRow >= 0) doc.grid.setText(c.editedRow, c.editedColumn, c.typed);
+        const RecalcOutcome outcome =
+            recalculateAfterEdit(doc, c.startingText, c.editedRow, c.editedColumn);
+        EXPECT_EQ(doc.grid.text(c.refusedRow, c.refusedColumn), c.refusedText);
+        ASSERT_EQ(outcome.rejections.size(), 1u);
+        EXPECT_EQ(outcome.rejections[0].row, c.refusedRow);
+        EXPECT_FALSE(outcome.rejections[0].restored);
+        // Twice the same: the kept value is refused again, and nothing else moves.
+        const HouseDocument once = doc;
+        recalculateAfterEdit(doc, "9", c.editedRow, c.editedColumn);
+        for (int r = 0; r < doc.grid.rowCount(); ++r)
+            for (int col = 0; col < doc.grid.columnCount(); ++col)
+                ASSERT_EQ(doc.grid.text(r, col), once.grid.text(r, col)) << r << "/" << col;
+    }
+
+    // A kept sales point counts as none: its row weighs nothing, the others are weighed as usual.
+    HouseDocument doc = referenceDocument();
+    doc.grid.setText(7, kSales, "1.20");
+    EXPECT_TRUE(recalculateAfterEdit(doc).completed);
+    const Results r = resultsOf(doc);
+    EXPECT_EQ(r.absolute, (std::vector<std::string>{"0.0", "6.0", "0.0"}));
+    EXPECT_EQ(r.relative, (std::vector<std::string>{"0.000", "1.000", "0.000"}));
+    EXPECT_EQ(r.techAbsolute, kReferenceResults.techAbsolute);
 }
 
 TEST(Validation, ReportsTheFirstRefusalInPassOrder) {
@@ -455,7 +507,7 @@ TEST(Validation, ReportsTheFirstRefusalInPassOrder) {
     struct Case {
         const char* name;
         std::vector<Edit> edits;
-        std::vector<Cell> reported;  // in order; these get the starting text back
+        std::vector<Cell> reported;  // in order; none was edited, so each keeps its text
         bool completed;
     };
     const std::vector<Case> cases = {
@@ -494,13 +546,9 @@ TEST(Validation, ReportsTheFirstRefusalInPassOrder) {
             EXPECT_EQ(outcome.rejections[n].row, c.reported[n].row);
             EXPECT_EQ(outcome.rejections[n].column, c.reported[n].column);
         }
-        for (const Edit& e : c.edits) {
-            bool reported = false;
-            for (const Cell& r : c.reported)
-                reported = reported || (r.row == e.row && r.column == e.column);
-            EXPECT_EQ(doc.grid.text(e.row, e.column), reported ? "" : e.text)
+        for (const Edit& e : c.edits)
+            EXPECT_EQ(doc.grid.text(e.row, e.column), e.text)
                 << "cell (" << e.row << "," << e.column << ")";
-        }
     }
 }
 
@@ -545,7 +593,7 @@ TEST(Validation, CompetitorNamesFlowBetweenLabelsAndNameCells) {
         };
 
         HouseDocument labelsWin = prepared();
-        recalculate(labelsWin, RecalcInput{false, ""});
+        recalculate(labelsWin, RecalcInput{false, "", -1, -1});
         for (int k = 1; k <= named; ++k)
             EXPECT_EQ(labelsWin.grid.text(N + 8 + k, 0), "Label " + std::to_string(k));
         EXPECT_EQ(labelsWin.grid.text(designTargetRow, 0), "改进目标");

@@ -167,7 +167,9 @@ TEST_F(CellEditingTest, KeyboardFocusComesBackToTheGridAfterARefusal) {
     view()->setFocus();
     typeInto(kFirstCustomer, kFirstTechnical, "2");
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(QApplication::focusWidget(), view());
+    // Into the refused cell's editor, open again for retyping.
+    ASSERT_TRUE(view()->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), view()->indexWidget(view()->currentIndex()));
     typeInto(kFirstCustomer, kFirstTechnical, "9");
     EXPECT_EQ(QApplication::focusWidget(), view());
 }

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include "core/presentation/color.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/header_label.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 
@@ -157,22 +159,98 @@ TEST_F(EditEndingTest, TabOpensTheNextCellWhoseEditIsProcessedToo) {
     EXPECT_EQ(grid().text(kRow, kImportance), "7.0");  // the earlier cell is left alone
 }
 
-TEST_F(EditEndingTest, RefusedValueEndedByTabOrClickIsExplainedAndRestored) {
-    for (const bool byTab : {true, false}) {
-        SCOPED_TRACE(byTab ? "Tab" : "click");
+// After the message the user is back where the refused value was typed, its editor open, so
+// that the next keys retype it; the cursor does not move on as Tab or a click would have moved it.
+TEST_F(EditEndingTest, RefusedValueIsExplainedRestoredAndOpenForRetyping) {
+    const std::pair<const char*, std::function<void(QLineEdit*)>> endings[] = {
+        {"Tab", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }},
+        {"Return", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }},
+        {"click", [this](QLineEdit*) { clickCell(kRow + 2, kImportance); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
         dialogs.asked.clear();
         QLineEdit* editor = openEditor(kRow, kFirstTechnical, "7");
         ASSERT_NE(editor, nullptr);
-        if (byTab)
-            QTest::keyClick(editor, Qt::Key_Tab);
-        else
-            clickCell(kRow + 2, kImportance);
+        end(editor);
         settle();
         ASSERT_EQ(dialogs.asked.size(), 1u);
         EXPECT_EQ(dialogs.asked[0].text, "请输入数字： ‘1‘，’3‘或’9'");
         EXPECT_EQ(grid().text(kRow, kFirstTechnical), "");
-        if (view()->isEditing()) view()->commitPendingEdit();
+
+        EXPECT_EQ(view()->currentIndex(), view()->model()->index(kRow, kFirstTechnical));
+        ASSERT_TRUE(view()->isEditing());
+        auto* again = qobject_cast<QLineEdit*>(view()->indexWidget(view()->currentIndex()));
+        ASSERT_NE(again, nullptr);
+        QTest::keyClicks(again, "9");
+        QTest::keyClick(again, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(grid().text(kRow, kFirstTechnical), "9");
+        EXPECT_EQ(grid().background(kRow, kFirstTechnical), colors::strongScore);
+        session.deleteKey(kRow, kFirstTechnical);
     }
+}
+
+// A command that ends the edit goes on with the restored value; the cursor waits on the cell.
+TEST_F(EditEndingTest, RefusedValueEndedByACommandLeavesTheEditorClosed) {
+    const std::string path = tempPath("refused.kuv");
+    dialogs.files = {path};
+    openEditor(kRow, kFirstTechnical, "7");
+    item(MenuCommand::Save)->trigger();
+    settle();
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(kRow, kFirstTechnical));
+    EXPECT_FALSE(view()->isEditing());
+    HouseDocument read;
+    read.unitWidth = 18;
+    ASSERT_TRUE(loadDocumentFile(read, path, {}, {}).ok());
+    EXPECT_EQ(read.grid.text(kRow, kFirstTechnical), "");
+}
+
+// The time a refusal's message stays open is the user's, not the calculation's.
+TEST_F(EditEndingTest, TimingLeavesOutTheMessage) {
+    dialogs.whileAsked = [this] { clock.advance(13000); };
+    typeInto(kRow, kFirstTechnical, "7");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    // The stepping clock moves 1250 ms at each reading: two around the message, two for the work.
+    EXPECT_EQ(window->statusArea()->field(1), QStringLiteral("耗时（计算）：2.5秒"));
+}
+
+// A value the editor refuses, read from a file, is the file's until the user changes it: an edit
+// of another cell, its recalculation and a save leave it as read, and the message names it.
+TEST_F(EditEndingTest, RefusedValueReadFromAFileStaysAsRead) {
+    const std::string path = tempPath("refused.kuv");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[KUV6]\r\nQtyt=3\r\nQtyc=3\r\nQtyo=1\r\n[Kuvalan(KUV)]\r\n"
+               "C1=Easy\r\nCI1=5\r\nCS1=3\r\nCT1=4\r\nSP1=1.20\r\nC1T1=9\r\n"
+               "C2=Quiet\r\nCI2=2\r\nCS2=2\r\nCT2=4\r\nSP2=1.5\r\nC2T2=3\r\n");
+    file.close();
+    ASSERT_TRUE(window->documentCommands().openPath(path));
+    settle();
+    const DocumentShape& sh = session.shape();
+    const int first = sh.customerRow(1), second = sh.customerRow(2);
+    const int sales = sh.salesPointColumn(), importance = DocumentShape::importanceColumn;
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "客户需求 1，销售点：请输入数字：‘1’, ‘1.2’或‘1.5’");
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(first, sales));
+    EXPECT_EQ(grid().text(first, sales), "1.20");
+    EXPECT_EQ(grid().text(first, sh.absoluteWeightColumn()), "0.0");  // a refused sales point weighs nothing
+
+    dialogs.asked.clear();
+    typeInto(second, importance, "4");
+    EXPECT_EQ(grid().text(second, importance), "4.0");
+    EXPECT_EQ(grid().text(first, sales), "1.20");
+    EXPECT_EQ(grid().text(second, sh.absoluteWeightColumn()), "12.0");  // 4 × 2 × 1.5
+    ASSERT_EQ(dialogs.asked.size(), 1u);  // still refused, still named
+    if (view()->isEditing()) view()->commitPendingEdit();
+
+    dialogs.answers = {MessageAnswer::Ok};
+    item(MenuCommand::Save)->trigger();
+    settle();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("SP1=1.20\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("CI2=4.0\r\n"));
 }
 
 TEST_F(EditEndingTest, CompetitorNameReachesItsLabelHoweverTheEditEnds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "core/platform/clock.h"
@@ -13,6 +14,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     MessageAnswer message(const MessageRequest& request) override {
         asked.push_back(request);
+        if (whileAsked) whileAsked();
         if (answers.empty()) return MessageAnswer::Cancel;
         const MessageAnswer answer = answers.front();
         answers.pop_front();
@@ -35,6 +37,7 @@ public:
     }
 
     std::deque<MessageAnswer> answers;
+    std::function<void()> whileAsked;  // the user reading the message, for instance
     std::deque<std::optional<std::string>> typed;  // answers of the input boxes
     std::vector<InputRequest> inputs;
     std::vector<MessageRequest> asked;
@@ -56,6 +59,7 @@ class SteppingClock : public Clock {
 public:
     explicit SteppingClock(std::int64_t stepMs = 0) : m_step(stepMs) {}
     std::int64_t tickMs() const override { return m_now += m_step; }
+    void advance(std::int64_t ms) { m_now += ms; }
     LocalTime now() const override { return time; }
 
     LocalTime time{2021, 12, 5, 8, 3, 9};
