@@ -286,6 +286,15 @@ bool fileExists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{static_cast<unsigned long long>(st.st_dev),
+                     static_cast<unsigned long long>(st.st_ino),
+                     static_cast<unsigned long long>(st.st_size), st.st_mtim.tv_sec,
+                     st.st_mtim.tv_nsec};
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& bytes, FileFailure* failure) {
     const std::optional<std::string> resolved = resolvedTarget(path);
     if (!resolved) {

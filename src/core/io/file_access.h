@@ -41,6 +41,16 @@ std::optional<std::string> readStreamBytes(int fd, FileFailure* failure = nullpt
 
 bool fileExists(const std::string& path);
 
+// What tells one version of a file from another: which file it is, its size and when it was
+// last written, to the nanosecond.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at `path`, links followed; nullopt when there is none.
+std::optional<FileStamp> fileStamp(const std::string& path);
+
 // Writes all of `bytes` to an open descriptor, going on after interruptions; false (errno set)
 // when the system refuses.
 bool writeAll(int fd, std::string_view bytes);

@@ -233,6 +233,18 @@ inline constexpr TextPair lastSaveManual{"最近保存（手动）：", "Last ti
 inline constexpr TextPair lastSaveAutosave{"最近保存（自动）：", "Last time (Autosave): "};
 inline constexpr TextPair saveFailed{"文件未能保存：", "The file could not be saved: "};
 inline constexpr TextPair openFailed{"文件未能打开：", "The file could not be opened: "};
+// Before a save replaces a file someone else wrote since: the file's name follows the first part.
+inline constexpr TextPair changedOnDisk{"此文件在打开或上次保存之后已被其他程序或窗口修改：",
+                                        "This file was changed by another program or window "
+                                        "since it was opened or last saved: "};
+inline constexpr TextPair changedOnDiskChoice{
+    "\r\n\r\n是：用本文档覆盖它\r\n否：另存为其他文件\r\n取消：不保存",
+    "\r\n\r\nYes: replace it with this document\r\nNo: save under another name\r\n"
+    "Cancel: do not save"};
+inline constexpr TextPair autosaveSkippedChanged{
+    "未自动保存：文件已被其他程序或窗口修改，请手动保存",
+    "Not autosaved: the file was changed by another program or window; save to decide"};
+inline constexpr TextPair autosaveFailed{"自动保存失败：", "Autosave failed: "};
 inline constexpr TextPair shapeRefused{
     "文件中的表格大小无效（客户需求 3-15，技术需求 3-20，竞争对手 1-2），文件未打开：",
     "The table size in the file is invalid (customer requirements 3-15, technical "

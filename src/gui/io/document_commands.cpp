@@ -25,6 +25,9 @@ DocumentCommands::DocumentCommands(const Parts& parts, MenuActions& menus, QActi
     menus.connectCommand(toolbarOpen, this, [this] { open(); });
     menus.connectCommand(toolbarSave, this, [this] { save(); });
     connect(&m_autosave, &QTimer::timeout, this, &DocumentCommands::autosave);
+    // Queued: the end of the edit is processed first, and Tab has opened the next editor.
+    connect(&parts.session, &DocumentSession::editClosed, this, &DocumentCommands::editClosed,
+            Qt::QueuedConnection);
 }
 
 const std::string& DocumentCommands::documentPath() const {
@@ -83,6 +86,8 @@ bool DocumentCommands::save() {
     m_parts.session.commitPendingEdit();
     const std::string path = m_parts.session.documentPath();
     if (path.empty()) return saveAs();
+    bool saveAsInstead = false;
+    if (!mayReplaceChangedFile(saveAsInstead)) return saveAsInstead && saveAs();
     m_parts.status.startTiming();
     if (!writeTo(path, false)) return false;
     m_parts.status.timingReport(texts::timeSaveFile);
@@ -101,10 +106,50 @@ bool DocumentCommands::saveAs() {
     return true;
 }
 
+bool DocumentCommands::mayReplaceChangedFile(bool& saveAsInstead) {
+    DocumentSession& session = m_parts.session;
+    if (!session.fileChangedOnDisk()) return true;
+    const bool en = m_parts.presentation.isEnglish();
+    const std::string question = std::string(texts::changedOnDisk.pick(en)) +
+                                 session.documentPath() +
+                                 std::string(texts::changedOnDiskChoice.pick(en));
+    switch (m_parts.dialogs.ask(question, texts::captionWarning, MessageButtons::YesNoCancel,
+                                MessageIcon::Warning)) {
+        case MessageAnswer::Yes: return true;
+        case MessageAnswer::No: saveAsInstead = true; return false;
+        default: return false;
+    }
+}
+
 void DocumentCommands::autosave() {
     // A tick that comes while a dialog waits for the user (the previous tick's save dialog, a
     // message) would stack a second dialog on the first: that tick is skipped.
     if (m_autosaving || QApplication::activeModalWidget()) return;
+    // A tick never ends or disturbs what is being typed: it waits for the end of the edit.
+    if (m_parts.session.isEditing()) {
+        m_tickWaiting = true;
+        return;
+    }
+    runAutosave();
+}
+
+void DocumentCommands::editClosed() {
+    if (!m_tickWaiting) return;
+    if (!isAutosaveRunning()) {
+        m_tickWaiting = false;
+        return;
+    }
+    DocumentSession& session = m_parts.session;
+    // Tab has opened the next cell's editor: a document with a file is written as it stands,
+    // with every edit ended so far and the editor left alone; the save dialog of an untitled
+    // one would take the keyboard from it and waits on.
+    if (session.isEditing() && session.documentPath().empty()) return;
+    if (m_autosaving || QApplication::activeModalWidget()) return;
+    m_tickWaiting = false;
+    runAutosave();
+}
+
+void DocumentCommands::runAutosave() {
     m_autosaving = true;
     autosaveNow();
     m_autosaving = false;
@@ -112,14 +157,29 @@ void DocumentCommands::autosave() {
 
 void DocumentCommands::autosaveNow() {
     DocumentSession& session = m_parts.session;
-    session.commitPendingEdit();
-    if (!session.documentPath().empty()) {
-        // Every tick writes, modified or not.
-        writeTo(session.documentPath(), true);
+    OperationStatus& status = m_parts.status;
+    const bool en = m_parts.presentation.isEnglish();
+    const std::string path = session.documentPath();
+    if (!path.empty()) {
+        // Someone else's work in the file is not replaced without the user's word.
+        if (session.fileChangedOnDisk()) {
+            status.note(std::string(texts::autosaveSkippedChanged.pick(en)));
+            return;
+        }
+        // Every tick writes, modified or not. A message box would end an edit that Tab has
+        // opened: a failure then goes to the status bar.
+        if (!session.isEditing()) {
+            writeTo(path, true);
+            return;
+        }
+        const FileResult result = session.save(path, true, m_parts.clock.now());
+        if (!result.ok())
+            status.note(std::string(texts::autosaveFailed.pick(en)) +
+                        fileFailureReason(result, en));
         return;
     }
-    const auto path = m_parts.dialogs.saveFileName();
-    if (!path || !writeTo(*path, true)) return;  // cancelled: the dialog comes back next tick
+    const auto chosen = m_parts.dialogs.saveFileName();
+    if (!chosen || !writeTo(*chosen, true)) return;  // cancelled: the dialog comes back next tick
     m_parts.dialogs.information(texts::savedSuccessfully);
 }
 

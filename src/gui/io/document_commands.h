@@ -59,13 +59,20 @@ public:
     int autosavePeriodMs() const { return m_autosave.interval(); }
 
 private:
+    // The edit that held back a tick has ended.
+    void editClosed();
+    void runAutosave();
     void autosaveNow();
+    // Before Save replaces a file someone else wrote since: whether to go on (true), save under
+    // another name instead (`saveAsInstead`) or not save at all.
+    bool mayReplaceChangedFile(bool& saveAsInstead);
     // Writes to `path`; on failure explains why and returns false.
     bool writeTo(const std::string& path, bool automatic);
 
     Parts m_parts;
     QTimer m_autosave;
     bool m_autosaving = false;
+    bool m_tickWaiting = false;  // a tick came while a cell was being edited
 };
 
 }  // namespace kuv

@@ -65,8 +65,16 @@ void DocumentSession::clearLastSave() {
     emit lastSaveChanged();
 }
 
+bool DocumentSession::fileChangedOnDisk() const {
+    if (m_documentPath.empty() || !m_diskStamp) return false;
+    // A file removed since is no one's work: saving puts it back.
+    const std::optional<FileStamp> now = fileStamp(m_documentPath);
+    return now && *now != *m_diskStamp;
+}
+
 void DocumentSession::replaced(const std::string& path) {
     emit leaving();
+    m_diskStamp.reset();
     m_documentPath = path;
     m_openedPath = path;
     emit pathChanged();
@@ -125,10 +133,13 @@ void DocumentSession::layoutInputs(const DocumentInputs& inputs, const ScreenMet
 
 FileResult DocumentSession::open(const std::string& path, const ScreenMetrics& metrics,
                                  const LayoutContext& context, bool keepLastSave) {
+    // Taken before reading: a change in between is then taken for a later one, never missed.
+    const std::optional<FileStamp> stamp = fileStamp(path);
     const FileResult result = loadDocumentFile(m_document, path, metrics, context);
     if (!result.ok()) return result;
     if (!keepLastSave) clearLastSave();
     replaced(path);
+    m_diskStamp = stamp;
     return result;
 }
 
@@ -142,6 +153,7 @@ void DocumentSession::fillExample(RandomSource& random, bool isEnglish) {
 FileResult DocumentSession::save(const std::string& path, bool automatic, const LocalTime& at) {
     const FileResult result = saveDocumentFile(m_document, path);
     if (!result.ok()) return result;
+    m_diskStamp = fileStamp(path);
     if (path != m_documentPath) {
         m_documentPath = path;
         emit pathChanged();

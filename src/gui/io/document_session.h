@@ -10,6 +10,7 @@
 #include "core/calc/extreme_marking.h"
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
+#include "core/io/file_access.h"
 #include "core/matrix/cell_editing.h"
 #include "core/matrix/house_document.h"
 #include "core/matrix/matrix_layout.h"
@@ -49,6 +50,9 @@ public:
     // Modified while the document's revision differs from the one last saved or replaced.
     bool isModified() const { return m_revision != m_savedRevision; }
     const std::optional<LastSave>& lastSave() const { return m_lastSave; }
+    // The document's file was written by someone else (another program, another copy of this
+    // one) since it was read or last saved here: a save would replace their work.
+    bool fileChangedOnDisk() const;
 
     // ---- the edit in progress
     // The grid view registers how an open cell editor is committed; every command that reads,
@@ -56,6 +60,11 @@ public:
     // just typed is processed like any other ended edit before the command sees the document.
     void setEditCommitter(std::function<void()> committer) { m_committer = std::move(committer); }
     void commitPendingEdit();
+    // Whether a cell's editor is open: the grid view tells (`editing`).
+    void setEditQuery(std::function<bool()> editing) { m_editing = std::move(editing); }
+    bool isEditing() const { return m_editing && m_editing(); }
+    // The cell's editor closed, however its edit ended, and the end was processed.
+    void noteEditClosed() { emit editClosed(); }
     // The text the cell had when its edit began (or Delete was about to clear it).
     const std::string& startingText() const { return m_undo.startingContent(); }
 
@@ -184,6 +193,7 @@ signals:
     void leaving();           // about to be replaced, or the program ends; the path is the old one
     void documentReplaced();  // a new or opened document
     void cursorMoved(int row, int column);
+    void editClosed();
     void modifiedChanged(bool modified);
     void pathChanged();
     void lastSaveChanged();
@@ -212,6 +222,8 @@ private:
     std::uint64_t m_savedRevision = 0;
     std::optional<LastSave> m_lastSave;
     std::function<void()> m_committer;
+    std::function<bool()> m_editing;
+    std::optional<FileStamp> m_diskStamp;  // the document's file as last read or written here
     bool m_committing = false;
     std::array<bool, 2> m_cornerEdited{};  // technical, customer
 };

@@ -79,8 +79,9 @@ void CellEditController::showHint() {
 void CellEditController::editBegan(int row, int column) { m_parts.session.beginEdit(row, column); }
 
 void CellEditController::editEnded(int row, int column) {
-    if (m_parts.session.grid().text(row, column) == m_parts.session.startingText()) return;
-    finishEdit(row, column);
+    if (m_parts.session.grid().text(row, column) != m_parts.session.startingText())
+        finishEdit(row, column);
+    m_parts.session.noteEditClosed();
 }
 
 void CellEditController::finishEdit(int row, int column) {

@@ -41,6 +41,8 @@ bool OperationStatus::isBusy() const { return m_status.isBusy(); }
 
 std::int64_t OperationStatus::tick() const { return m_clock.tickMs(); }
 
+void OperationStatus::note(const std::string& text) { m_status.setField(0, toQString(text)); }
+
 void OperationStatus::startTiming() { m_timingStart = m_clock.tickMs(); }
 
 void OperationStatus::timingReport(const TextPair& prefix) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 
 #include "core/presentation/text_pair.h"
 
@@ -33,6 +34,9 @@ public:
     void startTiming();
     void startTimingAt(std::int64_t tickMs) { m_timingStart = tickMs; }
     void timingReport(const TextPair& prefix);
+    // A note in the status bar's first field, for what happened without the user asking (an
+    // autosave that did not write).
+    void note(const std::string& text);
     // Runs `wait` (a message the user reads) without counting its time in the operation's.
     template <typename Wait>
     void untimed(Wait&& wait) {

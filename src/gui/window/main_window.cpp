@@ -130,6 +130,7 @@ QWidget* MainWindow::dialogOwner() const {
 MainWindow::~MainWindow() {
     // The session outlives the window: nothing may reach back into it.
     m_session.setEditCommitter({});
+    m_session.setEditQuery({});
     m_session.disconnect(this);
     // Widgets that lose the focus while they are destroyed still signal the controllers, which
     // work on the overlays and menus: the widgets go first, while all of that still exists, and
@@ -151,6 +152,7 @@ void MainWindow::createWidgets() {
     m_model = new MatrixGridModel(m_session, this);
     m_view = new MatrixView(m_model, m_canvas);
     m_session.setEditCommitter([this] { m_view->commitPendingEdit(); });
+    m_session.setEditQuery([this] { return m_view->isEditing(); });
     m_roof = new RoofCanvas(m_session.document(), m_canvas);
     m_corner = new CornerCanvas(m_canvas);
     for (int n = 1; n <= headerLabelCount; ++n)

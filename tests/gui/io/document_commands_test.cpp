@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/io/document_file.h"
 #include "core/io/file_access.h"
 #include "core/io/settings_file.h"
 #include "gui/shell/status_area.h"
@@ -286,6 +287,128 @@ TEST_F(DocumentCommandsTest, FreshSettingsHoldLanguageFontAndToday) {
     EXPECT_EQ(settings.value("Lan"), "CN");
     EXPECT_EQ(settings.value("Fonts"), "2");
     EXPECT_EQ(settings.value("Update"), "2021125");
+}
+
+// What a saved file holds in one cell, read back as the editor reads it.
+std::string savedText(const std::string& path, int row, int column) {
+    HouseDocument read;
+    read.unitWidth = 18;
+    EXPECT_TRUE(loadDocumentFile(read, path, {}, {}).ok());
+    return read.grid.text(row, column);
+}
+
+// A name typed key by key across a tick: the editor stays open with every key in it, the file
+// never gets half a name, and the whole name is saved as soon as the edit ends.
+TEST_F(DocumentCommandsTest, AnAutosaveTickNeverCutsWhatIsBeingTyped) {
+    const std::string path = savedDocument("typing.kuv");
+    commands().setAutosavePeriod(60000);
+    QLineEdit* editor = openEditor(7, 0, "");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "Doesnt kick back ");
+    commands().autosave();
+    settle();
+    QTest::keyClicks(editor, "on a slope");
+    ASSERT_TRUE(view()->isEditing());
+    EXPECT_EQ(editor->text(), QStringLiteral("Doesnt kick back on a slope"));
+    EXPECT_EQ(editor->cursorPosition(), editor->text().size());
+    EXPECT_EQ(savedText(path, 7, 0), "");
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(grid().text(7, 0), "Doesnt kick back on a slope");
+    EXPECT_EQ(savedText(path, 7, 0), "Doesnt kick back on a slope");
+    EXPECT_FALSE(session.isModified());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// Tab ends one edit and opens the next editor: the file gets the ended edit, the new editor is
+// left alone. An untitled document's save dialog waits until no editor is open.
+TEST_F(DocumentCommandsTest, AWaitingTickSavesWhenTheEditEndsWithoutTouchingTheNextEditor) {
+    const std::string path = savedDocument("tab.kuv");
+    commands().setAutosavePeriod(60000);
+    QLineEdit* editor = openEditor(7, 18, "6");
+    commands().autosave();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    settle();
+    ASSERT_TRUE(view()->isEditing());
+    EXPECT_EQ(savedText(path, 7, 18), "6.0");
+
+    dialogs.fileDialogs.clear();
+    session.layoutFilled(DocumentShape{15, 20, 0}, testing::kTestMetrics,
+                         {presentation.theme(), false, presentation.fontSize()},
+                         [](HouseDocument&) {});
+    settle();
+    editor = openEditor(7, 18, "5");
+    commands().autosave();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(dialogs.fileDialogs.empty()) << "a dialog while the next cell is being edited";
+    ASSERT_TRUE(view()->isEditing());
+    const std::string untitled = tempPath("untitled.kuv");
+    dialogs.files = {untitled};
+    QTest::keyClick(view()->indexWidget(view()->currentIndex()), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(savedText(untitled, 7, 18), "5.0");
+}
+
+// Another copy (or another program) wrote the file since it was read here: Save asks before it
+// replaces that work, and the autosave leaves it alone and says so.
+TEST_F(DocumentCommandsTest, AFileChangedOnDiskIsNotReplacedWithoutAsking) {
+    const std::string path = savedDocument("shared.kuv");
+    const auto otherCopySaves = [&](const char* importance) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        bytes.replace(QByteArray("CI1=4.0"), QByteArray("CI1=") + importance);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    otherCopySaves("9.0");
+    typeInto(8, 18, "2");
+
+    commands().setAutosavePeriod(60000);
+    commands().autosave();
+    EXPECT_EQ(savedText(path, 7, 18), "9.0");
+    EXPECT_EQ(window->statusArea()->field(0),
+              QStringLiteral("未自动保存：文件已被其他程序或窗口修改，请手动保存"));
+    EXPECT_TRUE(session.isModified());
+
+    const auto save = [&](MessageAnswer answer) {
+        dialogs.asked.clear();
+        dialogs.fileDialogs.clear();
+        dialogs.answers = {answer, MessageAnswer::Ok};
+        window->menuAction(MenuCommand::Save)->trigger();
+        ASSERT_FALSE(dialogs.asked.empty());
+        EXPECT_TRUE(QString::fromStdString(dialogs.asked[0].text)
+                        .startsWith(QStringLiteral("此文件在打开或上次保存之后已被其他程序或窗口修改：")));
+    };
+    save(MessageAnswer::Cancel);
+    EXPECT_EQ(savedText(path, 7, 18), "9.0");
+    EXPECT_TRUE(dialogs.fileDialogs.empty());
+
+    save(MessageAnswer::Yes);
+    EXPECT_EQ(savedText(path, 7, 18), "4.0");
+    EXPECT_EQ(savedText(path, 8, 18), "2.0");
+    EXPECT_FALSE(session.isModified());
+
+    otherCopySaves("7.0");
+    typeInto(8, 18, "3");
+    const std::string elsewhere = tempPath("elsewhere.kuv");
+    dialogs.files = {elsewhere};
+    save(MessageAnswer::No);
+    EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(savedText(path, 7, 18), "7.0");
+    EXPECT_EQ(savedText(elsewhere, 8, 18), "3.0");
+    EXPECT_EQ(session.documentPath(), elsewhere);
+
+    // Written by this window, the file is this window's again: no more questions.
+    dialogs.asked.clear();
+    dialogs.answers = {MessageAnswer::Ok};
+    window->menuAction(MenuCommand::Save)->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "保存成功！");
 }
 
 }  // namespace

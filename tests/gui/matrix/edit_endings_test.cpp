@@ -108,11 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(read.grid.text(kRow, kImportance), "7.0");
                },
                nullptr, true},
+        // A tick never ends an edit: it waits for the edit's end and then asks where.
         Ending{"Autosave",
-               [](auto& t, QLineEdit*) {
+               [](auto& t, QLineEdit* e) {
                    const std::string path = t.tempPath("autosaved.kuv");
                    t.dialogs.files = {path};  // untitled: the autosave asks where
+                   t.window->documentCommands().setAutosavePeriod(60000);
                    t.window->documentCommands().autosave();
+                   t.settle();
+                   EXPECT_TRUE(t.view()->isEditing());
+                   EXPECT_TRUE(t.dialogs.fileDialogs.empty());
+                   QTest::keyClick(e, Qt::Key_Return);
+                   t.settle();
+                   EXPECT_EQ(t.dialogs.fileDialogs.size(), 1u);
                    HouseDocument read;
                    read.unitWidth = 18;
                    ASSERT_TRUE(loadDocumentFile(read, path, {}, {}).ok());
