@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -284,6 +285,14 @@ bool isSameFile(const std::string& first, const std::string& second) {
 bool fileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0;
+}
+
+bool makeFolders(const std::string& folder, FileFailure* failure) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && std::filesystem::is_directory(folder, error)) return true;
+    setFailure(failure, error ? error.value() : ENOTDIR);
+    return false;
 }
 
 std::optional<FileStamp> fileStamp(const std::string& path) {

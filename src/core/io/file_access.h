@@ -40,6 +40,9 @@ std::optional<std::string> readStreamBytes(int fd, FileFailure* failure = nullpt
                                            std::size_t expected = 0);
 
 bool fileExists(const std::string& path);
+// Makes the folder and the folders above it that are missing; false with the reason when the
+// system refuses one, or a part of the path is no folder.
+bool makeFolders(const std::string& folder, FileFailure* failure = nullptr);
 
 // What tells one version of a file from another: which file it is, its size and when it was
 // last written, to the nanosecond.

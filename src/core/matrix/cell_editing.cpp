@@ -73,4 +73,14 @@ DeleteOutcome applyDeleteKey(HouseDocument& doc, int r, int c) {
     return outcome;
 }
 
+std::string cellTextAsKept(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.back())) text.pop_back();
+    std::size_t first = 0;
+    while (first < text.size() && blank(text[first])) ++first;
+    return text.substr(first);
+}
+
 }  // namespace kuv

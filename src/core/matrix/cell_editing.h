@@ -17,6 +17,10 @@ bool isCompetitorNameCell(const DocumentShape& shape, int row, int column);
 // nothing may be typed into it, wherever the cursor was put.
 bool isUnderFixedCaption(const DocumentShape& shape, int row, int column);
 
+// A typed or pasted text as a cell keeps it, which is what its file will hold and give back: a
+// blank for each line break, and no blanks or tabs at either end.
+std::string cellTextAsKept(std::string text);
+
 // The hint shown when the cursor enters a cell: the values the cell takes, or what it is for.
 std::optional<TextPair> cellHint(const DocumentShape& shape, int row, int column);
 

@@ -14,8 +14,13 @@ std::string snapshotSuccessText(int width, int height, const std::string& folder
     return text;
 }
 
-std::string snapshotFailureText(const FileFailure& failure, bool isEnglish) {
+std::string snapshotFailureText(const FileFailure& failure, const std::string& folder,
+                                bool isEnglish) {
     std::string text(texts::snapshotFailed.pick(isEnglish));
+    if (!folder.empty())
+        text.append(texts::snapshotFailedFolder.pick(isEnglish))
+            .append(folder)
+            .append(texts::snapshotClosing.pick(isEnglish));
     const std::string reason = failureReason(failure, isEnglish);
     if (!reason.empty()) text += std::string(texts::failureReason.pick(isEnglish)) + reason;
     return text;

@@ -10,7 +10,8 @@ namespace kuv {
 // the folder it was written to.
 std::string snapshotSuccessText(int width, int height, const std::string& folder, bool isEnglish);
 
-// "截图失败！" and, on a line of its own, why.
-std::string snapshotFailureText(const FileFailure& failure, bool isEnglish);
+// "截图失败！", the folder the picture was meant for and, on a line of its own, why.
+std::string snapshotFailureText(const FileFailure& failure, const std::string& folder,
+                                bool isEnglish);
 
 }  // namespace kuv

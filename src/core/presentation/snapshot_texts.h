@@ -10,6 +10,8 @@ inline constexpr TextPair snapshotSucceeded{"截图成功！ (", "Snapshotted su
 inline constexpr TextPair snapshotSavePath{")\r\n(保存路径 - ", ")\r\n(Save path - "};
 inline constexpr TextPair snapshotClosing{")", ")"};
 inline constexpr TextPair snapshotFailed{"截图失败！", "failed to snapshot!"};
+// The folder a failed picture was meant for, after the headline.
+inline constexpr TextPair snapshotFailedFolder{"\r\n(保存路径 - ", "\r\n(Save path - "};
 
 // Why a picture could not become a JPEG file.
 inline constexpr TextPair jpegSizeOutOfRange{"图像尺寸超出JPEG的范围（1-65500像素）",

@@ -46,6 +46,13 @@ std::string SnapshotCommand::run(Scope scope) {
     const QImage image = grabWindow();
     m_furniture.restore();
     repaintPending();
+    // The user's pictures folder may never have been made (a fresh account, a minimal desktop).
+    FileFailure madeFolder;
+    if (!makeFolders(m_parts.folder, &madeFolder)) {
+        m_parts.dialogs.error(
+            snapshotFailureText(madeFolder, m_parts.folder, m_parts.presentation.isEnglish()));
+        return {};
+    }
     const JpegWriteResult written = writeJpegFile(
         path, {image.constBits(), image.width(), image.height(), image.bytesPerLine()});
 
@@ -53,7 +60,7 @@ std::string SnapshotCommand::run(Scope scope) {
     const bool en = m_parts.presentation.isEnglish();
     const std::optional<JpegInfo> info = written.ok ? readJpegInfo(path) : std::nullopt;
     if (!info) {
-        m_parts.dialogs.error(snapshotFailureText(written.failure, en));
+        m_parts.dialogs.error(snapshotFailureText(written.failure, m_parts.folder, en));
         return {};
     }
     m_parts.dialogs.information(snapshotSuccessText(info->width, info->height, m_parts.folder, en));

@@ -36,7 +36,11 @@ TEST(SnapshotMessage, FailureSaysWhyInTheLanguageOfTheRefusal) {
         {{"", {}}, true, "failed to snapshot!"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(snapshotFailureText(c.failure, c.english), c.text) << c.failure.reason;
+        EXPECT_EQ(snapshotFailureText(c.failure, "", c.english), c.text) << c.failure.reason;
+    // The folder it was meant for comes before the reason.
+    EXPECT_EQ(snapshotFailureText({"Permission denied", {}}, "/home/ann/Pictures", true),
+              "failed to snapshot!\r\n(Save path - /home/ann/Pictures)\r\nReason: Permission "
+              "denied");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QToolTip>
 
+#include "core/io/document_file.h"
 #include "core/presentation/color.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/matrix/header_label.h"
@@ -76,6 +77,34 @@ TEST_F(CellEditingTest, EditEndedByMovingToAnotherCellStillCounts) {
     EXPECT_EQ(grid().text(kFirstCustomer, 18), "7.0");
     EXPECT_TRUE(session.isModified());
     EXPECT_TRUE(window->menuAction(MenuCommand::Undo)->isEnabled());
+}
+
+// A name pasted with line breaks (or blanks around it): the cell holds at once what its file
+// will hold, so that what the user sees is what is saved and read back.
+TEST_F(CellEditingTest, PastedLineBreaksBecomeWhatTheFileKeeps) {
+    const struct {
+        int row, column;
+        const char* pasted;
+        const char* kept;
+    } cases[] = {
+        {kFirstCustomer, 0, "Easy\nto carry", "Easy to carry"},
+        {kFirstCustomer + 1, 0, " Quiet\r\n", "Quiet"},
+        {kFirstCustomer + 2, 0, "Cheap\tto run\t", "Cheap\tto run"},
+        {1, kFirstTechnical, "Weight\nin kg", "Weight in kg"},
+        {kFirstCustomer, 18, " 5 ", "5.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        typeInto(c.row, c.column, QString::fromUtf8(c.pasted));
+        EXPECT_EQ(grid().text(c.row, c.column), c.kept);
+    }
+    const std::string path = tempPath("breaks.kuv");
+    ASSERT_TRUE(session.save(path, false, clock.now()).ok());
+    HouseDocument read;
+    read.unitWidth = 18;
+    ASSERT_TRUE(loadDocumentFile(read, path, {}, {}).ok());
+    for (const auto& c : cases)
+        EXPECT_EQ(read.grid.text(c.row, c.column), c.kept) << c.pasted;
 }
 
 TEST_F(CellEditingTest, UnchangedEditTriggersNothing) {

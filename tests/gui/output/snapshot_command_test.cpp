@@ -256,15 +256,27 @@ TEST_F(SnapshotCommandTest, TwoPicturesInOneSecondShareTheNameAndTheLaterStays) 
     EXPECT_EQ(pictures().size(), 2);
 }
 
-TEST_F(SnapshotCommandTest, AFolderThatIsGoneSaysWhyAndWritesNothing) {
-    snapshot->setFolder(shots + "/gone");
+// A pictures folder that was never made (a fresh account) is made; one that cannot be is named
+// with the reason, and nothing is written.
+TEST_F(SnapshotCommandTest, AMissingFolderIsMadeAndOneThatCannotBeIsNamed) {
+    const std::string missing = shots + "/Pictures/new";
+    snapshot->setFolder(missing);
+    take(MenuCommand::SnapshotKuv);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Information);
+    EXPECT_EQ(QDir(QString::fromStdString(missing)).entryList(QDir::Files).size(), 1);
+
+    dialogs.asked.clear();
+    QFile blocker(QString::fromStdString(shots + "/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    snapshot->setFolder(shots + "/file/under");
     take(MenuCommand::SnapshotKuv);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Error);
     EXPECT_EQ(dialogs.asked[0].caption, "信息：");
-    EXPECT_EQ(dialogs.asked[0].text, "截图失败！\r\n原因：文件或文件夹不存在");
-    EXPECT_TRUE(pictures().isEmpty());
-    EXPECT_FALSE(QDir(QString::fromStdString(shots + "/gone")).exists());
+    EXPECT_EQ(dialogs.asked[0].text, "截图失败！\r\n(保存路径 - " + shots +
+                                         "/file/under)\r\n原因：路径中的某一项不是文件夹");
 }
 
 }  // namespace
