@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "cli/example_document.h"
+#include "cli/option_checks.h"
 #include "cli/report_text.h"
 #include "core/calc/number_text.h"
 #include "core/calc/recalculation.h"
@@ -53,8 +54,8 @@ CLI::App* addDeployCommand(CLI::App& app, DeployOptions& options) {
     deploy
         ->add_option("--technicals", options.technicals,
                      "Technical requirements of the next House, 3 to 20 (default 20)")
-        ->check(CLI::Range(3, 20));
-    deploy->add_option("--lang", options.lang, "Language of messages and captions (default zh)")
+        ->check(wholeNumberFrom(3, 20));
+    deploy->add_option("--lang", options.lang, std::string("Language of messages and captions ") + languageDefault)
         ->check(CLI::IsMember({"zh", "en"}));
     deploy->footer(kDeployFooter);
     return deploy;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cli/environment_language.h"
+
 #include "core/calc/phase_deployment.h"
 #include "core/matrix/house_document.h"
 
@@ -15,7 +17,7 @@ struct DeployOptions {
     std::string file;
     std::string output;
     int technicals = defaultNextTechnicalCount;
-    std::string lang = "zh";
+    std::string lang = environmentLanguage();
     bool english() const { return lang == "en"; }
 };
 

@@ -33,7 +33,7 @@ constexpr const char* kExportFooter =
     "        competitors, your company and the target, in the order of \"ratedRoles\". A value\n"
     "        is a number where its cell holds one, null where the cell is empty, and the cell's\n"
     "        text otherwise.\n"
-    "Fixed texts and messages are Chinese unless --lang en is given. A value the recalculation\n"
+    "Fixed texts and messages follow --lang or the environment. A value the recalculation\n"
     "refuses is reported on standard error and exported as the editor then shows it. OUT is\n"
     "replaced as a whole or not at all; it is never FILE itself. FILE - reads the document\n"
     "from standard input, -o - writes to standard output.\n"
@@ -49,7 +49,7 @@ CLI::App* addExportCommand(CLI::App& app, ExportOptions& options) {
     command->add_option("--format", options.format, "csv, json or xlsx")
         ->check(CLI::IsMember({"csv", "json", "xlsx"}))
         ->required();
-    command->add_option("--lang", options.lang, "Language of captions and messages (default zh)")
+    command->add_option("--lang", options.lang, std::string("Language of captions and messages ") + languageDefault)
         ->check(CLI::IsMember({"zh", "en"}));
     command->add_option("FILE", options.file, "The document (.kuv)")->required();
     command->add_option("-o,--output", options.output, "The file to write")

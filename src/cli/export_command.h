@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/environment_language.h"
+
 #include "core/io/file_access.h"
 
 #include "core/calc/recalculation.h"
@@ -16,7 +18,7 @@ namespace kuv::cli {
 
 struct ExportOptions {
     std::string format;  // "csv", "json" or "xlsx"
-    std::string lang = "zh";
+    std::string lang = environmentLanguage();
     std::string file;
     std::string output;
     bool english() const { return lang == "en"; }

@@ -49,7 +49,7 @@ CLI::App* addImportCommand(CLI::App& app, ImportOptions& options) {
     command->add_option("-o,--output", options.output, "The document to write (.kuv)")
         ->type_name("OUT")
         ->required();
-    command->add_option("--lang", options.lang, "Language of messages and captions (default zh)")
+    command->add_option("--lang", options.lang, std::string("Language of messages and captions ") + languageDefault)
         ->check(CLI::IsMember({"zh", "en"}));
     command->footer(kImportFooter);
     return command;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cli/environment_language.h"
+
 namespace CLI {
 class App;
 }
@@ -12,7 +14,7 @@ struct ImportOptions {
     std::string format;  // "json" or "csv"
     std::string file;
     std::string output;
-    std::string lang = "zh";
+    std::string lang = environmentLanguage();
     bool english() const { return lang == "en"; }
 };
 

@@ -12,6 +12,8 @@
 #include "cli/example_document.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
+#include "cli/environment_language.h"
+#include "cli/option_checks.h"
 #include "cli/report_text.h"
 #include "cli/robustness_command.h"
 #include "cli/weigh_command.h"
@@ -31,14 +33,17 @@ constexpr const char* kProgramHelp =
     "their priorities are, deploys them to the next phase's House, and writes random examples. A\n"
     "document given as - is read from standard input.\n";
 constexpr const char* kProgramFooter =
-    "Run 'kuvalan-cli COMMAND --help' for what a command prints and its exit status.\n"
-    "A command line that cannot be understood exits with status 2.";
+    "Run 'kuvalan-cli help COMMAND' (or COMMAND --help) for what a command prints and its exit\n"
+    "status. Messages speak the language of LC_ALL, LC_MESSAGES or LANG (the first one set):\n"
+    "Chinese for zh, C, POSIX or none, English for any other, unless --lang says otherwise.\n"
+    "A command line that cannot be understood exits with status 2; a report that cannot be\n"
+    "written to standard output, with status 1.";
 
 constexpr const char* kCalcFooter =
     "Reads a Kuvalan document, checks every input as the editor does and recalculates the\n"
     "improvement ratios, weights, technical importances and both indexes. Prints the results as\n"
-    "the editor would show them: a readable table, or one JSON object with --json. Messages are\n"
-    "Chinese unless --lang en is given.\n"
+    "the editor would show them: a readable table, or one JSON object with --json. A refused\n"
+    "value is named on standard error by its grid position and its place.\n"
     "\n"
     "Exit status: 0 when every input was accepted, 1 when a value was refused (the results are\n"
     "null when the refusal ended the calculation), 2 when the file cannot be read or is refused.";
@@ -67,10 +72,9 @@ constexpr const char* kCheckFooter =
     "weak (1) ones, identical rows or columns of scores, named customer requirements without\n"
     "importance, and a negative correlation between two of the three most important technical\n"
     "requirements. Rows and columns nobody has filled in are left out. Prints one line per\n"
-    "finding, or with --json a list of {\"check\", \"row\" | \"column\" | \"pair\", \"message\"}\n"
-    "(customer numbers in \"row\", technical numbers in \"column\", two numbers of the kind the\n"
-    "check names in \"pair\"). Messages are Chinese unless --lang en is given. Refused values\n"
-    "are reported by 'calc', not here.\n"
+    "finding, or with --json a list of {\"check\", \"customer\" | \"technical\" | \"customers\" |\n"
+    "\"technicals\", \"message\"} (a requirement's number from 1, or a pair of them as two\n"
+    "numbers). Refused values are reported by 'calc', not here.\n"
     "\n"
     "Exit status: 0 when nothing was found, 1 when something was, 2 when the file cannot be read\n"
     "or is refused.";
@@ -79,21 +83,21 @@ constexpr const char* kExampleFooter =
     "Writes the editor's random example (Help > Example) of the given size into FILE, as the\n"
     "editor's Save writes it: every name a numbered label, every value drawn at random within\n"
     "its range, the weights computed. The same --seed gives the same file byte for byte; without\n"
-    "it the seed comes from the clock. Prints the seed used. Names and captions are Chinese\n"
-    "unless --lang en is given. An existing FILE is updated as Save updates it: keys the\n"
-    "document does not write (a memo) are kept.\n"
+    "it the seed comes from the clock. Prints the seed used (on standard error when FILE is -,\n"
+    "which writes the document to standard output). An existing FILE is updated as Save\n"
+    "updates it: keys the document does not write (a memo) are kept.\n"
     "\n"
     "Exit status: 0 when written, 1 when FILE cannot be written, 2 for a usage error.";
 
 struct CommonOptions {
     bool json = false;
-    std::string lang = "zh";
+    std::string lang = kuv::cli::environmentLanguage();
     bool english() const { return lang == "en"; }
 };
 
 void addCommonOptions(CLI::App& command, CommonOptions& options) {
     command.add_flag("--json", options.json, "Print one JSON object instead of a table");
-    command.add_option("--lang", options.lang, "Language of messages and captions (default zh)")
+    command.add_option("--lang", options.lang, std::string("Language of messages and captions ") + kuv::cli::languageDefault)
         ->check(CLI::IsMember({"zh", "en"}));
 }
 
@@ -140,7 +144,7 @@ int runCalc(const CommonOptions& options, const std::string& path) {
     const kuv::RecalcOutcome outcome = recalculateOpened(doc, en);
     const std::string report = options.json ? kuv::cli::calcReportJson(doc, outcome, en)
                                             : kuv::cli::calcReportTable(doc, outcome, en);
-    std::fputs(report.c_str(), stdout);
+    if (!kuv::cli::printReport(report, en)) return 1;
     return outcome.rejections.empty() ? 0 : 1;
 }
 
@@ -166,7 +170,7 @@ int runCompare(const CommonOptions& options, const std::string& currentPath,
         kuv::cli::compareDocuments(doc, outcome, other, *otherShape, en);
     const std::string report = options.json ? kuv::cli::compareReportJson(comparison, en)
                                             : kuv::cli::compareReportTable(comparison, en);
-    std::fputs(report.c_str(), stdout);
+    if (!kuv::cli::printReport(report, en)) return 1;
     return kuv::cli::compareExitStatus(comparison);
 }
 
@@ -178,7 +182,7 @@ int runCheck(const CommonOptions& options, const std::string& path) {
     const std::vector<kuv::QuickFinding> findings = kuv::runQuickChecks(doc);
     const std::string report = options.json ? kuv::cli::checkReportJson(findings, en)
                                             : kuv::cli::checkReportText(findings, en);
-    std::fputs(report.c_str(), stdout);
+    if (!kuv::cli::printReport(report, en)) return 1;
     return findings.empty() ? 0 : 1;
 }
 
@@ -187,7 +191,7 @@ struct ExampleOptions {
     int technicals = 20;
     int competitors = 2;
     std::optional<std::string> seed;  // decimal, checked by seedCheck
-    std::string lang = "zh";
+    std::string lang = kuv::cli::environmentLanguage();
     std::string file;
 };
 
@@ -212,16 +216,21 @@ int runExample(const ExampleOptions& options) {
     const kuv::DocumentShape shape{options.customers, options.technicals,
                                    options.competitors == 1 ? 1 : 0};
     const kuv::HouseDocument doc = kuv::cli::exampleDocument(shape, seed, en);
-    const kuv::FileResult saved = kuv::saveDocumentFile(doc, options.file);
-    if (!saved.ok()) {
+    // "-" is standard output, as for every other command; the seed then goes to standard error.
+    const bool toStdout = options.file == kuv::standardStreamName;
+    if (toStdout) {
+        if (!kuv::cli::writeNewDocument(doc, options.file, {}, en)) return 1;
+    } else if (const kuv::FileResult saved = kuv::saveDocumentFile(doc, options.file);
+               !saved.ok()) {
         std::fprintf(stderr, "%s\n",
                      kuv::cli::saveFailureMessage(options.file, kuv::fileFailureReason(saved, en),
                                                   en)
                          .c_str());
         return 1;
     }
-    std::printf("%s: seed %llu\n", options.file.c_str(), static_cast<unsigned long long>(seed));
-    return 0;
+    const std::string seedLine = (toStdout ? std::string("-") : options.file) + ": seed " +
+                                 std::to_string(static_cast<unsigned long long>(seed)) + "\n";
+    return kuv::cli::printReport(seedLine, en, toStdout ? stderr : stdout) ? 0 : 1;
 }
 
 int runWeighCommand(kuv::cli::WeighOptions& options) {
@@ -246,6 +255,17 @@ int runWeighCommand(kuv::cli::WeighOptions& options) {
     const std::optional<std::string> pairs = readDocumentBytes(options.pairs, en);
     if (!pairs) return 2;
     return kuv::cli::runWeigh(options, doc, std::move(file), *pairs, refused);
+}
+
+// "The commands are: calc, compare, ...; run 'kuvalan-cli help COMMAND' for one." and a line feed.
+std::string commandList(const CLI::App& app) {
+    std::string list = "The commands are:";
+    const char* separator = " ";
+    for (const CLI::App* command : app.get_subcommands({})) {
+        list.append(separator).append(command->get_name());
+        separator = ", ";
+    }
+    return list + ". Run 'kuvalan-cli help COMMAND' for one of them.\n";
 }
 
 }  // namespace
@@ -287,10 +307,10 @@ int main(int argc, char** argv) {
     CLI::App* example = app.add_subcommand("example", "Write a random example document");
     example->add_option("--customers", exampleOptions.customers,
                         "Customer requirements, 3 to 15 (default 15)")
-        ->check(CLI::Range(3, 15));
+        ->check(kuv::cli::wholeNumberFrom(3, 15));
     example->add_option("--technicals", exampleOptions.technicals,
                         "Technical requirements, 3 to 20 (default 20)")
-        ->check(CLI::Range(3, 20));
+        ->check(kuv::cli::wholeNumberFrom(3, 20));
     example->add_option("--competitors", exampleOptions.competitors,
                         "Rated competitors, 1 or 2 (default 2)")
         ->check(CLI::IsMember({1, 2}));
@@ -298,7 +318,7 @@ int main(int argc, char** argv) {
                         "Seed of the random numbers (default: from the clock)")
         ->check(seedCheck)
         ->type_name("UINT64");
-    example->add_option("--lang", exampleOptions.lang, "Language of names and captions (default zh)")
+    example->add_option("--lang", exampleOptions.lang, std::string("Language of names and captions ") + kuv::cli::languageDefault)
         ->check(CLI::IsMember({"zh", "en"}));
     example->add_option("-o,--output", exampleOptions.file, "The document to write (.kuv)")
         ->type_name("FILE")
@@ -320,6 +340,33 @@ int main(int argc, char** argv) {
     kuv::cli::RobustnessOptions robustnessOptions;
     CLI::App* robustness = kuv::cli::addRobustnessCommand(app, robustnessOptions);
 
+    // The first word names the command: "help [COMMAND]" shows a help, and a word that is no
+    // command is named as such (CLI11 would only say that a command is missing).
+    if (argc >= 2 && argv[1][0] != '-') {
+        const std::string word = argv[1];
+        if (word == "help") {
+            if (argc == 2) {
+                std::fputs(app.help().c_str(), stdout);
+                return 0;
+            }
+            try {
+                const CLI::App* command = app.get_subcommand(argv[2]);
+                std::fputs(command->help().c_str(), stdout);
+                return argc == 3 ? 0 : 2;
+            } catch (const CLI::OptionNotFound&) {
+                std::fprintf(stderr, "kuvalan-cli: help: no command '%s'.\n%s", argv[2],
+                             commandList(app).c_str());
+                return 2;
+            }
+        }
+        try {
+            app.get_subcommand(word);
+        } catch (const CLI::OptionNotFound&) {
+            std::fprintf(stderr, "kuvalan-cli: '%s' is no command.\n%s", word.c_str(),
+                         commandList(app).c_str());
+            return 2;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

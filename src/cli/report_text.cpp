@@ -1,6 +1,8 @@
 #include "cli/report_text.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/io/command_output.h"
 #include "core/io/ini_file.h"
@@ -72,5 +74,17 @@ bool writeNewDocument(const HouseDocument& doc, const std::string& output,
     std::fprintf(stderr, "%s\n", saveFailureMessage(output, failureReason(failure, en), en).c_str());
     return false;
 }
+
+bool printReport(const std::string& text, bool en, std::FILE* stream) {
+    std::fputs(text.c_str(), stream);
+    if (std::fflush(stream) == 0 && !std::ferror(stream)) return true;
+    const int error = errno;
+    std::fprintf(stderr, "%s%s\n",
+                 en ? "kuvalan-cli: the output could not be written: "
+                    : "kuvalan-cli：输出未能写入：",
+                 systemErrorText(error, en).c_str());
+    return false;
+}
+
 
 }  // namespace kuv::cli

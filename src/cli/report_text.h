@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ std::string shapeLine(const DocumentShape& shape, bool isEnglish);
 std::string fileFailureMessage(const FileResult& result, const std::string& path, bool isEnglish);
 // Why a document could not be written, as the editor says it: the path and the reason (if any).
 std::string saveFailureMessage(const std::string& path, const std::string& reason, bool isEnglish);
+
+// Writes a report to standard output (or `stream`); false, after saying why on standard error,
+// when it could not be written (a full disk, a closed pipe).
+bool printReport(const std::string& text, bool isEnglish, std::FILE* stream = stdout);
 
 // Writes `doc` into `output` as a new document file (nothing of a file there before is kept),
 // atomically, never over `source` (the file the command read); "-" writes to standard output.

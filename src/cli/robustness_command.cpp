@@ -25,7 +25,9 @@ constexpr const char* kRobustnessFooter =
     "number tried) and \"verdict\".\n"
     "\n"
     "Exit status: 0 when the top three hold under every change, 1 when a change changes them,\n"
-    "2 when FILE cannot be read or is refused, a value of FILE is refused, or for a usage error.";
+    "2 when FILE cannot be read or is refused, a value of FILE is refused, FILE has nothing to\n"
+    "rank or no importance to change (no named technical or customer requirement), or for a\n"
+    "usage error.";
 
 const char* directionSign(int direction) { return direction > 0 ? "+" : "-"; }
 
@@ -47,7 +49,7 @@ CLI::App* addRobustnessCommand(CLI::App& app, RobustnessOptions& options) {
             },
             ""));
     robustness->add_flag("--json", options.json, "Print one JSON object instead of a table");
-    robustness->add_option("--lang", options.lang, "Language of messages (default zh)")
+    robustness->add_option("--lang", options.lang, std::string("Language of messages ") + languageDefault)
         ->check(CLI::IsMember({"zh", "en"}));
     robustness->footer(kRobustnessFooter);
     return robustness;
@@ -104,10 +106,15 @@ int runRobustness(const RobustnessOptions& options, const HouseDocument& doc, bo
     }
     const RobustnessReport report = analyseRobustness(doc, options.spread);
     const std::string verdict = robustnessVerdict(doc, report, en);
-    std::fputs((options.json ? robustnessReportJson(report, verdict)
-                             : robustnessReportText(doc, report, verdict, en))
-                   .c_str(),
-               stdout);
+    // Nothing ranked or nothing changed: the document cannot be used for the analysis.
+    if (report.technicals.empty() || report.changes == 0) {
+        std::fprintf(stderr, "%s\n", verdict.c_str());
+        return 2;
+    }
+    if (!printReport(options.json ? robustnessReportJson(report, verdict)
+                                  : robustnessReportText(doc, report, verdict, en),
+                     en))
+        return 1;
     return report.topThreeHolds() ? 0 : 1;
 }
 

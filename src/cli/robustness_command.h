@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cli/environment_language.h"
+
 #include "core/calc/priority_robustness.h"
 #include "core/matrix/house_document.h"
 
@@ -15,7 +17,7 @@ struct RobustnessOptions {
     std::string file;
     double spread = defaultRobustnessSpread;
     bool json = false;
-    std::string lang = "zh";
+    std::string lang = environmentLanguage();
     bool english() const { return lang == "en"; }
 };
 

@@ -1,6 +1,7 @@
 #include "cli/weigh_command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -28,8 +29,10 @@ constexpr const char* kWeighFooter =
     "Prints the priorities (the principal eigenvector, summing to 1), lambda max, the\n"
     "consistency index CI = (lambda max - n)/(n - 1), the consistency ratio CR = CI/RI and the\n"
     "importance each priority gives: 10 x priority / highest priority, to one decimal, at least\n"
-    "0.1. With --json one object with \"customers\", \"priorities\", \"lambdaMax\",\n"
-    "\"consistencyIndex\", \"consistencyRatio\", \"mostInconsistent\" and \"importance\". A CR\n"
+    "0.1: priorities to 4 decimals, lambda max, CI and CR to 3, under a line of headings.\n"
+    "With --json one object with \"customers\", \"priorities\" (4 decimals), \"lambdaMax\",\n"
+    "\"consistencyIndex\", \"consistencyRatio\" (3 decimals), \"mostInconsistent\" and\n"
+    "\"importance\". A CR\n"
     "above 0.10 is reported on standard error with the most inconsistent judgement.\n"
     "With -o, OUT gets FILE with these importances, recalculated, and the judgements in a\n"
     "section of their own, so that they can be revised; the rest of FILE is kept. OUT may be\n"
@@ -107,6 +110,11 @@ std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::ve
         given[pair] = true;
         judgements.set(a, b, *value);
     }
+    // A file without a single judgement (empty, or blank lines only) weighs nothing.
+    if (std::find(given.begin(), given.end(), true) == given.end()) {
+        refusal = std::string(texts::pairsNone.pick(en));
+        return std::nullopt;
+    }
     return judgements;
 }
 
@@ -114,10 +122,13 @@ std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighti
                             const std::vector<double>& importance) {
     Json out;
     out["customers"] = named;
-    out["priorities"] = w.priorities;
-    out["lambdaMax"] = w.lambdaMax;
-    out["consistencyIndex"] = w.consistencyIndex;
-    out["consistencyRatio"] = w.consistencyRatio;
+    // Rounded as the table prints them, as every other JSON gives the window's rounding.
+    Json priorities = Json::array();
+    for (double p : w.priorities) priorities.push_back(roundDecimals(p, 4));
+    out["priorities"] = priorities;
+    out["lambdaMax"] = roundDecimals(w.lambdaMax, 3);
+    out["consistencyIndex"] = roundDecimals(w.consistencyIndex, 3);
+    out["consistencyRatio"] = roundDecimals(w.consistencyRatio, 3);
     out["mostInconsistent"] =
         w.mostInconsistent
             ? Json::array({named[static_cast<std::size_t>(w.mostInconsistent->first)],
@@ -130,13 +141,14 @@ std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighti
 std::string weighReportText(const HouseDocument& doc, const std::vector<int>& named,
                             const PairwiseWeighting& w, const std::vector<double>& importance,
                             bool en) {
-    std::string out;
+    std::string out = en ? "  #  " + paddedTo("Customer requirement", 24) + "  Priority  Importance\n"
+                         : "  #  " + paddedTo("客户需求", 24) + "  优先级    重要度\n";
     for (std::size_t k = 0; k < named.size(); ++k) {
         const std::string name = doc.grid.text(doc.shape.customerRow(named[k]), 0);
         out += formatted("%3d  ", named[k]) + paddedTo(name, 24) +
-               formatted("  %.4f  %s\n", w.priorities[k], fixedText(importance[k], 1).c_str());
+               formatted("  %.4f    %s\n", w.priorities[k], fixedText(importance[k], 1).c_str());
     }
-    out += formatted(en ? "lambda max %.4f, CI %.4f, CR %.4f\n" : "λmax %.4f，CI %.4f，CR %.4f\n",
+    out += formatted(en ? "lambda max %.3f, CI %.3f, CR %.3f\n" : "λmax %.3f，CI %.3f，CR %.3f\n",
                      w.lambdaMax, w.consistencyIndex, w.consistencyRatio);
     return out;
 }
@@ -152,7 +164,7 @@ CLI::App* addWeighCommand(CLI::App& app, WeighOptions& options) {
                       "Write FILE with the new importances into OUT (.kuv)")
         ->type_name("OUT");
     weigh->add_flag("--json", options.json, "Print one JSON object instead of a table");
-    weigh->add_option("--lang", options.lang, "Language of messages (default zh)")
+    weigh->add_option("--lang", options.lang, std::string("Language of messages ") + languageDefault)
         ->check(CLI::IsMember({"zh", "en"}));
     weigh->footer(kWeighFooter);
     return weigh;
@@ -180,10 +192,10 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
     const PairwiseWeighting weighting = weighPairs(*judgements);
     const std::vector<double> importance = importancesFromPriorities(weighting.priorities);
     const bool documentToStdout = options.output == standardStreamName;
-    std::fputs((options.json ? weighReportJson(named, weighting, importance)
-                             : weighReportText(doc, named, weighting, importance, en))
-                   .c_str(),
-               documentToStdout ? stderr : stdout);
+    if (!printReport(options.json ? weighReportJson(named, weighting, importance)
+                                  : weighReportText(doc, named, weighting, importance, en),
+                     en, documentToStdout ? stderr : stdout))
+        return 1;
     if (weighting.consistencyRatio > acceptedConsistencyRatio && weighting.mostInconsistent) {
         const auto [a, b] = *weighting.mostInconsistent;
         std::fprintf(stderr, "%s\n",

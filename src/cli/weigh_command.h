@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+
+#include "cli/environment_language.h"
 #include <string_view>
 #include <vector>
 
@@ -20,7 +22,7 @@ struct WeighOptions {
     std::string pairs;
     std::string output;
     bool json = false;
-    std::string lang = "zh";
+    std::string lang = environmentLanguage();
     bool english() const { return lang == "en"; }
 };
 

@@ -20,7 +20,10 @@ TEST(WeighPairs, ReadsJudgementsOverTheNamedRequirements) {
     EXPECT_EQ(read->value(2, 0), 0.2);     // 4 against 1, as written
     EXPECT_EQ(read->value(0, 2), 5.0);     // and its reciprocal
     EXPECT_EQ(read->value(1, 2), 1.0);     // not given: equal
-    EXPECT_TRUE(readPairs("", kNamed, 5, true, refusal));  // nothing given: all equal
+    // Nothing given at all is no weighing.
+    EXPECT_FALSE(readPairs("", kNamed, 5, true, refusal));
+    EXPECT_EQ(refusal, "the file holds no judgement (\"i,j,value\" per line)");
+    EXPECT_FALSE(readPairs("\r\n  \n", kNamed, 5, true, refusal));
 
     // Blanks alone separate the fields too: spaces, tabs, several of them.
     const auto blanks = readPairs("1 2 3\n1\t4\t1/5\n  2   4  7 \n", kNamed, 5, true, refusal);

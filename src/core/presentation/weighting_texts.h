@@ -14,6 +14,8 @@ inline constexpr TextPair pairsSameRequirement{"需求不能与自身比较",
 inline constexpr TextPair pairsValue{"值应为 1/9 到 9 之间的正数或分数，如 3 或 1/3",
                                      "the value must be a positive number or fraction from 1/9 to 9, such as 3 or 1/3"};
 inline constexpr TextPair pairsRepeated{"这一对需求已经比较过", "this pair was already compared"};
+inline constexpr TextPair pairsNone{"文件中没有任何判断（每行“i,j,值”）",
+                                    "the file holds no judgement (\"i,j,value\" per line)"};
 inline constexpr TextPair pairsTooFew{"至少需要两个已命名的客户需求",
                                       "at least two named customer requirements are needed"};
 inline constexpr TextPair weighRefused{
