@@ -66,6 +66,14 @@ int main(int argc, char** argv) {
         std::fputs(text->c_str(), stdout);
         return 0;
     }
+    // A usage error is told before anything needs a display.
+    if (const kuv::StartupArguments early =
+            kuv::parseStartupArguments(kuv::argumentsBeforeApplication(argc, argv));
+        !early.error.isEmpty()) {
+        std::fprintf(stderr, "kuvalan: %s\n%s\n", early.error.toLocal8Bit().constData(),
+                     kuv::startupUsage().toLocal8Bit().constData());
+        return 2;
+    }
     // An export shows no window and needs no display: the platform is chosen before it starts.
     const std::unique_ptr<QTemporaryFile> exportScreen =
         kuv::commandLineAsksForExport(argc, argv) ? kuv::chooseOffscreenPlatform() : nullptr;

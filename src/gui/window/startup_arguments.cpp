@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "core/presentation/texts.h"
@@ -61,6 +63,42 @@ StartupArguments parseStartupArguments(const QStringList& arguments) {
     else
         result.exportOutput = QFileInfo(parser.value(output)).absoluteFilePath();
     return result;
+}
+
+QStringList argumentsBeforeApplication(int argc, char** argv) {
+    // The options Qt's application objects take out of the command line, with a value and without.
+    static const std::string_view withValue[] = {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+        "-qwindowtitle", "-qwindowicon", "-display", "-geometry", "-title", "-name", "-style",
+        "-stylesheet", "-session", "-qdevicepixelratio", "-fn", "-font", "-bg", "-background",
+        "-fg", "-foreground", "-btn", "-button", "-visual", "-cmap", "-im", "-inputstyle"};
+    static const std::string_view alone[] = {"-reverse", "-widgetcount", "-nograb", "-dograb",
+                                             "-sync", "-testability"};
+    QStringList list;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (i > 0 && argument == "--") {
+            for (; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+            break;
+        }
+        if (i > 0) {
+            const auto same = [&](std::string_view option) {
+                // Qt takes "-style" and "--style" alike, and "-style=x" as one word.
+                std::string_view word = argument.starts_with("--") ? argument.substr(1) : argument;
+                return word == option ||
+                       (word.starts_with(option) && word.size() > option.size() &&
+                        word[option.size()] == '=');
+            };
+            if (std::any_of(std::begin(alone), std::end(alone), same)) continue;
+            if (const auto* option = std::find_if(std::begin(withValue), std::end(withValue), same);
+                option != std::end(withValue)) {
+                if (argument.find('=') == std::string_view::npos) ++i;  // the value follows
+                continue;
+            }
+        }
+        list << QString::fromLocal8Bit(argv[i]);
+    }
+    return list;
 }
 
 QString startupUsage() {

@@ -24,6 +24,11 @@ struct StartupArguments {
 // and OUT may be "-", standard input and output.
 StartupArguments parseStartupArguments(const QStringList& arguments);
 
+// The command line as the program will read it once the application has taken its own options
+// (-platform, -style, -display, ...): read straight from `argv`, so that a usage error is told
+// before anything needs a display.
+QStringList argumentsBeforeApplication(int argc, char** argv);
+
 // The usage lines printed with a usage error.
 QString startupUsage();
 

@@ -97,6 +97,28 @@ TEST(StartupArguments, HelpAndVersionAreReadBeforeAnythingElse) {
     EXPECT_FALSE(request({"--", "--help"}));  // a file of that name
 }
 
+// Usage errors are found in the raw command line, before the application (and its display)
+// exists: Qt's own options are left to Qt, the program's are read as they will be.
+TEST(StartupArguments, TheRawCommandLineLeavesQtItsOwnOptions) {
+    const auto raw = [](std::initializer_list<const char*> arguments) {
+        std::vector<char*> argv{const_cast<char*>("kuvalan")};
+        for (const char* a : arguments) argv.push_back(const_cast<char*>(a));
+        return argumentsBeforeApplication(static_cast<int>(argv.size()), argv.data())
+            .join(QLatin1Char(' '));
+    };
+    const struct {
+        std::initializer_list<const char*> given;
+        const char* seen;
+    } cases[] = {
+        {{"-platform", "offscreen", "a.kuv"}, "kuvalan a.kuv"},
+        {{"--style=Fusion", "-reverse", "a.kuv"}, "kuvalan a.kuv"},
+        {{"-display", ":1", "--bogus"}, "kuvalan --bogus"},
+        {{"a.kuv", "--", "-platform"}, "kuvalan a.kuv -- -platform"},
+        {{"--export", "pdf", "a.kuv", "-o", "b.pdf"}, "kuvalan --export pdf a.kuv -o b.pdf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(raw(c.given), QString::fromUtf8(c.seen));
+}
+
 using StartUpTest = testing::MainWindowFixture;
 
 TEST_F(StartUpTest, AFileGivenAtStartUpIsOpenedInsteadOfTheStartDialog) {
