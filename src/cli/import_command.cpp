@@ -6,6 +6,7 @@
 
 #include "cli/report_text.h"
 #include "core/calc/recalculation.h"
+#include "core/io/command_output.h"
 #include "core/io/document_file.h"
 #include "core/output/csv_import.h"
 #include "core/output/json_export.h"

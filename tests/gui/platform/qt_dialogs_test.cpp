@@ -1,5 +1,6 @@
 #include "gui/platform/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
