@@ -62,7 +62,7 @@ bool DeployCommand::run() {
     // whether to save it.
     session.markModified();
     session.clearLastSave();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     status.hideBusy();
     status.timingReport(texts::timeDeploy);
     if (const std::string leftOut = leftOutMessage(*deployment, en); !leftOut.empty())

@@ -1,10 +1,14 @@
 #include "gui/calc/pairwise_weighting_controller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/calc/number_text.h"
 #include "core/calc/pairwise_weighting.h"
 #include "core/presentation/weighting_texts.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/calc/pairwise_weighting_window.h"
+#include "gui/io/document_follower.h"
 #include "gui/io/document_session.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/secondary_window.h"
@@ -16,6 +20,9 @@ PairwiseWeightingController::PairwiseWeightingController(Parts parts, MenuAction
                                                          QObject* parent)
     : QObject(parent), m_parts(parts) {
     menus.bind(MenuCommand::PairwiseWeighting, this, [this] { open(); });
+    m_follower = new DocumentFollower(
+        parts.session, [this] { return !m_window.isNull(); }, [this] { refresh(); }, this);
+    connect(&parts.session, &DocumentSession::documentReplaced, this, [this] { m_replaced = true; });
 }
 
 PairwiseWeightingWindow* PairwiseWeightingController::window() const { return m_window; }
@@ -24,24 +31,20 @@ bool PairwiseWeightingController::open() {
     DocumentSession& session = m_parts.session;
     // A name or an importance just typed counts.
     session.commitPendingEdit();
-    if (m_window) {  // modal: only reached from outside the window's own events
-        showOverOwner(m_window);
+    if (m_window) {
+        refresh();
+        if (m_window) showOverOwner(m_window);
         return true;
     }
     const HouseDocument& doc = session.document();
-    m_named = namedCustomers(doc);
-    if (m_named.size() < 2) {
+    const std::vector<int> named = namedCustomers(doc);
+    if (named.size() < 2) {
         m_parts.dialogs.information(texts::weighingTooFew);
         return false;
     }
-    std::vector<WeighedRequirement> requirements;
-    for (const int i : m_named) {
-        const int row = doc.shape.customerRow(i);
-        requirements.push_back(
-            {i, doc.grid.text(row, 0), doc.grid.text(row, DocumentShape::importanceColumn)});
-    }
-    m_window = new PairwiseWeightingWindow(m_parts.presentation, std::move(requirements),
-                                           judgementsAmong(doc.judgements, m_named), m_parts.owner);
+    m_replaced = false;
+    m_window = new PairwiseWeightingWindow(m_parts.presentation, requirementsNow(),
+                                           judgementsAmong(doc.judgements, named), m_parts.owner);
     connect(m_window, &PairwiseWeightingWindow::applyRequested, this,
             &PairwiseWeightingController::apply);
     showOverOwner(m_window);
@@ -49,20 +52,74 @@ bool PairwiseWeightingController::open() {
     return true;
 }
 
+std::vector<WeighedRequirement> PairwiseWeightingController::requirementsNow() const {
+    const HouseDocument& doc = m_parts.session.document();
+    std::vector<WeighedRequirement> requirements;
+    for (const int i : namedCustomers(doc)) {
+        const int row = doc.shape.customerRow(i);
+        requirements.push_back(
+            {i, doc.grid.text(row, 0), doc.grid.text(row, DocumentShape::importanceColumn)});
+    }
+    return requirements;
+}
+
+void PairwiseWeightingController::refresh() {
+    m_follower->cancel();
+    if (!m_window) return;
+    std::vector<WeighedRequirement> now = requirementsNow();
+    if (now.size() < 2) {  // nothing left to weigh
+        m_window->close();
+        return;
+    }
+    const std::vector<WeighedRequirement>& shown = m_window->requirements();
+    const auto same = [](const WeighedRequirement& a, const WeighedRequirement& b) {
+        return a.number == b.number && a.name == b.name;
+    };
+    const bool replaced = std::exchange(m_replaced, false);
+    if (!replaced && std::equal(now.begin(), now.end(), shown.begin(), shown.end(), same)) {
+        std::vector<std::string> importances;
+        for (const WeighedRequirement& r : now) importances.push_back(r.importance);
+        m_window->setCurrentImportances(importances);
+        return;
+    }
+    std::vector<int> numbers;
+    for (const WeighedRequirement& r : now) numbers.push_back(r.number);
+    PairwiseJudgements judgements =
+        judgementsAmong(m_parts.session.document().judgements, numbers);
+    if (!replaced) {
+        const auto shownAt = [&](const WeighedRequirement& r) {
+            for (size_t k = 0; k < shown.size(); ++k)
+                if (same(shown[k], r)) return static_cast<int>(k);
+            return -1;
+        };
+        for (size_t a = 0; a < now.size(); ++a)
+            for (size_t b = a + 1; b < now.size(); ++b) {
+                const int was = shownAt(now[a]), with = shownAt(now[b]);
+                if (was >= 0 && with >= 0)
+                    judgements.set(static_cast<int>(a), static_cast<int>(b),
+                                   m_window->judgements().value(was, with));
+            }
+    }
+    m_window->follow(std::move(now), judgements);
+}
+
 void PairwiseWeightingController::apply() {
     if (!m_window) return;
     DocumentSession& session = m_parts.session;
+    // The window weighs the requirements as they are now, a name being typed included.
+    session.commitPendingEdit();
+    refresh();
+    if (!m_window) return;
     const DocumentShape& sh = session.shape();
     const std::vector<double> importance = m_window->importances();
+    std::vector<int> named;
+    for (const WeighedRequirement& r : m_window->requirements()) named.push_back(r.number);
     std::vector<std::pair<int, std::string>> cells;
-    for (size_t k = 0; k < m_named.size() && k < importance.size(); ++k)
-        cells.emplace_back(sh.customerRow(m_named[k]), fixedText(importance[k], 1));
-    session.applyWeighting(cells, storedJudgements(m_window->judgements(), m_named));
+    for (size_t k = 0; k < named.size() && k < importance.size(); ++k)
+        cells.emplace_back(sh.customerRow(named[k]), fixedText(importance[k], 1));
+    session.applyWeighting(cells, storedJudgements(m_window->judgements(), named));
     m_parts.calculation.recalculate();
-    std::vector<std::string> now;
-    for (const int i : m_named)
-        now.push_back(session.grid().text(sh.customerRow(i), DocumentShape::importanceColumn));
-    m_window->setCurrentImportances(now);
+    refresh();
 }
 
 }  // namespace kuv

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+
+#include "gui/calc/pairwise_weighting_window.h"
 #include <vector>
 
 class QWidget;
@@ -9,15 +11,16 @@ class QWidget;
 namespace kuv {
 
 class CalculationCommands;
+class DocumentFollower;
 class DocumentSession;
 class MenuActions;
-class PairwiseWeightingWindow;
 class Presentation;
 class UserDialogs;
 
 // Analyze > Pairwise weighting: weighs the named customer requirements by pairwise comparison,
 // starting from the judgements the document keeps; Apply writes the importances as one change
-// that Undo takes back whole, keeps the judgements with the document and recalculates.
+// that Undo takes back whole, keeps the judgements with the document and recalculates. The
+// window follows the document while the user works in the main window.
 class PairwiseWeightingController : public QObject {
     Q_OBJECT
 public:
@@ -38,9 +41,16 @@ public:
     void apply();
 
 private:
+    // The named customer requirements as the document has them now.
+    std::vector<WeighedRequirement> requirementsNow() const;
+    // Gives the window the document's requirements: a judgement chosen in the window and not yet
+    // applied stays with its pair while both keep their number and name.
+    void refresh();
+
     Parts m_parts;
     QPointer<PairwiseWeightingWindow> m_window;
-    std::vector<int> m_named;  // the customer requirement numbers the window weighs
+    DocumentFollower* m_follower = nullptr;
+    bool m_replaced = false;  // the document was replaced since the window last followed it
 };
 
 }  // namespace kuv

@@ -57,16 +57,13 @@ PairwiseWeightingWindow::PairwiseWeightingWindow(const Presentation& presentatio
       m_warning(new QLabel(this)),
       m_apply(new QPushButton(this)),
       m_close(new QPushButton(this)) {
-    setWindowModality(Qt::ApplicationModal);
     resize(1100, 600);
     setMinimumSize(720, 400);
-    const int n = static_cast<int>(m_named.size());
     m_intro->setWordWrap(true);
     m_warning->setWordWrap(true);
     m_consistency->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_pairs->setColumnCount(3);
-    m_pairs->setRowCount(n * (n - 1) / 2);
     m_pairs->verticalHeader()->hide();
     m_pairs->setSelectionMode(QAbstractItemView::NoSelection);
     m_pairs->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -76,60 +73,12 @@ PairwiseWeightingWindow::PairwiseWeightingWindow(const Presentation& presentatio
     m_pairs->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_pairs->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_pairs->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    for (int a = 0; a < n; ++a) {
-        for (int b = a + 1; b < n; ++b) {
-            const int row = pairRow(a, b);
-            auto* left = new QTableWidgetItem(oneLineName(m_named[static_cast<size_t>(a)].name));
-            auto* right = new QTableWidgetItem(oneLineName(m_named[static_cast<size_t>(b)].name));
-            left->setToolTip(left->text());
-            right->setToolTip(right->text());
-            m_pairs->setItem(row, 0, left);
-            m_pairs->setItem(row, 2, right);
-            auto* box = new QComboBox(m_pairs);
-            box->setFocusPolicy(Qt::StrongFocus);
-            box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            for (int item = 0; item < kScaleItems; ++item)
-                box->addItem(QString(), scaleValue(item));
-            // A judgement written elsewhere (a pairs file) may lie between the scale's steps: it
-            // keeps its own line, in its place, rather than being moved to the nearest step.
-            const double value = m_judgements.value(a, b);
-            int at = box->findData(value);
-            for (int item = 0; at < 0 && item < box->count(); ++item)
-                if (std::fabs(scaleValue(item) - value) < 1e-9) at = item;
-            if (at < 0) {
-                at = 0;
-                while (at < box->count() && box->itemData(at).toDouble() > value) ++at;
-                box->insertItem(at, toQString(judgementText(value)), value);
-            }
-            box->setCurrentIndex(at);
-            connect(box, &QComboBox::currentIndexChanged, this,
-                    [this, a, b, box] { judgementChosen(a, b, box); });
-            // A box reached by Tab below the visible lines scrolls into view; see eventFilter.
-            box->installEventFilter(this);
-            m_pairs->setCellWidget(row, 1, box);
-        }
-    }
-
-    m_results->setRowCount(n);
     m_results->verticalHeader()->hide();
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_results->setWordWrap(false);
     m_results->horizontalHeader()->setSectionResizeMode(WeighName, QHeaderView::Stretch);
-    for (int k = 0; k < n; ++k) {
-        const WeighedRequirement& r = m_named[static_cast<size_t>(k)];
-        const auto cell = [&](int column, const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(column == WeighName ? Qt::AlignLeft | Qt::AlignVCenter
-                                                       : Qt::AlignCenter);
-            m_results->setItem(k, column, item);
-        };
-        cell(WeighNumber, QString::number(r.number));
-        cell(WeighName, oneLineName(r.name));
-        cell(WeighPriority, {});
-        cell(WeighNow, toQString(r.importance));
-        cell(WeighNew, {});
-    }
+    fillTables();
 
     auto* results = new QVBoxLayout;
     results->addWidget(m_results, 1);
@@ -165,6 +114,77 @@ PairwiseWeightingWindow::PairwiseWeightingWindow(const Presentation& presentatio
         applyFont();  // each language has its face
         retranslate();
     });
+}
+
+void PairwiseWeightingWindow::fillTables() {
+    const int n = static_cast<int>(m_named.size());
+    // The boxes of an earlier set of requirements go with their rows.
+    m_pairs->setRowCount(0);
+    m_results->setRowCount(0);
+    m_pairs->setRowCount(n * (n - 1) / 2);
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            const int row = pairRow(a, b);
+            auto* left = new QTableWidgetItem(oneLineName(m_named[static_cast<size_t>(a)].name));
+            auto* right = new QTableWidgetItem(oneLineName(m_named[static_cast<size_t>(b)].name));
+            left->setToolTip(left->text());
+            right->setToolTip(right->text());
+            m_pairs->setItem(row, 0, left);
+            m_pairs->setItem(row, 2, right);
+            auto* box = new QComboBox(m_pairs);
+            box->setFocusPolicy(Qt::StrongFocus);
+            box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            for (int item = 0; item < kScaleItems; ++item)
+                box->addItem(QString(), scaleValue(item));
+            // A judgement written elsewhere (a pairs file) may lie between the scale's steps: it
+            // keeps its own line, in its place, rather than being moved to the nearest step.
+            const double value = m_judgements.value(a, b);
+            int at = box->findData(value);
+            for (int item = 0; at < 0 && item < box->count(); ++item)
+                if (std::fabs(scaleValue(item) - value) < 1e-9) at = item;
+            if (at < 0) {
+                at = 0;
+                while (at < box->count() && box->itemData(at).toDouble() > value) ++at;
+                box->insertItem(at, toQString(judgementText(value)), value);
+            }
+            box->setCurrentIndex(at);
+            connect(box, &QComboBox::currentIndexChanged, this,
+                    [this, a, b, box] { judgementChosen(a, b, box); });
+            // A box reached by Tab below the visible lines scrolls into view; see eventFilter.
+            box->installEventFilter(this);
+            m_pairs->setCellWidget(row, 1, box);
+        }
+    }
+
+    m_results->setRowCount(n);
+    for (int k = 0; k < n; ++k) {
+        const WeighedRequirement& r = m_named[static_cast<size_t>(k)];
+        const auto cell = [&](int column, const QString& text) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(column == WeighName ? Qt::AlignLeft | Qt::AlignVCenter
+                                                       : Qt::AlignCenter);
+            m_results->setItem(k, column, item);
+        };
+        cell(WeighNumber, QString::number(r.number));
+        cell(WeighName, oneLineName(r.name));
+        cell(WeighPriority, {});
+        cell(WeighNow, toQString(r.importance));
+        cell(WeighNew, {});
+    }
+
+}
+
+void PairwiseWeightingWindow::follow(std::vector<WeighedRequirement> named,
+                                     const PairwiseJudgements& judgements) {
+    QWidget* focused = focusWidget();
+    const bool boxFocused = focused && qobject_cast<QComboBox*>(focused);
+    m_named = std::move(named);
+    m_judgements = judgements;
+    setFocusProxy(nullptr);
+    fillTables();
+    if (QWidget* first = judgementBox(0, 1)) setFocusProxy(first);
+    recompute();
+    if (boxFocused && isActiveWindow()) setFocus();
 }
 
 int PairwiseWeightingWindow::pairRow(int a, int b) const {

@@ -24,8 +24,9 @@ struct WeighedRequirement {
 // Analyze > Pairwise weighting: a judgement box on Saaty's scale for every pair of the named
 // customer requirements, and, as the judgements change, the priorities with the importances
 // they give, λmax, CI and CR, and a warning naming the most inconsistent judgement. Apply asks
-// for the importances to be written. It is modal: the requirements it weighs cannot change
-// under it. It speaks the language in force and follows the theme and the font size.
+// for the importances to be written. It stands beside the main window, where the user goes on
+// working: `follow` gives it the requirements as the document has them now. It speaks the
+// language in force and follows the theme and the font size.
 class PairwiseWeightingWindow : public SecondaryWindow {
     Q_OBJECT
 public:
@@ -33,6 +34,10 @@ public:
                             const PairwiseJudgements& judgements, QWidget* owner);
 
     const PairwiseJudgements& judgements() const { return m_judgements; }
+    const std::vector<WeighedRequirement>& requirements() const { return m_named; }
+    // The document's named customer requirements changed (a name typed, a row inserted or
+    // deleted, another document): the pairs and results are laid out anew with `judgements`.
+    void follow(std::vector<WeighedRequirement> named, const PairwiseJudgements& judgements);
     const PairwiseWeighting& weighting() const { return m_weighting; }
     // The importances the priorities give, in the order of the requirements.
     std::vector<double> importances() const;
@@ -57,6 +62,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fillTables();
     void judgementChosen(int a, int b, QComboBox* box);
     void recompute();
     void retranslate();

@@ -46,7 +46,7 @@ bool DocumentCommands::settleUnsavedChanges() {
         case MessageAnswer::Yes:
             // A document that could not be written is not given up for another.
             if (!save()) return false;
-            QApplication::processEvents();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             return true;
         case MessageAnswer::No: return true;
         default: return false;

@@ -32,12 +32,12 @@ bool ExampleCommand::run() {
     m_parts.intervalBox->clear();
     m_parts.documents.setAutosavePeriod(0);
     m_parts.calculation.clearMarks();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     SeededRandom random(clockSeed());
     session.fillExample(random, m_parts.presentation.isEnglish());
     m_parts.calculation.recalculate();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     status.hideBusy();
     status.timingReport(texts::timeExample);

@@ -579,7 +579,7 @@ bool MainWindow::confirmExit() {
         case MessageAnswer::Yes:
             // A document that could not be written keeps the program open: nothing is lost.
             if (m_documentCommands->save()) {
-                QApplication::processEvents();
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 return true;
             }
             break;

@@ -51,7 +51,7 @@ TEST_F(PairwiseWeightingTest, ApplyWritesTheImportancesAsOneStepOfUndo) {
     typeInto(session.shape().customerRow(1), DocumentShape::importanceColumn, "6");
     PairwiseWeightingWindow* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->isModal());
+    EXPECT_FALSE(w->isModal());  // the main window stays open to work in
     EXPECT_EQ(w->windowTitle(), QStringLiteral("成对比较加权"));
     EXPECT_EQ(w->pairTable()->rowCount(), 3);  // the unnamed fourth row is not weighed
     EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("1：同等重要"));
@@ -140,6 +140,53 @@ TEST_F(PairwiseWeightingTest, ANameBeingTypedCountsAndOneNameIsTooFew) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->pairTable()->rowCount(), 6);
     EXPECT_EQ(w->pairTable()->item(5, 2)->text(), QStringLiteral("Cheap"));
+}
+
+// The window stands beside the main window: what is typed there goes into the grid, and the
+// window follows: a requirement named is weighed too, a rename shows, a judgement chosen and not
+// applied stays with its pair; rows inserted above renumber the requirements; another document
+// brings its own judgements, and one with a single name closes the window.
+TEST_F(PairwiseWeightingTest, TheWindowFollowsTheDocumentTypedBesideIt) {
+    openDocument();
+    PairwiseWeightingWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    choose(w, 0, 1, 5);  // not applied
+
+    const int fourth = session.shape().customerRow(4);
+    typeInto(fourth, 0, "Cheap");
+    settle();
+    settle();  // the window follows once the burst of changes is over
+    EXPECT_EQ(grid().text(fourth, 0), "Cheap");
+    ASSERT_EQ(w->pairTable()->rowCount(), 6);
+    EXPECT_EQ(w->pairTable()->item(5, 2)->text(), QStringLiteral("Cheap"));
+    EXPECT_EQ(w->judgements().value(0, 1), 5.0);
+    EXPECT_EQ(w->judgements().value(0, 3), 1.0);
+
+    typeInto(session.shape().customerRow(2), 0, "Battery");
+    settle();
+    EXPECT_EQ(w->pairTable()->item(0, 2)->text(), QStringLiteral("Battery"));
+    // Renamed, it is another requirement: its judgements are the document's.
+    EXPECT_EQ(w->judgements().value(0, 1), 1.0);
+    choose(w, 0, 2, 7);
+
+    typeInto(session.shape().customerRow(3), DocumentShape::importanceColumn, "4");
+    settle();
+    EXPECT_EQ(w->resultTable()->item(2, 3)->text(), QStringLiteral("4.0"));
+    EXPECT_EQ(w->judgements().value(0, 2), 7.0);  // nothing renamed: the choice stays
+
+    w->applyButton()->click();
+    settle();
+    const std::vector<PairJudgement>& kept = session.document().judgements;
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const PairJudgement& j) {
+        return j.first == 1 && j.second == 3 && j.value == 7.0;
+    }));
+
+    // One named requirement left after a new document: nothing to weigh.
+    session.layoutFilled(DocumentShape{3, 3, 1}, testing::kTestMetrics,
+                         {presentation.theme(), false, presentation.fontSize()},
+                         [](HouseDocument& doc) { doc.grid.setText(7, 0, "Only"); });
+    settle();
+    EXPECT_TRUE(w == nullptr || !w->isVisible());
 }
 
 }  // namespace
