@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "core/calc/recalculation.h"
 #include "core/matrix/matrix_layout.h"
 #include "core/output/csv_export.h"
+#include "core/output/csv_import.h"
 #include "core/output/example_generator.h"
 #include "core/output/json_export.h"
 #include "core/output/seeded_random.h"
@@ -23,6 +25,25 @@ struct FilledHouse {
         outcome = kuv::recalculate(doc, {});
     }
 };
+
+// Texts that are no House, as large as a file may be: a line of 12 MB of commas and 11 MB of
+// line feeds. Goal: refused in under 300 ms each (4 s when every line was kept), the process's
+// peak memory under 150 MB (851 MB then).
+void BM_ImportRefusedCsv_12MB(benchmark::State& state) {
+    const std::string text =
+        state.range(0) == 0 ? "H,I,A" + std::string(12'000'000, ',') + "x\n"
+                            : std::string(11'000'000, '\n');
+    for (auto _ : state) {
+        kuv::HouseDocument doc;
+        doc.unitWidth = 18;
+        const bool read = kuv::readDocumentCsv(doc, text, kuv::ScreenMetrics{}, {});
+        benchmark::DoNotOptimize(read);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_ImportRefusedCsv_12MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Goal: under 5 ms.
 void BM_ExportCsv_15x20(benchmark::State& state) {

@@ -42,49 +42,6 @@ char csvSeparatorOf(std::string_view text) {
     return ',';
 }
 
-// RFC 4180 as spreadsheets write it, and a little more leniently: a quote inside an unquoted
-// field is kept as it is.
-std::vector<CsvLine> parseCsvLines(std::string_view text, char separator) {
-    std::vector<CsvLine> lines(1);
-    CsvField field;
-    bool quoted = false, startOfField = true;
-    const auto endField = [&] {
-        lines.back().push_back(std::move(field));
-        field = {};
-        startOfField = true;
-    };
-    for (size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (quoted) {
-            if (c == '"' && k + 1 < text.size() && text[k + 1] == '"') {
-                field.text += '"';
-                ++k;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                if (c == '\r' || c == '\n') field.hadLineBreak = true;
-                field.text += c;
-            }
-            continue;
-        }
-        if (c == '"' && startOfField) {
-            quoted = true;
-            startOfField = false;
-        } else if (c == separator) {
-            endField();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-            endField();
-            lines.emplace_back();
-        } else {
-            field.text += c;
-            startOfField = false;
-        }
-    }
-    endField();
-    return lines;
-}
-
 // Names are one line of text: a tab is kept, any other control character refused.
 bool holdsControlCharacter(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -108,6 +65,71 @@ size_t usedCsvFields(const CsvLine& line) {
     size_t used = line.size();
     while (used > 0 && csvTrimmed(line[used - 1].text).empty() && !line[used - 1].hadLineBreak) --used;
     return used;
+}
+
+// A line that holds something, numbered as the user counts lines (blank ones included).
+struct NumberedLine {
+    int number = 0;
+    CsvLine fields;
+};
+
+// RFC 4180 as spreadsheets write it, and a little more leniently: a quote inside an unquoted
+// field is kept as it is. Only what a House can hold is kept, so that any text costs little
+// memory: blank lines are counted and dropped, reading stops after `maxLines` lines that hold
+// something, and a line keeps `maxFields` fields and, when a later one holds something, that
+// one more, which is enough to know that the line is too long.
+std::vector<NumberedLine> parseCsvLines(std::string_view text, char separator, size_t maxLines,
+                                        size_t maxFields) {
+    std::vector<NumberedLine> lines;
+    CsvLine line;
+    CsvField field;
+    int number = 1;
+    bool quoted = false, startOfField = true, overflow = false;
+    const auto endField = [&] {
+        const bool holds = !csvTrimmed(field.text).empty() || field.hadLineBreak;
+        if (line.size() < maxFields || (holds && !overflow)) {
+            overflow = overflow || line.size() >= maxFields;
+            line.push_back(std::move(field));
+        }
+        field = {};
+        startOfField = true;
+    };
+    const auto endLine = [&] {
+        endField();
+        if (!isBlankCsvLine(line)) lines.push_back({number, std::move(line)});
+        line.clear();
+        overflow = false;
+        ++number;
+    };
+    for (size_t k = 0; k < text.size() && lines.size() < maxLines; ++k) {
+        const char c = text[k];
+        if (quoted) {
+            if (c == '"' && k + 1 < text.size() && text[k + 1] == '"') {
+                field.text += '"';
+                ++k;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                if (c == '\r' || c == '\n') field.hadLineBreak = true;
+                field.text += c;
+            }
+            continue;
+        }
+        if (c == '"' && startOfField) {
+            quoted = true;
+            startOfField = false;
+        } else if (c == separator) {
+            endField();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+            endLine();
+        } else {
+            field.text += c;
+            startOfField = false;
+        }
+    }
+    if (lines.size() < maxLines) endLine();
+    return lines;
 }
 
 }  // namespace
@@ -144,14 +166,14 @@ bool readDocumentCsv(HouseDocument& doc, std::string_view bytes, const ScreenMet
     if (!isValidUtf8(bytes))
         if (const size_t bad = text.find("\xEF\xBF\xBD"); bad != std::string::npos)
             return refuse(texts::csvImportEncoding, lineOf(bad), 0);
-    std::vector<CsvLine> lines = parseCsvLines(text, csvSeparatorOf(text));
-    // CsvLine numbers as the user counts them, blank lines included.
+    // The caption line, every customer requirement and one more, to know when there are too many.
+    std::vector<NumberedLine> lines = parseCsvLines(
+        text, csvSeparatorOf(text), 1 + kMaxCustomers + 1, kFirstTechnicalField + kMaxTechnicals + 1);
     std::vector<int> numbers;
     std::vector<CsvLine> used;
-    for (size_t k = 0; k < lines.size(); ++k) {
-        if (isBlankCsvLine(lines[k])) continue;
-        numbers.push_back(static_cast<int>(k) + 1);
-        used.push_back(std::move(lines[k]));
+    for (NumberedLine& line : lines) {
+        numbers.push_back(line.number);
+        used.push_back(std::move(line.fields));
     }
     if (used.empty()) return refuse(texts::csvImportEmpty, 0, 0);
 
@@ -161,6 +183,9 @@ bool readDocumentCsv(HouseDocument& doc, std::string_view bytes, const ScreenMet
     if (technicals > kMaxTechnicals)
         return refuse(texts::csvImportTooManyTechnicals, numbers[0],
                       kFirstTechnicalField + kMaxTechnicals + 1);
+    // A text that is no table of this shape (another separator, a note, a JSON file) names no
+    // technical requirement in its first line, or has nothing under it.
+    if (technicals == 0) return refuse(texts::csvImportNoTechnicals, numbers[0], 0);
     const int customers = static_cast<int>(used.size()) - 1;
     if (customers > kMaxCustomers)
         return refuse(texts::csvImportTooManyCustomers, numbers[kMaxCustomers + 1], 1);
@@ -172,6 +197,7 @@ bool readDocumentCsv(HouseDocument& doc, std::string_view bytes, const ScreenMet
             return refuse(texts::csvImportLineBreak, numbers[0], kFirstTechnicalField + j + 1);
         technicalNames.push_back(csvTrimmed(f.text));
     }
+    if (customers == 0) return refuse(texts::csvImportNoCustomers, numbers[0] + 1, 0);
     struct Row {
         std::string name, importance;
         std::vector<std::string> scores;

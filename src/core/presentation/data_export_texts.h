@@ -51,6 +51,13 @@ inline constexpr TextPair timeImport{"耗时（导入）：", "Time Consumption 
 
 // Why a CSV text is no House; the line and column follow.
 inline constexpr TextPair csvImportEmpty{"文件中没有任何内容", "The file holds nothing"};
+inline constexpr TextPair csvImportNoTechnicals{
+    "第一行没有技术需求：各项须以逗号、分号或制表符分隔，第三项起为技术需求",
+    "The first line names no technical requirement: its fields must be separated by commas, "
+    "semicolons or tabs, the technical requirements from the third field on"};
+inline constexpr TextPair csvImportNoCustomers{"第一行之下没有客户需求（每行一个）",
+                                              "No customer requirement under the first line (one "
+                                              "per line)"};
 inline constexpr TextPair csvImportTooManyTechnicals{"技术需求多于 20 项",
                                                      "More than 20 technical requirements"};
 inline constexpr TextPair csvImportTooManyCustomers{"客户需求多于 15 项",

@@ -63,6 +63,15 @@ TEST(CsvImport, RefusalsNameTheLineAndColumn) {
     for (int j = 1; j <= 21; ++j) tooWide += ",T" + std::to_string(j);
     std::string tooLong = "H,I,A,B,C\n";
     for (int i = 1; i <= 16; ++i) tooLong += "C" + std::to_string(i) + ",1\n";
+    // Texts as large as a file may be, which are refused without being held field by field.
+    const std::string commas = "H,I,A" + std::string(12'000'000, ',') + "x\nC,1\n";
+    const std::string newlines = std::string(11'000'000, '\n');
+    const std::string manyLines = "H,I,A\n" + std::string(11'000'000, 'x') + std::string(1000, '\n') +
+                                  [] {
+                                      std::string rows;
+                                      for (int i = 0; i < 100000; ++i) rows += "C,1\n";
+                                      return rows;
+                                  }();
     const struct {
         std::string text;
         TextPair message;
@@ -70,6 +79,14 @@ TEST(CsvImport, RefusalsNameTheLineAndColumn) {
     } cases[] = {
         {"", texts::csvImportEmpty, 0, 0},
         {"\n \n", texts::csvImportEmpty, 0, 0},
+        {newlines, texts::csvImportEmpty, 0, 0},
+        {commas, texts::csvImportTooManyTechnicals, 1, 23},
+        {manyLines, texts::csvImportTooManyCustomers, 1016, 1},
+        // No table of this shape: another separator, no technical requirement, a single line.
+        {"House|Importance|Weight\nEasy|5|9\n", texts::csvImportNoTechnicals, 1, 0},
+        {"\nHouse,Importance\nEasy,5\n", texts::csvImportNoTechnicals, 2, 0},
+        {"House,Importance,Weight,Battery\n", texts::csvImportNoCustomers, 2, 0},
+        {"{\"inputs\": {\"shape\": 1}}\n", texts::csvImportNoTechnicals, 1, 0},
         {tooWide, texts::csvImportTooManyTechnicals, 1, 23},
         {tooLong, texts::csvImportTooManyCustomers, 17, 1},
         {"H,I,A,B\nC1,5,9,3,1\n", texts::csvImportBeyondLastTechnical, 2, 5},
