@@ -119,6 +119,14 @@ std::size_t gb18030CharLength(const unsigned char* p, std::size_t left) {
 
 // The reader gets at most 10239 bytes of the value in the file's encoding; the cut falls on a
 // character boundary so that no half character reaches the grid.
+std::string cutToProfileLimit(std::string_view value);
+
+}  // namespace
+
+bool fitsDocumentValue(std::string_view value) { return cutToProfileLimit(value).size() == value.size(); }
+
+namespace {
+
 std::string cutToProfileLimit(std::string_view value) {
     // GB18030 needs at most twice the bytes of UTF-8, so short values never need the check.
     if (value.size() * 2 <= IniFile::maxValueBytes) return std::string(value);

@@ -22,6 +22,10 @@ namespace kuv {
 // The text is kept once; lines are spans of it, and a run of lines that hold no key (blank lines,
 // comments, anything else) is a single span, so that memory stays a small multiple of the text
 // whatever the text is made of.
+// Whether a value is read back whole from a document file: values are cut at maxValueBytes in
+// the file's encoding (GB18030).
+bool fitsDocumentValue(std::string_view value);
+
 class IniFile {
 public:
     static IniFile parse(std::string_view utf8Text);

@@ -9,9 +9,12 @@
 #include "core/calc/pairwise_weighting.h"
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
+#include "core/io/ini_file.h"
+#include "core/io/line_breaks.h"
 #include "core/output/results_json.h"
 #include "core/presentation/data_export_texts.h"
 #include "core/presentation/texts.h"
+#include "core/roof/heights.h"
 
 namespace kuv {
 
@@ -121,6 +124,16 @@ struct Refused {
     Refused(TextPair m, const Place& place) : message(m), at(place.pointer()) {}
 };
 
+constexpr int kMaxJsonDepth = 32;
+struct TooDeep {};
+
+// A character no text of a document may hold: U+FFFE and U+FFFF, which XML (the workbook, the
+// SVG) forbids as well.
+bool holdsNoncharacter(std::string_view s) {
+    return s.find("\xEF\xBF\xBE") != std::string_view::npos ||
+           s.find("\xEF\xBF\xBF") != std::string_view::npos;
+}
+
 // Reads the inputs of a parsed export, each value checked where it is found.
 class InputsReader {
 public:
@@ -164,8 +177,8 @@ public:
         in.description = text(inputs / "description", true);
         // Exports made before the heights and the judgements were written have neither.
         if (const Place sizes = inputs / "sizes"; sizes.value()) {
-            in.rowHeight = height(sizes / "rowHeight");
-            in.roofHeight = height(sizes / "roofHeight");
+            in.rowHeight = height(sizes / "rowHeight", minRowHeight, 10000);
+            in.roofHeight = height(sizes / "roofHeight", minRoofHeight, maxRoofHeight);
         }
         if (const Place judged = inputs / "judgements"; judged.value())
             in.judgements = judgements(judged, sh.N());
@@ -244,6 +257,14 @@ private:
             if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && !(breaksAllowed && lineBreak))
                 throw Refused{texts::jsonLineBreak, at};
         }
+        if (holdsNoncharacter(s)) throw Refused{texts::jsonLineBreak, at};
+        // Taken exactly or not at all: the document file keeps no blanks at the ends of a
+        // one-line value, and no value beyond its length.
+        const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        if (!breaksAllowed && !s.empty() && (blank(s.front()) || blank(s.back())))
+            throw Refused{texts::jsonBlankEnds, at};
+        if (!fitsDocumentValue(breaksAllowed ? encodeBreaks(s) : s))
+            throw Refused{texts::jsonTooLong, at};
         return s;
     }
     std::string line(const Place& at) const { return text(at, false); }
@@ -292,9 +313,11 @@ private:
         return out;
     }
 
-    int height(const Place& at) const {
+    // A row height from the smallest one up (one too large for this screen is fitted, as when
+    // a document written on a larger screen is opened); a roof height within the roof's range.
+    int height(const Place& at, int min, int max) const {
         const int h = integer(at);
-        if (h < 1 || h > 10000) throw Refused{texts::jsonBadHeight, at};
+        if (h < min || h > max) throw Refused{texts::jsonBadHeight, at};
         return h;
     }
 
@@ -340,8 +363,16 @@ std::string jsonReadFailureText(const JsonReadFailure& failure, bool en) {
 std::optional<DocumentInputs> documentInputsFromJson(std::string_view text,
                                                      JsonReadFailure* failure, JsonValues values) {
     try {
-        const Json root = Json::parse(text.begin(), text.end());
+        // An export nests five deep; a text nested far deeper is no export, and would cost
+        // memory for every level.
+        const Json root = Json::parse(text.begin(), text.end(),
+                                      [](int depth, Json::parse_event_t, Json&) {
+                                          if (depth > kMaxJsonDepth) throw TooDeep{};
+                                          return true;
+                                      });
         return InputsReader(root, values).read();
+    } catch (const TooDeep&) {
+        if (failure) *failure = {texts::jsonTooDeep, std::to_string(kMaxJsonDepth)};
     } catch (const Json::parse_error& e) {
         if (failure) *failure = {texts::jsonSyntaxError, std::to_string(e.byte)};
     } catch (const Refused& r) {

@@ -38,8 +38,17 @@ inline constexpr TextPair jsonBadCorrelation{
     "相关性须为两个不同技术需求的编号加\"+\"或\"-\"，且每对只出现一次：",
     "A correlation needs two different technical requirement numbers and \"+\" or \"-\", each "
     "pair once: "};
-inline constexpr TextPair jsonBadHeight{"高度须为 1 到 10000 之间的整数像素：",
-                                        "A height must be a whole number of pixels from 1 to 10000: "};
+inline constexpr TextPair jsonBadHeight{
+    "高度须为整数像素：行高至少 15，屋顶高度 100 到 250：",
+    "A height must be a whole number of pixels, a row at least 15, the roof from 100 to 250: "};
+inline constexpr TextPair jsonBlankEnds{"文档不保存单行值两端的空格或制表符：",
+                                        "A document keeps no blanks or tabs at the ends of a "
+                                        "one-line value: "};
+inline constexpr TextPair jsonTooLong{"文本超过文档所能保存的长度（约 10000 字节）：",
+                                      "A text longer than a document can keep (about 10,000 "
+                                      "bytes): "};
+inline constexpr TextPair jsonTooDeep{"嵌套层数超过导出文件的结构，最多：",
+                                      "Nested deeper than an export can be; at most: "};
 inline constexpr TextPair jsonBadJudgement{
     "判断须为两个已有客户需求的编号 i < j 加 1/9 到 9 之间的值，且每对只出现一次：",
     "A judgement needs two customer requirement numbers i < j and a value from 1/9 to 9, each "

@@ -246,6 +246,30 @@ TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
          texts::jsonLineBreak, "/inputs/customerRequirements/0/name"},
         {"no description", [](Json& j) { j["inputs"].erase("description"); },
          texts::jsonValueMissing, "/inputs/description"},
+        // What the document file cannot keep exactly is refused, not changed on the way.
+        {"name with blanks around",
+         [](Json& j) { j["inputs"]["customerRequirements"][1]["name"] = " Quiet "; },
+         texts::jsonBlankEnds, "/inputs/customerRequirements/1/name"},
+        {"name ending in a tab",
+         [](Json& j) { j["inputs"]["technicalRequirements"][0]["name"] = "Weight\t"; },
+         texts::jsonBlankEnds, "/inputs/technicalRequirements/0/name"},
+        {"name of 20,000 characters",
+         [](Json& j) { j["inputs"]["customerRequirements"][0]["name"] = std::string(20000, 'x'); },
+         texts::jsonTooLong, "/inputs/customerRequirements/0/name"},
+        {"description of 20,000 characters",
+         [](Json& j) { j["inputs"]["description"] = std::string(20000, 'x'); },
+         texts::jsonTooLong, "/inputs/description"},
+        {"name with U+FFFE",
+         [](Json& j) { j["inputs"]["customerRequirements"][0]["name"] = "a\xEF\xBF\xBE" "b"; },
+         texts::jsonLineBreak, "/inputs/customerRequirements/0/name"},
+        {"roof beyond its range",
+         [](Json& j) { j["inputs"]["sizes"]["roofHeight"] = 9999; },
+         texts::jsonBadHeight, "/inputs/sizes/roofHeight"},
+        {"roof below its range",
+         [](Json& j) { j["inputs"]["sizes"]["roofHeight"] = 99; },
+         texts::jsonBadHeight, "/inputs/sizes/roofHeight"},
+        {"rows too low", [](Json& j) { j["inputs"]["sizes"]["rowHeight"] = 14; },
+         texts::jsonBadHeight, "/inputs/sizes/rowHeight"},
         // Values the editor refuses when they are typed.
         {"importance that shows as 0.0",
          [](Json& j) { j["inputs"]["customerRequirements"][0]["importance"] = 0.04; },
@@ -358,7 +382,11 @@ TEST(JsonExport, ReaderRefusesBrokenTextWithoutHarm) {
         EXPECT_FALSE(failure.where.empty());
         EXPECT_FALSE(failure.message.zh.empty());
     }
+    // Nested deeper than any export: refused at once, whatever the depth.
     JsonReadFailure failure;
+    const std::string nested = std::string(6'000'000, '[') + std::string(6'000'000, ']');
+    EXPECT_FALSE(documentInputsFromJson(nested, &failure).has_value());
+    EXPECT_EQ(failure.message.en, texts::jsonTooDeep.en);
     documentInputsFromJson("{\"a\": x}", &failure);
     EXPECT_EQ(failure.message.en, texts::jsonSyntaxError.en);
     EXPECT_EQ(failure.where, "7");
