@@ -299,4 +299,25 @@ int displayWidth(std::string_view utf8) {
     return width;
 }
 
+bool isXmlForbiddenAt(std::string_view utf8, std::size_t at, std::size_t& length) {
+    const auto c = static_cast<unsigned char>(utf8[at]);
+    length = 1;
+    if (c < 0x20) return c != '\t' && c != '\n' && c != '\r';
+    const std::string_view rest = utf8.substr(at);
+    if (rest.starts_with("\xEF\xBF\xBE") || rest.starts_with("\xEF\xBF\xBF")) {
+        length = 3;
+        return true;
+    }
+    return false;
+}
+
+std::string xmlSafeText(std::string_view utf8, bool keepControls) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0, length = 1; at < utf8.size(); at += length)
+        if (!isXmlForbiddenAt(utf8, at, length) || (keepControls && length == 1))
+            out.append(utf8.substr(at, length));
+    return out;
+}
+
 }  // namespace kuv

@@ -18,6 +18,15 @@ std::string utf8ToGb18030(std::string_view text);
 
 bool isValidUtf8(std::string_view bytes);
 
+// Whether a character is one XML forbids (and so no text of a document should hold): a C0
+// control other than tab, line feed and carriage return, U+FFFE or U+FFFF. `at` is a byte offset
+// in UTF-8 text; `length` gets the character's length in bytes.
+bool isXmlForbiddenAt(std::string_view utf8, std::size_t at, std::size_t& length);
+// The text without the characters XML forbids, for whatever is written into XML. With
+// `keepControls` only U+FFFE and U+FFFF go: a writer that escapes control characters itself
+// (a workbook's "_x0007_") keeps them.
+std::string xmlSafeText(std::string_view utf8, bool keepControls = false);
+
 // Columns a text takes in a terminal or a spreadsheet cell: two for East Asian wide characters,
 // one for the others.
 int displayWidth(std::string_view utf8);

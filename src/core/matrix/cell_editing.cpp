@@ -74,6 +74,13 @@ DeleteOutcome applyDeleteKey(HouseDocument& doc, int r, int c) {
 }
 
 std::string cellTextAsKept(std::string text) {
+    // A character no document may hold goes (a pasted control character becomes a blank).
+    std::string kept;
+    for (std::size_t at = 0, length = 1; at < text.size(); at += length) {
+        if (!isXmlForbiddenAt(text, at, length)) kept.append(text, at, length);
+        else if (length == 1) kept += ' ';
+    }
+    text = std::move(kept);
     for (char& c : text)
         if (c == '\r' || c == '\n') c = ' ';
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };

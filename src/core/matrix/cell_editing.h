@@ -18,7 +18,8 @@ bool isCompetitorNameCell(const DocumentShape& shape, int row, int column);
 bool isUnderFixedCaption(const DocumentShape& shape, int row, int column);
 
 // A typed or pasted text as a cell keeps it, which is what its file will hold and give back: a
-// blank for each line break, and no blanks or tabs at either end.
+// blank for each line break or other control character but the tab, no U+FFFE or U+FFFF, and no
+// blanks or tabs at either end.
 std::string cellTextAsKept(std::string text);
 
 // The hint shown when the cursor enters a cell: the values the cell takes, or what it is for.

@@ -42,11 +42,12 @@ char csvSeparatorOf(std::string_view text) {
     return ',';
 }
 
-// Names are one line of text: a tab is kept, any other control character refused.
+// Names are one line of text: a tab is kept, any other control character refused, and so are
+// U+FFFE and U+FFFF, which no document may hold.
 bool holdsControlCharacter(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 && c != '\t';
-    });
+    for (std::size_t at = 0, length = 1; at < text.size(); at += length)
+        if (text[at] == '\n' || text[at] == '\r' || isXmlForbiddenAt(text, at, length)) return true;
+    return false;
 }
 
 std::string csvTrimmed(const std::string& text) {

@@ -163,13 +163,15 @@ void writeInput(lxw_worksheet* sheet, ErrorLog& log, int row, int column, const 
     else if (isPlainDecimal(text))
         log(worksheet_write_number(sheet, r, c, leadingNumber(text), format));
     else
-        log(worksheet_write_string(sheet, r, c, text.c_str(), format));
+        log(worksheet_write_string(sheet, r, c, xmlSafeText(text, true).c_str(), format));
 }
 
 void writeText(lxw_worksheet* sheet, ErrorLog& log, int row, int column, const std::string& text,
                lxw_format* format) {
+    // A document read from a file may hold a character XML forbids: libxlsxwriter writes a
+    // control character as "_x0007_", which spreadsheets read back; U+FFFE and U+FFFF go.
     log(worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                               text.c_str(), format));
+                               xmlSafeText(text, true).c_str(), format));
 }
 
 void mergeText(lxw_worksheet* sheet, ErrorLog& log, int row0, int column0, int row1, int column1,
@@ -180,7 +182,7 @@ void mergeText(lxw_worksheet* sheet, ErrorLog& log, int row0, int column0, int r
     }
     log(worksheet_merge_range(sheet, static_cast<lxw_row_t>(row0), static_cast<lxw_col_t>(column0),
                               static_cast<lxw_row_t>(row1), static_cast<lxw_col_t>(column1),
-                              text.c_str(), format));
+                              xmlSafeText(text, true).c_str(), format));
 }
 
 // A computed cell: its formula, and as the result kept with it the value the window shows.

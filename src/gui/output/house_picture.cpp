@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/io/text_codec.h"
 #include "gui/io/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/output/pdf_text_map.h"
@@ -272,7 +273,10 @@ QByteArray HousePicture::svg(const QString& title) {
     painter.setClipRect(QRect(QPoint(), house));
     paint(painter);
     painter.end();
-    return withFontFallbacks(bytes);
+    // Qt writes a text's characters as they are; a name read from a file may hold one that XML
+    // forbids, which would leave the file unreadable.
+    const std::string safe = xmlSafeText(std::string_view(bytes.constData(), bytes.size()));
+    return withFontFallbacks(QByteArray(safe.data(), static_cast<qsizetype>(safe.size())));
 }
 
 QByteArray HousePicture::png() {

@@ -63,7 +63,8 @@ std::unique_ptr<QTemporaryFile> chooseOffscreenPlatform() {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     });
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return nullptr;
+    // A platform the caller chose is kept; an empty one is none.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return nullptr;
     auto screens = std::make_unique<QTemporaryFile>(QDir::tempPath() +
                                                     QStringLiteral("/kuvalan-screen-XXXXXX.json"));
     const QByteArray description =

@@ -1,4 +1,5 @@
 #include "core/io/text_codec.h"
+#include "core/matrix/cell_editing.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,30 @@ TEST(TextCodec, FileNamesAreShownReadableWhateverTheirEncoding) {
     EXPECT_EQ(displayFileName("/tmp/音箱.kuv"), "/tmp/音箱.kuv");
     EXPECT_EQ(displayFileName("plain.kuv"), "plain.kuv");
     EXPECT_TRUE(isValidUtf8(displayFileName(std::string("\xff\xfe.kuv"))));
+}
+
+// What goes into XML (the workbook, the SVG) and what a cell keeps lose the characters XML
+// forbids; everything else, multi-byte characters next to them included, stays.
+TEST(TextCodec, XmlForbiddenCharactersAreLeftOut) {
+    const struct {
+        std::string text, xmlSafe, cellKept;
+    } cases[] = {
+        {"plain 质量屋", "plain 质量屋", "plain 质量屋"},
+        {std::string("a\x01" "b\x00" "c", 5), "abc", "a b c"},
+        {"tab\there", "tab\there", "tab\there"},
+        {"two\r\nlines", "two\r\nlines", "two  lines"},
+        {"x\xEF\xBF\xBE" "y\xEF\xBF\xBF" "z", "xyz", "xyz"},
+        {"\xEF\xBF\xBD kept", "\xEF\xBF\xBD kept", "\xEF\xBF\xBD kept"},  // U+FFFD is allowed
+        {"\x0b\x0c", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(xmlSafeText(c.text), c.xmlSafe) << c.text;
+        EXPECT_EQ(xmlSafeText(c.text, true).size(),
+                  c.text.size() - 3 * (c.text.find("\xEF\xBF\xBE") != std::string::npos) -
+                      3 * (c.text.find("\xEF\xBF\xBF") != std::string::npos))
+            << c.text;
+        EXPECT_EQ(cellTextAsKept(c.text), c.cellKept) << c.text;
+    }
 }
 
 }  // namespace
