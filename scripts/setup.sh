@@ -30,6 +30,8 @@ if [ "${1:-}" = "--tests" ]; then
     poppler-utils
     # the XLSX export's formulas are recalculated by LibreOffice
     libreoffice-calc-nogui
+    # ... and by Gnumeric, a second engine
+    gnumeric
     # the installed menu entry, document type and icon are validated
     desktop-file-utils libxml2-utils shared-mime-info
     # the fuzzers: clang's libFuzzer with its sanitizers

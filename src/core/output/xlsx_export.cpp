@@ -193,6 +193,16 @@ void writeFormula(lxw_worksheet* sheet, ErrorLog& log, int row, int column,
                                     leadingNumber(shown)));
 }
 
+// The same for a formula that works on whole ranges (ROUND over a range, a range times a range):
+// written as an array formula, as every spreadsheet then evaluates it element by element.
+void writeArrayFormula(lxw_worksheet* sheet, ErrorLog& log, int row, int column,
+                       const std::string& formula, const std::string& shown, lxw_format* format) {
+    const auto r = static_cast<lxw_row_t>(row);
+    const auto c = static_cast<lxw_col_t>(column);
+    log(worksheet_write_array_formula_num(sheet, r, c, r, c, ("{=" + formula + "}").c_str(),
+                                          format, leadingNumber(shown)));
+}
+
 // The check a spreadsheet makes of a typed value, with the editor's own refusal.
 struct InputCheck {
     uint8_t type = LXW_VALIDATION_TYPE_ANY;
@@ -363,11 +373,12 @@ private:
             const int column = m_at.ratingColumn(k);
             const std::string ratings =
                 cellName(firstRow(), column) + ":" + cellName(lastRow(), column);
-            writeFormula(m_sheet, m_log, m_at.satisfactionIndexRow(), column,
-                         "IF(SUMPRODUCT(" + importances + ")=0,0,ROUND(SUMPRODUCT(" + importances +
-                             "," + ratings + ")/5/SUMPRODUCT(" + importances + "),3))",
-                         shown(sh.absoluteImportanceRow(), sh.satisfactionIndexColumn(k)),
-                         m_f.formulaThousandths);
+            writeArrayFormula(m_sheet, m_log, m_at.satisfactionIndexRow(), column,
+                              "IF(SUMPRODUCT(" + importances + ")=0,0,ROUND(SUMPRODUCT(" +
+                                  importances + "," + ratings + ")/5/SUMPRODUCT(" + importances +
+                                  "),3))",
+                              shown(sh.absoluteImportanceRow(), sh.satisfactionIndexColumn(k)),
+                              m_f.formulaThousandths);
         }
     }
 
@@ -385,9 +396,9 @@ private:
             const int column = m_at.technicalColumn(j), gridColumn = sh.technicalColumn(j);
             const std::string scores =
                 cellName(firstRow(), column) + ":" + cellName(lastRow(), column);
-            writeFormula(m_sheet, m_log, absoluteRow, column,
-                         "ROUND(SUMPRODUCT(" + importances + "," + scores + "),1)",
-                         shown(sh.absoluteImportanceRow(), gridColumn), m_f.formulaTenths);
+            writeArrayFormula(m_sheet, m_log, absoluteRow, column,
+                              "ROUND(SUMPRODUCT(" + importances + "," + scores + "),1)",
+                              shown(sh.absoluteImportanceRow(), gridColumn), m_f.formulaTenths);
             writeFormula(m_sheet, m_log, m_at.relativeImportanceRow(), column,
                          "IF(SUM(" + absolutes + ")=0,0,ROUND(" + cellName(absoluteRow, column) +
                              "/SUM(" + absolutes + "),3))",
@@ -408,11 +419,11 @@ private:
                                .ratings[static_cast<size_t>(k - 1)],
                            m_f.inputWhole);
             const std::string ratings = fixedRangeName(row, firstTechnical(), row, lastTechnical());
-            writeFormula(m_sheet, m_log, row, m_at.evaluationIndexColumn(),
-                         "IF(SUM(" + matrix + ")=0,0,ROUND(SUMPRODUCT(" + ratings + "*" + matrix +
-                             ")/5/SUM(" + matrix + "),3))",
-                         shown(sh.technicalRatingRow(k), sh.evaluationIndexColumn()),
-                         m_f.formulaThousandths);
+            writeArrayFormula(m_sheet, m_log, row, m_at.evaluationIndexColumn(),
+                              "IF(SUM(" + matrix + ")=0,0,ROUND(SUMPRODUCT(" + ratings + "*" +
+                                  matrix + ")/5/SUM(" + matrix + "),3))",
+                              shown(sh.technicalRatingRow(k), sh.evaluationIndexColumn()),
+                              m_f.formulaThousandths);
         }
     }
 
@@ -536,7 +547,7 @@ void writeCorrelationSheet(const DocumentInputs& in, lxw_worksheet* sheet, const
         log(worksheet_write_number(sheet, static_cast<lxw_row_t>(row), 2, pair.second, f.legend));
         writeText(sheet, log, row, 3, second, f.legend);
         writeText(sheet, log, row, 4,
-                  pair.correlation == Correlation::Positive ? "+" : "\xE2\x88\x92", f.legend);
+                  pair.correlation == Correlation::Positive ? "+" : "-", f.legend);
         ++row;
     }
     if (in.correlations.empty())

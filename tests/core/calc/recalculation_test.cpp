@@ -282,6 +282,23 @@ TEST(Recalculation, SumsAreHeldInSinglePrecision) {
     EXPECT_EQ(r.techRelative, (std::vector<std::string>{"0.062", "0.937", "0.000"}));
 }
 
+// A relative weight that lies exactly on a half of the last decimal: 0.5 / 1.6 = 0.3125, but the
+// total is held in single precision (1.60000002), so the editor shows 0.312 and 0.687 where a
+// spreadsheet's ROUND gives 0.313 and 0.688. Stored results rely on the editor's way; this is the
+// one kind of place where a recalculated workbook may differ from the window.
+TEST(Recalculation, AnExactTieRoundsAsTheEditorAlwaysHas) {
+    HouseDocument doc = emptyDocument(kSmall);
+    setCustomer(doc, 1, {"0.5", {"", "2", "2"}, "1", {"1", "", ""}});
+    setCustomer(doc, 2, {"1.1", {"", "2", "2"}, "1", {"", "1", ""}});
+    ASSERT_TRUE(recalculateAfterEdit(doc).completed);
+
+    const Results r = resultsOf(doc);
+    EXPECT_EQ(r.absolute, (std::vector<std::string>{"0.5", "1.1", "0.0"}));
+    EXPECT_EQ(r.relative, (std::vector<std::string>{"0.312", "0.687", "0.000"}));
+    EXPECT_EQ(r.techAbsolute, (std::vector<std::string>{"0.5", "1.1", "0.0"}));
+    EXPECT_EQ(r.techRelative, (std::vector<std::string>{"0.312", "0.687", "0.000"}));
+}
+
 // Customer ratings 1..4 and technical ratings 5..2 by role, so that each slot shows which role it
 // was taken from.
 TEST(Recalculation, SummarySlotsFollowTheRatingRoles) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,9 +103,16 @@ void addCase(std::vector<RecalcCase>& cases, std::string name, const HouseDocume
     cases.push_back({std::move(name), written, std::move(expected), english});
 }
 
+// The two spreadsheets read a workbook alike but for two things, both outside the formulas:
+// Gnumeric shows a typed 7.35 (in binary 7.3499...) with one decimal as 7.3, where LibreOffice and
+// the editor show 7.4 (its formulas round it to 7.4 all the same), and it shows a control
+// character in a name as the workbook escapes it ("_x0007_").
+enum class Engine { LibreOffice, Gnumeric };
+
 // Every computed cell the spreadsheet shows is the text the window shows for it, and so are the
 // importances, which the editor rounds to one decimal.
-void expectWindowValues(const RecalcCase& c, const std::vector<std::vector<std::string>>& rows) {
+void expectWindowValues(const RecalcCase& c, const std::vector<std::vector<std::string>>& rows,
+                        Engine engine) {
     SCOPED_TRACE(c.name);
     const DocumentShape& sh = c.expected.shape;
     const XlsxHouseLayout at{sh};
@@ -121,7 +129,15 @@ void expectWindowValues(const RecalcCase& c, const std::vector<std::vector<std::
     };
     for (int i = 1; i <= sh.N(); ++i) {
         const int row = at.customerRow(i), gridRow = sh.customerRow(i);
-        expect(row, at.importanceColumn, gridRow, DocumentShape::importanceColumn);
+        const std::string& typed = c.written.grid.text(gridRow, DocumentShape::importanceColumn);
+        if (engine == Engine::Gnumeric && typed.find('.') != std::string::npos &&
+            typed.size() - typed.find('.') > 2) {
+            EXPECT_NEAR(std::stod(shown(row, at.importanceColumn)),
+                        std::stod(g.text(gridRow, DocumentShape::importanceColumn)), 0.1001);
+            ++compared;
+        } else {
+            expect(row, at.importanceColumn, gridRow, DocumentShape::importanceColumn);
+        }
         expect(row, at.improvementRatioColumn(), gridRow, sh.improvementRatioColumn());
         expect(row, at.absoluteWeightColumn(), gridRow, sh.absoluteWeightColumn());
         expect(row, at.relativeWeightColumn(), gridRow, sh.relativeWeightColumn());
@@ -164,7 +180,7 @@ void expectRoofAndNotes(const RecalcCase& c, const std::vector<std::vector<std::
         const std::vector<std::string> expected{
             std::to_string(pair.first), in.technicals[static_cast<size_t>(pair.first - 1)].name,
             std::to_string(pair.second), in.technicals[static_cast<size_t>(pair.second - 1)].name,
-            pair.correlation == Correlation::Positive ? "+" : "\xE2\x88\x92"};
+            pair.correlation == Correlation::Positive ? "+" : "-"};
         EXPECT_EQ(roof[n + 1], expected);
     }
     ASSERT_GE(notes.size(), 5u);
@@ -235,6 +251,76 @@ std::vector<RecalcCase> recalcCases() {
     return cases;
 }
 
+using Rows = std::vector<std::vector<std::string>>;
+
+// What a spreadsheet shows of one recalculated workbook, sheet by sheet, checked against the
+// window: the computed cells, the roof's pairs, the notes and the names as typed.
+void expectRecalculatedSheets(const RecalcCase& c, Engine engine,
+                              const std::function<Rows(const TextPair&)>& sheet) {
+    const Rows rows = sheet(texts::xlsxHouseSheet);
+    expectWindowValues(c, rows, engine);
+    expectRoofAndNotes(c, sheet(texts::xlsxCorrelationSheet), sheet(texts::xlsxDescriptionSheet));
+    const XlsxHouseLayout at{c.expected.shape};
+    for (int i = 1; i <= c.expected.shape.N(); ++i) {
+        std::string name = c.expected.grid.text(c.expected.shape.customerRow(i), 0);
+        if (engine == Engine::Gnumeric) {
+            std::string escaped;
+            for (const char ch : name) {
+                char code[8];
+                std::snprintf(code, sizeof code, "_x%04X_", static_cast<unsigned char>(ch));
+                escaped += static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n'
+                               ? std::string(code)
+                               : std::string(1, ch);
+            }
+            name = escaped;
+        }
+        EXPECT_EQ(rows.at(static_cast<size_t>(at.customerRow(i))).at(0), name) << c.name;
+    }
+}
+
+// Writes every case's workbook into `folder`; the names of the files, quoted for a shell.
+std::string writeWorkbooks(const std::vector<RecalcCase>& cases, const TempFolder& folder) {
+    std::string files;
+    for (const RecalcCase& c : cases) {
+        FileFailure failure;
+        const std::optional<std::string> bytes =
+            documentXlsx(c.written, memoOf(c), c.english, &failure);
+        EXPECT_TRUE(bytes) << c.name << ": " << failure.reason;
+        if (!bytes) continue;
+        writeBytes(folder.file(c.name + ".xlsx"), *bytes);
+        files += " '" + folder.file(c.name + ".xlsx") + "'";
+    }
+    return files;
+}
+
+// A second engine: Gnumeric evaluates what LibreOffice evaluates, array formulas included.
+TEST(XlsxExport, GnumericRecalculationGivesTheWindowsValues) {
+    if (!std::filesystem::exists("/usr/bin/ssconvert"))
+        GTEST_SKIP() << "Gnumeric (ssconvert) is not installed, so the XLSX export's formulas "
+                        "were not recalculated by it; install gnumeric to check them.";
+    const std::vector<RecalcCase> cases = recalcCases();
+    TempFolder folder;
+    writeWorkbooks(cases, folder);
+    for (const RecalcCase& c : cases) {
+        // Every sheet as tab-separated text, each cell as shown.
+        const std::string command =
+            "cd '" + folder.path().string() + "' && timeout 120 ssconvert --recalc -S "
+            "--export-type=Gnumeric_stf:stf_assistant -O \"separator='\t' format=preserve "
+            "eol=unix charset=UTF-8 quoting-mode=auto\" '" + c.name + ".xlsx' '" + c.name +
+            "-%n.csv' > '" + c.name + ".log' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << readBytes(folder.file(c.name + ".log"));
+        expectRecalculatedSheets(c, Engine::Gnumeric, [&](const TextPair& name) {
+            const int index = &name == &texts::xlsxHouseSheet          ? 0
+                              : &name == &texts::xlsxCorrelationSheet ? 1
+                                                                       : 2;
+            const std::string csv =
+                readBytes(folder.file(c.name + "-" + std::to_string(index) + ".csv"));
+            EXPECT_FALSE(csv.empty()) << c.name << "\n" << readBytes(folder.file(c.name + ".log"));
+            return tabSeparatedRows(csv);
+        });
+    }
+}
+
 TEST(XlsxExport, SpreadsheetRecalculationGivesTheWindowsValues) {
     const std::string office = officeProgram();
     if (office.empty())
@@ -243,15 +329,7 @@ TEST(XlsxExport, SpreadsheetRecalculationGivesTheWindowsValues) {
 
     const std::vector<RecalcCase> cases = recalcCases();
     TempFolder folder;
-    std::string files;
-    for (const RecalcCase& c : cases) {
-        FileFailure failure;
-        const std::optional<std::string> bytes =
-            documentXlsx(c.written, memoOf(c), c.english, &failure);
-        ASSERT_TRUE(bytes) << c.name << ": " << failure.reason;
-        writeBytes(folder.file(c.name + ".xlsx"), *bytes);
-        files += " '" + folder.file(c.name + ".xlsx") + "'";
-    }
+    const std::string files = writeWorkbooks(cases, folder);
     // A profile of its own that recalculates every formula when a workbook is loaded, instead of
     // showing the results kept in it.
     std::filesystem::create_directories(folder.path() / "profile" / "user");
@@ -274,22 +352,12 @@ TEST(XlsxExport, SpreadsheetRecalculationGivesTheWindowsValues) {
 
     for (const RecalcCase& c : cases) {
         // LibreOffice names each sheet's file after the workbook and the sheet.
-        const auto sheet = [&](const TextPair& name) {
+        expectRecalculatedSheets(c, Engine::LibreOffice, [&](const TextPair& name) {
             const std::string csv = readBytes(
                 folder.file("out/" + c.name + "-" + std::string(name.pick(c.english)) + ".csv"));
             EXPECT_FALSE(csv.empty()) << c.name << "\n" << readBytes(folder.file("office.log"));
             return tabSeparatedRows(csv);
-        };
-        const std::vector<std::vector<std::string>> rows = sheet(texts::xlsxHouseSheet);
-        expectWindowValues(c, rows);
-        expectRoofAndNotes(c, sheet(texts::xlsxCorrelationSheet),
-                           sheet(texts::xlsxDescriptionSheet));
-        // The names are there as typed.
-        const XlsxHouseLayout at{c.expected.shape};
-        for (int i = 1; i <= c.expected.shape.N(); ++i)
-            EXPECT_EQ(rows.at(static_cast<size_t>(at.customerRow(i))).at(0),
-                      c.expected.grid.text(c.expected.shape.customerRow(i), 0))
-                << c.name;
+        });
     }
 }
 
