@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "core/io/command_output.h"
+#include "core/io/document_file.h"
+#include "core/io/ini_file.h"
 #include "core/io/settings_file.h"
 #include "core/platform/dialogs.h"
 #include "core/presentation/export_texts.h"
@@ -84,10 +86,21 @@ std::unique_ptr<QTemporaryFile> chooseOffscreenPlatform() {
 int runHouseExport(const StartupArguments& arguments, const std::string& settingsPath) {
     // The window notes the day's update check and the restored settings in its settings file:
     // an export works on a copy, so that the user's file stays as it is.
+    // The user's file is read as every settings file is (no pipe waited on, nothing larger than
+    // a settings file can be), and the copy must be whole: a language or theme lost on the way
+    // would give another picture without a word.
     QTemporaryDir scratch;
     const QString settingsCopy = scratch.filePath(QStringLiteral("config.ini"));
-    if (QFile::exists(QString::fromStdString(settingsPath)))
-        QFile::copy(QString::fromStdString(settingsPath), settingsCopy);
+    FileFailure failure;
+    const IniFile user = loadIniFile(settingsPath, &failure);
+    if (!scratch.isValid() || !saveIniFile(user, settingsCopy.toStdString(), &failure)) {
+        const bool en = user.value("Settings", "Lan") == "EN";
+        if (!scratch.isValid()) failure.reason = scratch.errorString().toStdString();
+        printError(std::string(texts::houseExportFailed.pick(en)) +
+                   arguments.exportOutput.toStdString() +
+                   std::string(texts::failureReason.pick(en)) + failureReason(failure, en));
+        return 1;
+    }
     SettingsFile settings(settingsCopy.toStdString());
 
     ConsoleDialogs dialogs;
@@ -103,7 +116,6 @@ int runHouseExport(const StartupArguments& arguments, const std::string& setting
     // A document from standard input is opened as a file of the scratch folder.
     std::string documentPath = arguments.file.toStdString();
     if (documentPath == standardStreamName) {
-        FileFailure failure;
         const std::optional<std::string> bytes = readCommandInput(documentPath, &failure);
         documentPath = scratch.filePath(QStringLiteral("stdin.kuv")).toStdString();
         if (!bytes || !writeFileAtomically(documentPath, *bytes, &failure)) {
@@ -120,7 +132,6 @@ int runHouseExport(const StartupArguments& arguments, const std::string& setting
 
     auto* exporter = window.findChild<HouseExportCommand*>();
     const std::string out = arguments.exportOutput.toStdString();
-    FileFailure failure;
     if (!exporter ||
         !exporter->write(*arguments.exportFormat, out, arguments.file.toStdString(), &failure)) {
         const bool en = presentation.isEnglish();
