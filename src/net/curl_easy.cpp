@@ -23,15 +23,18 @@ CurlEasy::CurlEasy(std::shared_ptr<TransferControl> control)
     : m_control(control ? std::move(control) : std::make_shared<TransferControl>()) {
     initialiseCurlOnce();
     m_handle = curl_easy_init();
-    if (!m_handle) return;
-    curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_handle, CURLOPT_NOPROGRESS, 1L);
-    curl_easy_setopt(m_handle, CURLOPT_VERBOSE, 0L);
-    curl_easy_setopt(m_handle, CURLOPT_ERRORBUFFER, m_errorBuffer);
-    curl_easy_setopt(m_handle, CURLOPT_OPENSOCKETFUNCTION, &TransferControl::openSocket);
-    curl_easy_setopt(m_handle, CURLOPT_OPENSOCKETDATA, m_control.get());
-    curl_easy_setopt(m_handle, CURLOPT_CLOSESOCKETFUNCTION, &TransferControl::closeSocket);
-    curl_easy_setopt(m_handle, CURLOPT_CLOSESOCKETDATA, m_control.get());
+    if (!m_handle) {
+        m_failure = "libcurl could not be loaded or set up";
+        return;
+    }
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_NOPROGRESS, 1L);
+    set(CURLOPT_VERBOSE, 0L);
+    set(CURLOPT_ERRORBUFFER, m_errorBuffer);
+    set(CURLOPT_OPENSOCKETFUNCTION, &TransferControl::openSocket);
+    set(CURLOPT_OPENSOCKETDATA, m_control.get());
+    set(CURLOPT_CLOSESOCKETFUNCTION, &TransferControl::closeSocket);
+    set(CURLOPT_CLOSESOCKETDATA, m_control.get());
 }
 
 CurlEasy::~CurlEasy() {
@@ -40,6 +43,8 @@ CurlEasy::~CurlEasy() {
 
 CURLcode CurlEasy::perform(std::chrono::milliseconds limit) {
     using Clock = std::chrono::steady_clock;
+    if (!m_handle) return CURLE_FAILED_INIT;
+    if (m_setupFailure != CURLE_OK) return m_setupFailure;
     m_errorBuffer[0] = '\0';
     CURLcode code = CURLE_OK;
     // The multi interface, so that this thread waits where a cancel can wake it.

@@ -12,6 +12,11 @@
 #include <cstdarg>
 #include <mutex>
 
+// The library's name; a test build names one that is not there, as on a machine without libcurl.
+#ifndef KUV_CURL_LIBRARY
+#define KUV_CURL_LIBRARY "libcurl.so.4"
+#endif
+
 namespace {
 
 struct CurlApi {
@@ -45,7 +50,7 @@ const CurlApi& curl() {
     static std::once_flag once;
     std::call_once(once, [] {
         // Never unloaded: handles and callbacks may outlive any one transfer.
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        void* library = dlopen(KUV_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
         if (!library) return;
         CurlApi found;
         const bool complete =
@@ -117,7 +122,7 @@ CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...) {
 }
 
 const char* curl_easy_strerror(CURLcode code) {
-    return curl().loaded ? curl().easyStrerror(code) : "libcurl (libcurl.so.4) could not be loaded";
+    return curl().loaded ? curl().easyStrerror(code) : "libcurl (" KUV_CURL_LIBRARY ") could not be loaded";
 }
 
 CURLM* curl_multi_init() { return curl().loaded ? curl().multiInit() : nullptr; }

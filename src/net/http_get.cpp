@@ -26,22 +26,22 @@ HttpResult httpGet(const std::string& url, std::chrono::milliseconds timeout,
         return result;
     }
     CurlEasy curl(std::move(control));
+    curl.set(CURLOPT_URL, url.c_str());
+    curl.set(CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.set(CURLOPT_FOLLOWLOCATION, 1L);
+    curl.set(CURLOPT_MAXREDIRS, 5L);
+    curl.set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl.set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl.set(CURLOPT_WRITEFUNCTION, appendBody);
+    curl.set(CURLOPT_WRITEDATA, &result.body);
     if (!curl) {
-        result.failure = "libcurl could not be set up";
+        result.unavailable = true;
+        result.failure = curl.failure();
         return result;
     }
-    CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &result.body);
     const CURLcode code = curl.perform(timeout);
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.status);
     // A page cut at the limit still answered; any other failure leaves no usable page.
     result.answered = code == CURLE_OK || (code == CURLE_WRITE_ERROR && result.status != 0);
     if (!result.answered) {

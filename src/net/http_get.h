@@ -13,6 +13,8 @@ struct HttpResult {
     long status = 0;        // the HTTP status of the response
     std::string body;       // the response's text, at most httpBodyLimit bytes
     std::string failure;    // why there is no response; for the developer, never shown
+    // libcurl could not be loaded, or it refused an option (too old): no transfer was tried.
+    bool unavailable = false;
 };
 
 // A version page is a few hundred bytes; a server sending more is not the maker's.

@@ -66,36 +66,36 @@ MailResult sendMail(const SmtpSettings& settings, const std::string& password, c
                     std::shared_ptr<TransferControl> control) {
     MailResult result;
     CurlEasy curl(std::move(control));
-    if (!curl) return {MailFailure::NotConnected, "libcurl could not be set up"};
     Upload upload{composeMessage(settings, mail, std::time(nullptr)), 0, &onSending, false};
     const std::string from = "<" + settings.sender + ">";
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
         curl_slist_append(nullptr, ("<" + settings.recipient + ">").c_str()), curl_slist_free_all);
 
-    CURL* h = curl.get();
     const std::string url = smtpUrl(settings);
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl.set(CURLOPT_URL, url.c_str());
     if (settings.security == SmtpSecurity::Tls) {
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtps");
+        curl.set(CURLOPT_PROTOCOLS_STR, "smtps");
     } else {
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
-        curl_easy_setopt(h, CURLOPT_USE_SSL,
-                         static_cast<long>(settings.security == SmtpSecurity::StartTls
+        curl.set(CURLOPT_PROTOCOLS_STR, "smtp");
+        curl.set(CURLOPT_USE_SSL,
+                 static_cast<long>(settings.security == SmtpSecurity::StartTls
                                                ? CURLUSESSL_ALL
                                                : CURLUSESSL_NONE));
     }
     // libcurl keeps its own copy of the password until the handle is cleaned up.
     if (settings.logsIn()) {
-        curl_easy_setopt(h, CURLOPT_USERNAME, settings.account.c_str());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, password.c_str());
+        curl.set(CURLOPT_USERNAME, settings.account.c_str());
+        curl.set(CURLOPT_PASSWORD, password.c_str());
     }
-    curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, readMessage);
-    curl_easy_setopt(h, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl.set(CURLOPT_MAIL_FROM, from.c_str());
+    curl.set(CURLOPT_MAIL_RCPT, recipients.get());
+    curl.set(CURLOPT_UPLOAD, 1L);
+    curl.set(CURLOPT_READFUNCTION, readMessage);
+    curl.set(CURLOPT_READDATA, &upload);
+    curl.set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
+    curl.set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    // Without every option (the protocol, the encryption required) nothing is sent.
+    if (!curl) return {MailFailure::Unavailable, curl.failure()};
     const CURLcode code = curl.perform(timeout);
     result.failure = failureOf(code);
     if (code != CURLE_OK) result.detail = curl.failure();

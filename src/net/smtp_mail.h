@@ -17,6 +17,7 @@ enum class MailFailure {
     Refused,       // the server refused the sender, the recipient or the mail
     NotEncrypted,  // the server offers no encryption, so nothing was sent
     Cancelled,     // cancelled through the transfer's control
+    Unavailable,   // libcurl could not be loaded, or refused an option (too old): nothing sent
 };
 
 struct MailResult {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/output/update_verdict.h"
+#include "net/curl_easy.h"
 #include "support/http_test_server.h"
 
 namespace kuv {
@@ -68,6 +69,22 @@ TEST(UpdateFetch, ACancelEndsAWaitAtOnce) {
     // A fetch started after the cancel does not even connect.
     EXPECT_FALSE(
         httpGet("http://127.0.0.1:" + std::to_string(silent.port()) + "/", 60s, control).answered);
+}
+
+// An option libcurl refuses (here a protocol it does not know; an older libcurl refuses the
+// protocol list itself) fails the transfer before anything is sent, rather than running it
+// without the limit.
+TEST(UpdateFetch, ARefusedOptionFailsTheTransferBeforeItStarts) {
+    CurlEasy curl;
+    ASSERT_TRUE(curl);
+    curl.set(CURLOPT_URL, "http://127.0.0.1:9/");
+    curl.set(CURLOPT_PROTOCOLS_STR, "no-such-protocol");
+    curl.set(CURLOPT_TIMEOUT_MS, 1000L);  // not taken: the first refusal stands
+    EXPECT_FALSE(curl);
+    EXPECT_NE(curl.failure().find("libcurl refused option"), std::string::npos) << curl.failure();
+    const CURLcode code = curl.perform(2s);
+    EXPECT_NE(code, CURLE_OK);
+    EXPECT_NE(code, CURLE_COULDNT_CONNECT);  // nothing was tried
 }
 
 TEST(UpdateFetch, NoServerGivesNoTextAndNoConnection) {

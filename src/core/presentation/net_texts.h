@@ -9,6 +9,12 @@ namespace kuv::texts {
 inline constexpr TextPair newVersionBefore{"发现新版本（", "New version ("};
 inline constexpr TextPair newVersionAfter{"），立即升级?", ") is found, update?"};
 inline constexpr TextPair unableToConnect{"无法连接到服务器！", "Unable to connect to the server!"};
+// libcurl is loaded when the first transfer starts; without it (or with one too old for the
+// limits every transfer sets) nothing goes out.
+inline constexpr TextPair networkUnavailable{
+    "无法使用网络库 libcurl（未安装或版本过旧，需要 7.85 或更新版本），未进行任何传输。",
+    "The network library libcurl cannot be used (it is not installed, or older than 7.85): "
+    "nothing was sent or fetched."};
 inline constexpr TextPair serverErrors{"服务器返回错误，再试一次！",
                                        "The server returns errors, try again!"};
 inline constexpr TextPair noNewVersion{"没有发现新版本。", "No new version is found."};

@@ -23,9 +23,11 @@ constexpr int kProgressStep = 10;
 // The bar waits here for the server: 100 is shown only when the mail was taken.
 constexpr int kProgressHold = 90;
 
-// Overwrites the program's own copy of a password (in a way the compiler keeps) before its
-// memory can go back to the allocator. The copies in the dialog's text field, the secret store's
-// library and libcurl are beyond its reach.
+// Overwrites one std::string's copy of a password (in a way the compiler keeps) before its
+// memory can go back to the allocator. That is all it can do: a short password moved or copied
+// from one string to another leaves its bytes in the string it came from (each of those here is
+// wiped in turn), and the copies in the dialog's QString, the secret store's library and libcurl
+// are beyond its reach. It shortens the time a password lies in memory; it promises no more.
 void forget(std::string& secret) {
     explicit_bzero(secret.data(), secret.size());
     secret.clear();
@@ -124,9 +126,13 @@ void FeedbackController::send() {
 std::optional<std::string> FeedbackController::password(const std::string& account) {
     m_keepPassword = false;
     forget(m_typedPassword);
-    const StoredSecret stored = m_store->read(account);
+    StoredSecret stored = m_store->read(account);
     m_passwordFromStore = stored.lookup == SecretLookup::Found;
-    if (m_passwordFromStore) return stored.secret;
+    if (m_passwordFromStore) {
+        std::optional<std::string> found(stored.secret);
+        forget(stored.secret);
+        return found;
+    }
 
     const bool en = m_parts.presentation.isEnglish();
     std::optional<std::string> typed = m_parts.dialogs.inputSecret(
@@ -169,8 +175,9 @@ void FeedbackController::conclude(const MailResult& result, const std::string& a
             m_store->remove(account);
         // A cancel comes only from the window closing: there is no one left to tell.
         if (result.failure != MailFailure::Cancelled)
-            m_parts.dialogs.error(result.failure == MailFailure::NotEncrypted
-                                      ? texts::sendNotEncrypted
+            m_parts.dialogs.error(result.failure == MailFailure::NotEncrypted ? texts::sendNotEncrypted
+                                  : result.failure == MailFailure::Unavailable
+                                      ? texts::networkUnavailable
                                       : texts::sendFailed);
     }
     forget(m_typedPassword);

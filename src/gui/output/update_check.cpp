@@ -87,6 +87,8 @@ void UpdateCheck::conclude(const HttpResult& result, bool manual) {
     if (manual) m_parts.status.timingReport(texts::timeUpdateCheck);
     if (verdict.outcome == UpdateOutcome::Newer) {
         offerUpgrade(verdict.version);
+    } else if (manual && result.unavailable) {
+        m_parts.dialogs.error(texts::networkUnavailable);
     } else if (manual) {
         switch (verdict.outcome) {
             case UpdateOutcome::NoConnection:
