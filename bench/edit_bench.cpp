@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -95,6 +97,46 @@ void BM_OpenToRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenToRepaint)->Unit(benchmark::kMillisecond);
+
+// Resident memory after opening two filled documents in turn, 1,000 opens: what each open leaves
+// behind. Goal: the growth from the 100th to the 1,000th open under 2 MB.
+std::int64_t residentKb() {
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * 4 : 0;
+}
+
+void BM_OpenThousandDocumentsGrowth(benchmark::State& state) {
+    FilledWindow filled;
+    if (!filled.saved) {
+        state.SkipWithError("cannot write the document");
+        return;
+    }
+    const std::string other = filled.folder.filePath("other.kuv").toStdString();
+    kuv::HouseDocument second = kuv::bench::filledDocument();
+    second.grid.setText(second.shape.customerRow(1), 0, "another");
+    if (!kuv::saveDocumentFile(second, other).ok()) {
+        state.SkipWithError("cannot write the second document");
+        return;
+    }
+    kuv::MainWindow& window = filled.window;
+    double growthKb = 0;
+    for (auto _ : state) {
+        std::int64_t after100 = 0;
+        for (int n = 1; n <= 1000; ++n) {
+            if (!window.documentCommands().openPath(n % 2 ? other : filled.path)) {
+                state.SkipWithError("open failed");
+                return;
+            }
+            QCoreApplication::processEvents();
+            if (n == 100) after100 = residentKb();
+        }
+        growthKb = static_cast<double>(residentKb() - after100);
+    }
+    state.counters["growthKB"] = growthKb;
+}
+BENCHMARK(BM_OpenThousandDocumentsGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Repeats rounds of steps on a shown window over the largest filled document, each step followed
 // by a full repaint.
