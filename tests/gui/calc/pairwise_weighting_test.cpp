@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -150,6 +151,7 @@ TEST_F(PairwiseWeightingTest, TheWindowFollowsTheDocumentTypedBesideIt) {
     openDocument();
     PairwiseWeightingWindow* w = open();
     ASSERT_NE(w, nullptr);
+    const QPointer<PairwiseWeightingWindow> weighing(w);  // it closes (and goes) at the end
     choose(w, 0, 1, 5);  // not applied
 
     const int fourth = session.shape().customerRow(4);
@@ -186,7 +188,7 @@ TEST_F(PairwiseWeightingTest, TheWindowFollowsTheDocumentTypedBesideIt) {
                          {presentation.theme(), false, presentation.fontSize()},
                          [](HouseDocument& doc) { doc.grid.setText(7, 0, "Only"); });
     settle();
-    EXPECT_TRUE(w == nullptr || !w->isVisible());
+    EXPECT_TRUE(weighing.isNull() || !weighing->isVisible());
 }
 
 }  // namespace
