@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -75,29 +76,39 @@ MessageAnswer QtDialogs::message(const MessageRequest& request) {
     return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
-namespace {
+QtDialogs::~QtDialogs() { delete m_fileDialog; }
 
-// One dialog for opening and saving: the document filter, the given starting folder, and the
-// request's extension added to a typed name that has none.
-std::optional<std::string> askFileName(QWidget* owner, const FileDialogRequest& request,
-                                       QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(owner, {}, toQString(request.folder), toQString(request.filter));
+std::optional<std::string> QtDialogs::askFileName(const FileDialogRequest& request,
+                                                  QFileDialog::AcceptMode mode) {
+    // One file dialog for the whole run, made ready for each question: every file dialog made
+    // and destroyed leaves memory behind in Qt (about 16 KB each on X11), which a day of Open
+    // and Save would add up. Between questions it belongs to no window.
+    if (!m_fileDialog) m_fileDialog = new QFileDialog;
+    QFileDialog& dialog = *m_fileDialog;
+    dialog.setParent(owner(), dialog.windowFlags());
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(toQString(request.defaultSuffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return toStdString(dialog.selectedFiles().constFirst());
+    dialog.setNameFilter(toQString(request.filter));
+    dialog.setDirectory(request.folder.empty() ? QDir::currentPath() : toQString(request.folder));
+    // The request's extension is added to a typed name that has none; no request, no extension.
+    dialog.setDefaultSuffix(toQString(request.defaultSuffix));
+    // No name from the question before (Qt keeps the last one, with its extension changed).
+    dialog.selectFile(QString());
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QStringList files = dialog.selectedFiles();
+    if (m_fileDialog) m_fileDialog->setParent(nullptr, m_fileDialog->windowFlags());
+    if (!accepted || files.isEmpty()) return std::nullopt;
+    return toStdString(files.constFirst());
 }
 
-}  // namespace
-
 std::optional<std::string> QtDialogs::openFileName(const FileDialogRequest& request) {
-    return askFileName(owner(), request, QFileDialog::AcceptOpen);
+    return askFileName(request, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtDialogs::saveFileName(const FileDialogRequest& request) {
-    return askFileName(owner(), request, QFileDialog::AcceptSave);
+    return askFileName(request, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtDialogs::inputText(const InputRequest& request) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFileDialog>
+#include <QPointer>
 #include <functional>
 
 #include "core/platform/dialogs.h"
@@ -11,6 +13,10 @@ namespace kuv {
 // Shows the program's messages as Qt message boxes owned by the given window.
 class QtDialogs : public Dialogs {
 public:
+    QtDialogs() = default;
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
     void setOwner(QWidget* owner) { m_owner = owner; }
     // Asked before each dialog for a window that should own it instead (the start dialog while
     // it is shown); nullptr leaves it to the owner above.
@@ -25,7 +31,11 @@ public:
     QWidget* owner() const;
 
 private:
+    std::optional<std::string> askFileName(const FileDialogRequest& request,
+                                           QFileDialog::AcceptMode mode);
+
     QWidget* m_owner = nullptr;
+    QPointer<QFileDialog> m_fileDialog;  // made at the first question, kept for the next
     std::function<QWidget*()> m_provider;
 };
 

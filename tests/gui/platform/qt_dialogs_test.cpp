@@ -2,9 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -65,6 +69,47 @@ TEST(QtDialogsTest, YAndNAnswerAQuestion) {
         EXPECT_EQ(answer, c.answer) << c.key << " " << c.modifiers;
         EXPECT_EQ(yesText, c.english ? QStringLiteral("Yes") : QStringLiteral("是"));
     }
+}
+
+// Every question about a file is asked by one file dialog, made ready each time: Qt leaves memory
+// behind for each file dialog made and destroyed. The second question starts with no name typed
+// and with its own filter and extension, and the dialog belongs to no window in between.
+TEST(QtDialogsTest, OneFileDialogServesEveryQuestion) {
+    QTemporaryDir folder;
+    QFile existing(folder.filePath(QStringLiteral("a.kuv")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QWidget owner;
+    owner.show();
+    QtDialogs dialogs;
+    dialogs.setOwner(&owner);
+    QString shownName = QStringLiteral("(not shown)");
+    const auto answer = [&](const QString& name) {
+        QTimer::singleShot(0, [&, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->parentWidget(), &owner);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            shownName = edit->text();
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+    const std::string where = folder.path().toStdString();
+    answer(QStringLiteral("a.kuv"));
+    EXPECT_EQ(dialogs.openFileName({"KUV (*.kuv)", where, false, {}}), where + "/a.kuv");
+    answer(QStringLiteral("b"));
+    EXPECT_EQ(dialogs.saveFileName({"CSV (*.csv)", where, false, "csv"}), where + "/b.csv");
+    EXPECT_EQ(shownName, QString());
+    int made = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (!dialog) continue;
+        ++made;
+        EXPECT_EQ(dialog->parentWidget(), nullptr);
+    }
+    EXPECT_EQ(made, 1);
 }
 
 }  // namespace
