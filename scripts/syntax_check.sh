@@ -11,8 +11,8 @@ scope=src
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKUV_UNITY_BUILD=OFF \
   -DKUV_BUILD_TESTS=ON -DKUV_BUILD_BENCH=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 # The Qt targets' generated headers (moc, uic) come first.
-targets=$(ninja -C "$dir" -t targets all | grep -o '^[^:]*_autogen:' | tr -d : | sed "s|^$dir/||" | sort -u || true)
-[ -n "$targets" ] && ninja -C "$dir" $targets >/dev/null
+targets=$(ninja -C "$dir" -t targets all | grep -oE '^[A-Za-z0-9_]+_autogen:' | tr -d : | sort -u || true)
+[ -n "$targets" ] && ninja --quiet -C "$dir" $targets
 python3 - "$dir/compile_commands.json" "$scope" <<'PY'
 import json, os, shlex, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
