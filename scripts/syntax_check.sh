@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compiles every source file of src/ on its own, syntax only: the batched (unity) build would
 # hide a file that leans on an include of the file before it in its batch. The tests are left
-# out to keep CI quick (about 2 minutes on two cores); --all takes them too.
+# out to keep CI quick (about 3 minutes on two cores, the libraries the generated headers wait
+# for built once unbatched); --all takes the tests too.
 #   scripts/syntax_check.sh [--all]   (configures build-syntax/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
