@@ -86,9 +86,11 @@ std::optional<std::string> QtDialogs::askFileName(const FileDialogRequest& reque
     if (!m_fileDialog) m_fileDialog = new QFileDialog;
     QFileDialog& dialog = *m_fileDialog;
     dialog.setParent(owner(), dialog.windowFlags());
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    // Each change of mode makes the dialog's buttons and their icons anew: only when it changes.
+    if (dialog.acceptMode() != mode) dialog.setAcceptMode(mode);
+    const QFileDialog::FileMode files =
+        mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
+    if (dialog.fileMode() != files) dialog.setFileMode(files);
     dialog.setNameFilter(toQString(request.filter));
     dialog.setDirectory(request.folder.empty() ? QDir::currentPath() : toQString(request.folder));
     // The request's extension is added to a typed name that has none; no request, no extension.
@@ -97,10 +99,10 @@ std::optional<std::string> QtDialogs::askFileName(const FileDialogRequest& reque
     dialog.selectFile(QString());
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    const QStringList files = dialog.selectedFiles();
+    const QStringList chosen = dialog.selectedFiles();
     if (m_fileDialog) m_fileDialog->setParent(nullptr, m_fileDialog->windowFlags());
-    if (!accepted || files.isEmpty()) return std::nullopt;
-    return toStdString(files.constFirst());
+    if (!accepted || chosen.isEmpty()) return std::nullopt;
+    return toStdString(chosen.constFirst());
 }
 
 std::optional<std::string> QtDialogs::openFileName(const FileDialogRequest& request) {
