@@ -24,8 +24,8 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(
-    # the tests and the benchmarks
-    libgtest-dev googletest libbenchmark-dev
+    # the tests and the benchmarks; Qt's private headers for the window system's input queue
+    libgtest-dev googletest libbenchmark-dev qt6-base-private-dev
     # the PDF export's text layer is read back with pdftotext
     poppler-utils
     # the XLSX export's formulas are recalculated by LibreOffice
