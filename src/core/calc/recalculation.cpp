@@ -55,14 +55,10 @@ private:
         m_outcome.rejections.push_back({r, c, message, edited});
     }
 
-    void refuseSalesPoint(int r, int c) {
-        reject(r, c, texts::rejectSalesPoint);
-        if (!m_outcome.rejections.back().restored) m_unusableSales.push_back(r);
-    }
-
+    // A refused sales point that kept its text counts as none.
     double salesPoint(int r, int c) const {
-        for (int unusable : m_unusableSales)
-            if (unusable == r) return 0;
+        for (const Rejection& refused : m_outcome.rejections)
+            if (refused.row == r && refused.column == c && !refused.restored) return 0;
         return number(r, c);
     }
 
@@ -113,7 +109,7 @@ private:
             if (std::abs(v - 1) <= numberTolerance || sales == "1.2" || sales == "1.5")
                 g.setText(r, sc, fixedText(v, 1));
             else
-                refuseSalesPoint(r, sc);  // the pass goes on with the next row
+                reject(r, sc, texts::rejectSalesPoint);  // the pass goes on with the next row
         }
         for (int i = 1; i <= N; ++i) {
             for (int k = 1; k <= sh.ratingRoleCount(); ++k) {
@@ -247,7 +243,6 @@ private:
     const DocumentShape& sh;
     const RecalcInput& m_input;
     RecalcOutcome m_outcome;
-    std::vector<int> m_unusableSales;  // rows whose refused sales point was kept
 };
 
 }  // namespace

@@ -16,6 +16,16 @@
 
 namespace kuv {
 
+namespace {
+
+std::vector<int> numbersOf(const std::vector<WeighedRequirement>& requirements) {
+    std::vector<int> numbers;
+    for (const WeighedRequirement& r : requirements) numbers.push_back(r.number);
+    return numbers;
+}
+
+}  // namespace
+
 PairwiseWeightingController::PairwiseWeightingController(Parts parts, MenuActions& menus,
                                                          QObject* parent)
     : QObject(parent), m_parts(parts) {
@@ -36,15 +46,16 @@ bool PairwiseWeightingController::open() {
         if (m_window) showOverOwner(m_window);
         return true;
     }
-    const HouseDocument& doc = session.document();
-    const std::vector<int> named = namedCustomers(doc);
-    if (named.size() < 2) {
+    std::vector<WeighedRequirement> requirements = requirementsNow();
+    if (requirements.size() < 2) {
         m_parts.dialogs.information(texts::weighingTooFew);
         return false;
     }
     m_replaced = false;
-    m_window = new PairwiseWeightingWindow(m_parts.presentation, requirementsNow(),
-                                           judgementsAmong(doc.judgements, named), m_parts.owner);
+    const PairwiseJudgements judgements =
+        judgementsAmong(session.document().judgements, numbersOf(requirements));
+    m_window = new PairwiseWeightingWindow(m_parts.presentation, std::move(requirements),
+                                           judgements, m_parts.owner);
     connect(m_window, &PairwiseWeightingWindow::applyRequested, this,
             &PairwiseWeightingController::apply);
     showOverOwner(m_window);
@@ -82,10 +93,8 @@ void PairwiseWeightingController::refresh() {
         m_window->setCurrentImportances(importances);
         return;
     }
-    std::vector<int> numbers;
-    for (const WeighedRequirement& r : now) numbers.push_back(r.number);
     PairwiseJudgements judgements =
-        judgementsAmong(m_parts.session.document().judgements, numbers);
+        judgementsAmong(m_parts.session.document().judgements, numbersOf(now));
     if (!replaced) {
         const auto shownAt = [&](const WeighedRequirement& r) {
             for (size_t k = 0; k < shown.size(); ++k)
@@ -112,8 +121,7 @@ void PairwiseWeightingController::apply() {
     if (!m_window) return;
     const DocumentShape& sh = session.shape();
     const std::vector<double> importance = m_window->importances();
-    std::vector<int> named;
-    for (const WeighedRequirement& r : m_window->requirements()) named.push_back(r.number);
+    const std::vector<int> named = numbersOf(m_window->requirements());
     std::vector<std::pair<int, std::string>> cells;
     for (size_t k = 0; k < named.size() && k < importance.size(); ++k)
         cells.emplace_back(sh.customerRow(named[k]), fixedText(importance[k], 1));
