@@ -247,6 +247,106 @@ void MatrixGrid::deleteColumn(int column) {
     notifyStructure();
 }
 
+GridSlice MatrixGrid::slice(bool rows, int first, int count) const {
+    GridSlice slice{rows, first, 0, {}, {}};
+    const int lines = rows ? m_rows : m_columns;
+    if (first < 0 || first >= lines) return slice;
+    slice.count = std::min(count, lines - first);
+    if (rows) {
+        for (int r = first; r < first + slice.count; ++r) {
+            slice.sizes.push_back(m_rowHeights[static_cast<size_t>(r)]);
+            for (int c = 0; c < m_columns; ++c) slice.cells.push_back(at(r, c));
+        }
+    } else {
+        for (int c = first; c < first + slice.count; ++c)
+            slice.sizes.push_back(m_columnWidths[static_cast<size_t>(c)]);
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = first; c < first + slice.count; ++c) slice.cells.push_back(at(r, c));
+    }
+    return slice;
+}
+
+void MatrixGrid::insertSlice(const GridSlice& slice) {
+    const int n = slice.count;
+    const auto across = static_cast<size_t>(slice.rows ? m_columns : m_rows);
+    if (n <= 0 || slice.first < 0 || slice.first > (slice.rows ? m_rows : m_columns) ||
+        slice.cells.size() != across * static_cast<size_t>(n) ||
+        slice.sizes.size() != static_cast<size_t>(n))
+        return;
+    if (slice.rows) {
+        m_cells.insert(m_cells.begin() + static_cast<std::ptrdiff_t>(slice.first * m_columns),
+                       slice.cells.begin(), slice.cells.end());
+        m_rowHeights.insert(m_rowHeights.begin() + slice.first, slice.sizes.begin(),
+                            slice.sizes.end());
+        m_rows += n;
+        for (int k = 0; k < n; ++k)
+            for (auto& m : m_merges) shiftForInsert(m.row0, m.row1, slice.first + k);
+    } else {
+        std::vector<Cell> cells;
+        cells.reserve(static_cast<size_t>(m_rows * (m_columns + n)));
+        auto inserted = slice.cells.begin();
+        for (int r = 0; r < m_rows; ++r) {
+            for (int c = 0; c <= m_columns; ++c) {
+                if (c == slice.first)
+                    for (int k = 0; k < n; ++k) cells.push_back(*inserted++);
+                if (c < m_columns) cells.push_back(std::move(at(r, c)));
+            }
+        }
+        m_cells = std::move(cells);
+        m_columnWidths.insert(m_columnWidths.begin() + slice.first, slice.sizes.begin(),
+                              slice.sizes.end());
+        m_columns += n;
+        for (int k = 0; k < n; ++k)
+            for (auto& m : m_merges) shiftForInsert(m.col0, m.col1, slice.first + k);
+    }
+    m_cursorRow = std::clamp(m_cursorRow, 0, std::max(m_rows - 1, 0));
+    m_cursorColumn = std::clamp(m_cursorColumn, 0, std::max(m_columns - 1, 0));
+    notifyStructure();
+}
+
+void MatrixGrid::removeSlice(const GridSlice& slice) {
+    const int lines = slice.rows ? m_rows : m_columns;
+    if (slice.first < 0 || slice.count <= 0 || slice.first + slice.count > lines) return;
+    const int first = slice.first, n = slice.count;
+    if (slice.rows) {
+        auto begin = m_cells.begin() + static_cast<std::ptrdiff_t>(first * m_columns);
+        m_cells.erase(begin, begin + static_cast<std::ptrdiff_t>(n * m_columns));
+        m_rowHeights.erase(m_rowHeights.begin() + first, m_rowHeights.begin() + first + n);
+        m_rows -= n;
+        for (int k = 0; k < n; ++k)
+            std::erase_if(m_merges, [&](CellRange& m) {
+                return !shiftForDelete(m.row0, m.row1, first) || isSingleCell(m);
+            });
+    } else {
+        std::vector<Cell> cells;
+        cells.reserve(static_cast<size_t>(m_rows * (m_columns - n)));
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = 0; c < m_columns; ++c)
+                if (c < first || c >= first + n) cells.push_back(std::move(at(r, c)));
+        m_cells = std::move(cells);
+        m_columnWidths.erase(m_columnWidths.begin() + first, m_columnWidths.begin() + first + n);
+        m_columns -= n;
+        for (int k = 0; k < n; ++k)
+            std::erase_if(m_merges, [&](CellRange& m) {
+                return !shiftForDelete(m.col0, m.col1, first) || isSingleCell(m);
+            });
+    }
+    m_cursorRow = std::clamp(m_cursorRow, 0, std::max(m_rows - 1, 0));
+    m_cursorColumn = std::clamp(m_cursorColumn, 0, std::max(m_columns - 1, 0));
+    notifyStructure();
+}
+
+void MatrixGrid::setFormat(int row, int column, const CellFormat& format) {
+    if (!isValid(row, column)) return;
+    at(row, column).format = format;
+    if (m_observer) m_observer->cellsChanged({row, column, row, column});
+}
+
+void MatrixGrid::setMerges(std::vector<CellRange> merges) {
+    m_merges = std::move(merges);
+    notifyStructure();
+}
+
 void MatrixGrid::setCursor(int row, int column) {
     if (!isValid(row, column)) return;
     m_cursorRow = row;

@@ -28,11 +28,22 @@ struct CellFormat {
     bool centered = false;  // the program only ever centres; other cells keep the default
     bool readOnly = false;
     bool wordWrap = false;
+    bool operator==(const CellFormat&) const = default;
 };
 
 struct Cell {
     std::string text;
     CellFormat format;
+};
+
+// Whole rows or columns taken out of a grid with everything on them (texts, formats, sizes), so
+// that they can be put back exactly as they were.
+struct GridSlice {
+    bool rows = true;
+    int first = 0;
+    int count = 0;
+    std::vector<Cell> cells;  // row by row; a column slice holds `count` cells per grid row
+    std::vector<int> sizes;   // the rows' heights or the columns' widths
 };
 
 // Receives notice of changes so that a view can repaint only what changed.
@@ -79,11 +90,14 @@ public:
     Color background(int row, int column) const;
     bool isReadOnly(int row, int column) const;
     const CellFormat& format(int row, int column) const;
+    void setFormat(int row, int column, const CellFormat& format);
     bool isValid(int row, int column) const {
         return row >= 0 && row < m_rows && column >= 0 && column < m_columns;
     }
 
     void merge(const CellRange& range);
+    // Puts back merges kept from before a change: the merges are exactly these afterwards.
+    void setMerges(std::vector<CellRange> merges);
     const std::vector<CellRange>& merges() const { return m_merges; }
     std::optional<CellRange> mergeAt(int row, int column) const;
 
@@ -91,6 +105,13 @@ public:
     void deleteRow(int row);
     void insertColumn(int before);
     void deleteColumn(int column);
+    // A copy of `count` rows or columns from `first`.
+    GridSlice slice(bool rows, int first, int count) const;
+    // Inserts the slice's lines before its first line, as they were when it was taken; merges
+    // move as with insertRow and insertColumn.
+    void insertSlice(const GridSlice& slice);
+    // Removes the lines the slice covers.
+    void removeSlice(const GridSlice& slice);
 
     int cursorRow() const { return m_cursorRow; }
     int cursorColumn() const { return m_cursorColumn; }

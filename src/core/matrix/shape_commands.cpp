@@ -1,5 +1,7 @@
 #include "core/matrix/shape_commands.h"
 
+#include <algorithm>
+
 #include "core/matrix/layout_geometry.h"
 #include "core/presentation/texts.h"
 #include "core/roof/correlation_carryover.h"
@@ -180,6 +182,78 @@ void runShapeCommand(HouseDocument& doc, ShapeCommand command, int row, int colu
             break;
     }
     doc.previousLayoutTechnicalCount = doc.shape.M();
+}
+
+DocumentStep runShapeStep(HouseDocument& doc, ShapeCommand command, int row, int column,
+                          const ShapeContext& context) {
+    const StepCapture capture(doc);
+    const int j = technicalOfColumn(column);
+    const int customer = row - DocumentShape::firstCustomerRow + 1;
+    const bool inserts =
+        command == ShapeCommand::InsertRow || command == ShapeCommand::InsertColumn;
+    const bool deletes =
+        command == ShapeCommand::DeleteRow || command == ShapeCommand::DeleteColumn;
+    const bool rows = !isColumnCommand(command);
+    // A technical requirement is three grid columns: the one that shows it and two hidden ones.
+    const int first = rows ? row : doc.shape.technicalColumn(j) - 1;
+    const int count = rows ? 1 : 3;
+
+    Reshape reshape;
+    reshape.inserted = inserts;
+    reshape.shape.before = doc.shape;
+    reshape.merges.before = doc.grid.merges();
+    reshape.headerShown.before = doc.headerShown;
+    reshape.maxRowHeight.before = doc.maxRowHeight;
+    reshape.previousLayoutTechnicalCount.before = doc.previousLayoutTechnicalCount;
+    if (deletes) reshape.slice = doc.grid.slice(rows, first, count);
+    const MatrixGrid& grid = doc.grid;
+    std::vector<CellFormat> formats;
+    if (inserts || deletes) {
+        formats.reserve(static_cast<size_t>(grid.rowCount() * grid.columnCount()));
+        for (int r = 0; r < grid.rowCount(); ++r)
+            for (int c = 0; c < grid.columnCount(); ++c) formats.push_back(grid.format(r, c));
+    }
+    const int columnsBefore = grid.columnCount();
+
+    runShapeCommand(doc, command, row, column, context);
+    // The cursor stays where it was, as far as the new shape has that cell.
+    doc.grid.setCursor(std::min(row, doc.grid.rowCount() - 1),
+                       std::min(column, doc.grid.columnCount() - 1));
+
+    if (inserts) reshape.slice = doc.grid.slice(rows, first, count);
+    reshape.shape.after = doc.shape;
+    reshape.merges.after = doc.grid.merges();
+    reshape.headerShown.after = doc.headerShown;
+    reshape.maxRowHeight.after = doc.maxRowHeight;
+    reshape.previousLayoutTechnicalCount.after = doc.previousLayoutTechnicalCount;
+
+    StepName name;
+    switch (command) {
+        case ShapeCommand::InsertRow: name = {StepKind::InsertRow, customer}; break;
+        case ShapeCommand::DeleteRow: name = {StepKind::DeleteRow, customer}; break;
+        case ShapeCommand::ClearRow: name = {StepKind::ClearRow, customer}; break;
+        case ShapeCommand::InsertColumn: name = {StepKind::InsertColumn, j}; break;
+        case ShapeCommand::DeleteColumn: name = {StepKind::DeleteColumn, j}; break;
+        case ShapeCommand::ClearColumn: name = {StepKind::ClearColumn, j}; break;
+    }
+    if (!inserts && !deletes) return capture.finish(doc, name);
+    // The command may also have formatted cells beside its lines (a technical requirement's
+    // neighbours take the direction row's look): those are taken back with it.
+    const int shift = inserts ? -count : count;
+    std::vector<FormatChange> changed;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const int line = rows ? r : c;
+            if (inserts && line >= first && line < first + count) continue;
+            const int r0 = rows && r >= first ? r + shift : r;
+            const int c0 = !rows && c >= first ? c + shift : c;
+            const CellFormat& before = formats[static_cast<size_t>(r0 * columnsBefore + c0)];
+            if (!(grid.format(r, c) == before)) changed.push_back({r, c, before, grid.format(r, c)});
+        }
+    }
+    DocumentStep step = capture.finish(doc, name, std::move(reshape));
+    step.formats = std::move(changed);
+    return step;
 }
 
 }  // namespace kuv

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/matrix/document_history.h"
 #include "core/matrix/house_document.h"
 #include "core/presentation/text_pair.h"
 #include "core/presentation/theme.h"
@@ -29,6 +30,11 @@ struct ShapeContext {
 // captions with their requirements and carries the roof's correlations over.
 void runShapeCommand(HouseDocument& doc, ShapeCommand command, int row, int column,
                      const ShapeContext& context);
+
+// Runs the command like runShapeCommand and returns it as a step of the history: the lines it
+// inserted or deleted with everything on them, and whatever else it changed.
+DocumentStep runShapeStep(HouseDocument& doc, ShapeCommand command, int row, int column,
+                          const ShapeContext& context);
 
 // The technical requirement of a cursor column in the technical area.
 inline int technicalOfColumn(int column) { return column / 3 - 6; }

@@ -190,8 +190,28 @@ inline constexpr TextPair cornerCaptionInputCaption{"请输入：", "Please inpu
 inline constexpr TextPair tipNew{"新建", "New"};
 inline constexpr TextPair tipOpen{"打开", "Open"};
 inline constexpr TextPair tipSave{"保存", "Save"};
-inline constexpr TextPair tipRedo{"重复", "Redo"};
 inline constexpr TextPair tipUndo{"撤销", "Undo"};
+inline constexpr TextPair commandRedo{"重做", "Redo"};
+
+// What a step of the history did, for Undo and Redo.
+inline constexpr TextPair stepEdit{"编辑", "Edit"};
+inline constexpr TextPair stepClear{"清除", "Clear"};
+inline constexpr TextPair stepPaste{"粘贴", "Paste"};
+inline constexpr TextPair stepInsertRow{"插入行", "Insert row"};
+inline constexpr TextPair stepDeleteRow{"删除行", "Delete row"};
+inline constexpr TextPair stepClearRow{"清除行", "Clear row"};
+inline constexpr TextPair stepInsertColumn{"插入列", "Insert column"};
+inline constexpr TextPair stepDeleteColumn{"删除列", "Delete column"};
+inline constexpr TextPair stepClearColumn{"清除列", "Clear column"};
+inline constexpr TextPair stepClearCorrelations{"清除相关性", "Clear correlations"};
+inline constexpr TextPair stepMarkCorrelation{"标记相关性", "Mark correlation"};
+inline constexpr TextPair stepUnmarkCorrelation{"清除相关性", "Clear correlation"};
+inline constexpr TextPair stepRenameLabel{"重命名标签", "Rename label"};
+inline constexpr TextPair stepRenameCorner{"修改角标题", "Change corner caption"};
+inline constexpr TextPair stepRowHeight{"修改行高", "Change row height"};
+inline constexpr TextPair stepRoofHeight{"修改屋顶高度", "Change roof height"};
+inline constexpr TextPair stepWeighting{"成对比较加权", "Pairwise weighting"};
+inline constexpr TextPair stepDescription{"编辑项目描述", "Edit description"};
 inline constexpr TextPair autosaveCaption{"自动保存（间隔：分钟）", "Autosave (interval: mins)"};
 inline constexpr int autosaveCaptionWidthZh = 108;
 inline constexpr int autosaveCaptionWidthEn = 125;

@@ -1,6 +1,7 @@
 #include "gui/io/document_session.h"
 
 #include "core/matrix/header_labels.h"
+#include "core/matrix/layout_geometry.h"
 #include "core/output/example_generator.h"
 #include "core/presentation/font_sizes.h"
 #include "core/roof/heights.h"
@@ -39,19 +40,29 @@ bool DocumentSession::cursorOnNameCell() const {
     return isCompetitorNameCell(m_document.shape, cursorRow(), cursorColumn());
 }
 
-void DocumentSession::changed() {
+bool DocumentSession::record(DocumentStep step, bool merge) {
     const bool was = isModified();
-    ++m_revision;
-    if (!was) emit modifiedChanged(true);
+    if (!m_history.push(std::move(step), merge)) return false;
+    modifiedMayHaveChanged(was);
+    emit undoStateChanged();
+    return true;
+}
+
+void DocumentSession::modifiedMayHaveChanged(bool was) {
+    if (was != isModified()) emit modifiedChanged(isModified());
 }
 
 void DocumentSession::markClean() {
     const bool was = isModified();
-    m_savedRevision = m_revision;
-    if (was) emit modifiedChanged(false);
+    m_history.markClean();
+    modifiedMayHaveChanged(was);
 }
 
-void DocumentSession::markModified() { changed(); }
+void DocumentSession::markModified() {
+    const bool was = isModified();
+    m_history.markNoCleanPlace();
+    modifiedMayHaveChanged(was);
+}
 
 void DocumentSession::fileMoved(const std::string& from, const std::string& to) {
     if (m_openedPath == from) m_openedPath = to;
@@ -78,11 +89,12 @@ void DocumentSession::replaced(const std::string& path) {
     m_documentPath = path;
     m_openedPath = path;
     emit pathChanged();
-    markClean();
-    // No record may be applied to a cell of another layout, and no text of the old document may
-    // be put back into the new one.
-    m_undo.clear();
-    m_undo.resetStartingContent();
+    // No step may be applied to another document, and no text of the old document may be put
+    // back into the new one.
+    const bool was = isModified();
+    m_history.clear();
+    modifiedMayHaveChanged(was);
+    m_starting.clear();
     m_cornerEdited = {};
     emit undoStateChanged();
     emit documentReplaced();
@@ -103,6 +115,7 @@ void DocumentSession::layoutEmpty(const DocumentShape& shape, int unitWidth, int
 void DocumentSession::layOut(const DocumentShape& shape, int unitWidth, int rowHeight,
                              int roofHeight, const ScreenMetrics& metrics,
                              const LayoutContext& context) {
+    m_metrics = metrics;
     m_document.shape = shape;
     m_document.unitWidth = unitWidth;
     m_document.rowHeight = rowHeight;
@@ -137,6 +150,7 @@ FileResult DocumentSession::open(const std::string& path, const ScreenMetrics& m
     const std::optional<FileStamp> stamp = fileStamp(path);
     const FileResult result = loadDocumentFile(m_document, path, metrics, context);
     if (!result.ok()) return result;
+    m_metrics = metrics;
     if (!keepLastSave) clearLastSave();
     replaced(path);
     m_diskStamp = stamp;
@@ -173,46 +187,47 @@ bool DocumentSession::setCellText(int row, int column, const std::string& text) 
 
 void DocumentSession::applyWeighting(const std::vector<std::pair<int, std::string>>& importances,
                                      std::vector<PairJudgement> judgements) {
-    std::vector<std::pair<int, int>> cells;
-    std::vector<std::string> before;
-    for (const auto& [row, text] : importances) {
-        cells.emplace_back(row, DocumentShape::importanceColumn);
-        before.push_back(m_document.grid.text(row, DocumentShape::importanceColumn));
-        m_document.grid.setText(row, DocumentShape::importanceColumn, text);
-    }
-    const bool judged = judgements != m_document.judgements;
-    std::optional<std::vector<PairJudgement>> judgementsBefore;
-    if (judged) judgementsBefore = m_document.judgements;
-    const bool recorded =
-        m_undo.recordChanges(m_document.grid, cells, before, std::move(judgementsBefore));
-    m_document.judgements = std::move(judgements);
-    if (recorded || judged) changed();
-    emit undoStateChanged();
+    recordChange({StepKind::Weighting}, [&] {
+        for (const auto& [row, text] : importances)
+            m_document.grid.setText(row, DocumentShape::importanceColumn, text);
+        m_document.judgements = std::move(judgements);
+    });
 }
 
 void DocumentSession::beginEdit(int row, int column) {
-    m_undo.takeStartingContent(m_document.grid, row, column);
+    m_starting = m_document.grid.text(row, column);
+    m_editKind = StepKind::EditCell;
 }
 
 bool DocumentSession::recordEdit(int row, int column) {
-    const bool recorded = m_undo.recordChange(m_document.grid, row, column);
-    if (recorded) changed();
-    emit undoStateChanged();
-    return recorded;
+    const std::string& now = m_document.grid.text(row, column);
+    if (now == m_starting) return false;
+    DocumentStep step;
+    step.name = {m_editKind, row, column};
+    step.cells.push_back({row, column, m_starting, now});
+    const std::pair cursor(cursorRow(), cursorColumn());
+    step.cursor = {cursor, cursor};
+    return record(std::move(step));
 }
 
 DeleteOutcome DocumentSession::deleteKey(int row, int column) {
-    m_undo.takeStartingContent(m_document.grid, row, column);
-    const DeleteOutcome outcome = applyDeleteKey(m_document, row, column);
-    if (outcome.effect != DeleteEffect::None) changed();
-    if (outcome.effect == DeleteEffect::HeaderCleared) emit labelsChanged();
+    m_starting = m_document.grid.text(row, column);
+    m_editKind = StepKind::ClearCell;
+    DeleteOutcome outcome;
+    // An emptied value is recorded when its edit ends; a cleared name is done at once.
+    const StepCapture capture(m_document);
+    outcome = applyDeleteKey(m_document, row, column);
+    if (outcome.effect == DeleteEffect::HeaderCleared) {
+        record(capture.finish(m_document, {StepKind::ClearCell, row, column}));
+        emit labelsChanged();
+    }
     return outcome;
 }
 
 RecalcOutcome DocumentSession::recalculate(int editedRow, int editedColumn) {
     RecalcInput input;
     input.cursorOnNameCell = cursorOnNameCell();
-    input.startingText = m_undo.startingContent();
+    input.startingText = m_starting;
     input.editedRow = editedRow;
     input.editedColumn = editedColumn;
     const RecalcOutcome outcome = kuv::recalculate(m_document, input);
@@ -232,24 +247,37 @@ void DocumentSession::clearMarks(Color themeTextColor) {
     emit labelsChanged();
 }
 
-bool DocumentSession::undo() {
-    return stepped(m_undo.undo(m_document.grid, &m_document.judgements));
+const DocumentStep* DocumentSession::undo() {
+    const bool was = isModified();
+    return stepped(m_history.undo(m_document), was);
 }
 
-bool DocumentSession::redo() {
-    return stepped(m_undo.redo(m_document.grid, &m_document.judgements));
+const DocumentStep* DocumentSession::redo() {
+    const bool was = isModified();
+    return stepped(m_history.redo(m_document), was);
 }
 
-bool DocumentSession::stepped(std::pair<int, int> cell) {
-    const auto [row, column] = cell;
-    if (row >= 0) {
-        takeNameFromCell(m_document, row, column);
-        // Putting a text back is a change like any other: it must not be lost at exit.
-        changed();
+const DocumentStep* DocumentSession::stepped(const DocumentStep* step, bool wasModified) {
+    if (!step) return nullptr;
+    // A name put back into one of the places that keep it goes to the others.
+    for (const CellChange& cell : step->cells) takeNameFromCell(m_document, cell.row, cell.column);
+    refreshNameLabelsFromCells(m_document);
+    if (step->heights) {
+        // As they were, even rows left higher than the shape allows now (a row was inserted
+        // after they were raised): fitting them would change what the step put back.
+        HouseDocument& doc = m_document;
+        doc.maxRowHeight = fittingRowHeight(m_metrics, doc.roofHeight, doc.shape);
+        for (int r = 0; r < doc.grid.rowCount(); ++r) doc.grid.setRowHeight(r, doc.rowHeight);
     }
-    takeNamesFromHeaderCells();
+    if (step->reshape || step->heights) emit layoutChanged();
+    emit labelsChanged();
+    if (step->reshape || step->markers) emit roofChanged();
+    if (step->cornerTechnicalCaption || step->cornerCustomerCaption) emit cornerCaptionsChanged();
+    if (step->description) emit descriptionChanged();
+    modifiedMayHaveChanged(wasModified);
     emit undoStateChanged();
-    return row >= 0;
+    emit cursorMoved(cursorRow(), cursorColumn());
+    return step;
 }
 
 void DocumentSession::takeNamesFromHeaderCells() {
@@ -257,33 +285,26 @@ void DocumentSession::takeNamesFromHeaderCells() {
     emit labelsChanged();
 }
 
-void DocumentSession::clearHistory() {
-    m_undo.clear();
-    emit undoStateChanged();
-}
-
-void DocumentSession::disableUndo() {
-    m_undo.disableBoth();
-    emit undoStateChanged();
-}
-
 void DocumentSession::runShapeCommand(ShapeCommand command, int row, int column,
                                       const ShapeContext& context) {
-    kuv::runShapeCommand(m_document, command, row, column, context);
-    changed();
+    record(runShapeStep(m_document, command, row, column, context));
     emit layoutChanged();
     emit labelsChanged();
     if (isColumnCommand(command)) emit roofChanged();
 }
 
 void DocumentSession::setHeights(int roofHeight, int rowHeight, const ScreenMetrics& metrics) {
-    applyHeights(m_document, metrics, roofHeight, rowHeight);
+    m_metrics = metrics;
+    const bool roof = roofHeight != m_document.roofHeight;
+    recordChange({roof ? StepKind::RoofHeight : StepKind::RowHeight},
+                 [&] { applyHeights(m_document, metrics, roofHeight, rowHeight); });
     emit layoutChanged();
 }
 
 bool DocumentSession::renameLabel(int label, const std::string& text) {
-    const bool renamed = renameHeaderLabel(m_document, label, text);
-    if (renamed) changed();
+    bool renamed = false;
+    recordChange({StepKind::RenameLabel, label},
+                 [&] { renamed = renameHeaderLabel(m_document, label, text); });
     emit labelsChanged();
     if (label <= 21) emit technicalNameChanged();
     return renamed;
@@ -319,9 +340,8 @@ bool DocumentSession::setCornerCaption(bool technical, const std::string& captio
         technical ? m_document.cornerTechnicalCaption : m_document.cornerCustomerCaption;
     m_cornerEdited[technical ? 0 : 1] = true;
     const bool differs = current != caption;
-    current = caption;
+    recordChange({StepKind::RenameCorner}, [&] { current = caption; });
     emit cornerCaptionsChanged();
-    if (differs) changed();
     return differs;
 }
 
@@ -336,8 +356,16 @@ void DocumentSession::setDescription(const std::string& text) {
 }
 
 void DocumentSession::typeDescription(const std::string& text) {
-    setDescription(text);
-    changed();
+    if (text == m_document.description) return;
+    // The description typed letter by letter is one step until something else is done.
+    DocumentStep step;
+    step.name = {StepKind::Description};
+    step.description = Change<std::string>{m_document.description, text};
+    const std::pair cursor(cursorRow(), cursorColumn());
+    step.cursor = {cursor, cursor};
+    m_document.description = text;
+    record(std::move(step), true);
+    emit descriptionChanged();
 }
 
 void DocumentSession::setBrush(Brush brush, bool ticked) {
@@ -346,14 +374,15 @@ void DocumentSession::setBrush(Brush brush, bool ticked) {
 }
 
 void DocumentSession::paintMarker(int marker, Brush brush) {
-    applyBrush(m_document, marker, brush);
-    changed();
+    const auto [first, second] = markerPair(marker, m_document.shape.M());
+    recordChange({brush == Brush::Clear ? StepKind::UnmarkCorrelation : StepKind::MarkCorrelation,
+                  first, second},
+                 [&] { applyBrush(m_document, marker, brush); });
     emit roofChanged();
 }
 
 void DocumentSession::clearCorrelations() {
-    kuv::clearCorrelations(m_document);
-    changed();
+    recordChange({StepKind::ClearCorrelations}, [&] { kuv::clearCorrelations(m_document); });
     emit roofChanged();
 }
 

@@ -15,7 +15,7 @@
 #include "core/matrix/house_document.h"
 #include "core/matrix/matrix_layout.h"
 #include "core/matrix/shape_commands.h"
-#include "core/matrix/undo_history.h"
+#include "core/matrix/document_history.h"
 #include "core/output/document_inputs.h"
 #include "core/platform/clock.h"
 #include "core/roof/correlation_editing.h"
@@ -44,11 +44,13 @@ public:
     const HouseDocument& document() const { return m_document; }
     const DocumentShape& shape() const { return m_document.shape; }
     const MatrixGrid& grid() const { return m_document.grid; }
-    const UndoHistory& undoHistory() const { return m_undo; }
+    // Every change the document went through since it was made, opened or replaced.
+    const DocumentHistory& history() const { return m_history; }
     const std::string& documentPath() const { return m_documentPath; }
     const std::string& openedPath() const { return m_openedPath; }
-    // Modified while the document's revision differs from the one last saved or replaced.
-    bool isModified() const { return m_revision != m_savedRevision; }
+    // Modified while the history stands anywhere but where the document was last saved or
+    // replaced.
+    bool isModified() const { return !m_history.isClean(); }
     const std::optional<LastSave>& lastSave() const { return m_lastSave; }
     // The document's file was written by someone else (another program, another copy of this
     // one) since it was read or last saved here: a save would replace their work.
@@ -66,7 +68,7 @@ public:
     // The cell's editor closed, however its edit ended, and the end was processed.
     void noteEditClosed() { emit editClosed(); }
     // The text the cell had when its edit began (or Delete was about to clear it).
-    const std::string& startingText() const { return m_undo.startingContent(); }
+    const std::string& startingText() const { return m_starting; }
 
     // ---- the cursor, kept by the grid
     int cursorRow() const { return m_document.grid.cursorRow(); }
@@ -102,8 +104,9 @@ public:
     void fillExample(RandomSource& random, bool isEnglish);
     // Writes the document; on success `path` becomes its file and it counts as saved.
     FileResult save(const std::string& path, bool automatic, const LocalTime& at);
-    // The document counts as changed although none of its operations changed it (the memo was
-    // written into its file). Every operation that changes the document says so itself.
+    // The document differs from its file whatever is undone or redone (it holds what no file
+    // holds yet, or the memo was written into its file). Every operation that changes the
+    // document adds its step to the history itself.
     void markModified();
     // The program ends with this document: what belongs to its file outside the document (the
     // memo being typed) is settled now, as before a replacement.
@@ -118,16 +121,16 @@ public:
     // (recordEdit).
     bool setCellText(int row, int column, const std::string& text);
     // Importances decided by the pairwise weighting, {row, text} each, and the judgements they
-    // came from: one step of undo for all the cells, a change to save. The caller recalculates.
+    // came from: one step of the history. The caller recalculates.
     void applyWeighting(const std::vector<std::pair<int, std::string>>& importances,
                         std::vector<PairJudgement> judgements);
     // The in-place editor opened on a cell.
     void beginEdit(int row, int column);
-    // Records the change of an ended edit for undo, a change to save; false when the bytes did
-    // not change.
+    // Adds an ended edit to the history; false when the cell holds what it held when the edit
+    // began.
     bool recordEdit(int row, int column);
-    // The Delete key on a cell, a change to save unless it had no effect; the caller finishes
-    // what the outcome asks for.
+    // The Delete key on a cell; a name cleared is a step of the history at once, an emptied
+    // value ends as an edit (the caller finishes what the outcome asks for).
     DeleteOutcome deleteKey(int row, int column);
     // Validates and recalculates, with the cursor's name-cell state. After the edit of a cell
     // (`editedRow`, `editedColumn`) that cell, if refused, gets back its text from before the
@@ -136,16 +139,15 @@ public:
     MarkedSides markExtremes(MarkOrder order, Color themeTextColor);
     void clearMarks(Color themeTextColor);
 
-    // ---- undo
-    bool undo();
-    bool redo();
-    void clearHistory();
-    // The first step of a row or column command: both commands off, the history kept.
-    void disableUndo();
+    // ---- undo: each takes one step of the history back or makes it again and returns it,
+    // nullptr when there was none. The caller recalculates.
+    const DocumentStep* undo();
+    const DocumentStep* redo();
 
     // ---- rows, columns, labels and roof
-    // New roof and row heights: everything placed from them moves; not a change to save.
+    // New roof and row heights: everything placed from them moves.
     void setHeights(int roofHeight, int rowHeight, const ScreenMetrics& metrics);
+    // The cursor stays where it was, as far as the new shape has that cell.
     void runShapeCommand(ShapeCommand command, int row, int column, const ShapeContext& context);
     bool renameLabel(int label, const std::string& text);
     // The name labels take the texts of their header cells (after such a cell was typed into or
@@ -195,6 +197,7 @@ signals:
     void cursorMoved(int row, int column);
     void editClosed();
     void modifiedChanged(bool modified);
+    // A step was added, undone or redone, or the history was emptied.
     void pathChanged();
     void lastSaveChanged();
     void undoStateChanged();
@@ -202,24 +205,34 @@ signals:
 private:
     void cellsChanged(const CellRange& range) override;
     void structureChanged() override;
-    // One more revision of the document: it is modified.
-    void changed();
-    // The present revision is the one on disk (or a new document's): not modified.
+    // Adds a step that was just done; says whether the modified mark changed.
+    bool record(DocumentStep step, bool merge = false);
+    // Runs `change` on the document and adds what it changed as one step named `name`.
+    template <typename Change>
+    bool recordChange(StepName name, Change&& change) {
+        const StepCapture capture(m_document);
+        change();
+        return record(capture.finish(m_document, name));
+    }
+    // The history stands where the document equals what is on disk (or a new document).
     void markClean();
+    // After the history was moved or marked: tells whether the document is modified now.
+    void modifiedMayHaveChanged(bool was);
     // Lays out an empty document of `shape` with the given sizes, without saying so yet.
     void layOut(const DocumentShape& shape, int unitWidth, int rowHeight, int roofHeight,
                 const ScreenMetrics& metrics, const LayoutContext& context);
     // A new document took the old one's place; `path` is the file it came from, if any.
     void replaced(const std::string& path);
-    // After undo or redo wrote `cell` ({-1, -1}: nothing to step).
-    bool stepped(std::pair<int, int> cell);
+    // After undo or redo applied `step`: what follows from it, and who must know.
+    const DocumentStep* stepped(const DocumentStep* step, bool wasModified);
 
     HouseDocument m_document;
-    UndoHistory m_undo;
+    DocumentHistory m_history;
+    std::string m_starting;  // the text of the cell being edited, as the edit began
+    StepKind m_editKind = StepKind::EditCell;  // what the pending edit is called
+    ScreenMetrics m_metrics;  // what the layout was last fitted to
     std::string m_documentPath;
     std::string m_openedPath;
-    std::uint64_t m_revision = 0;
-    std::uint64_t m_savedRevision = 0;
     std::optional<LastSave> m_lastSave;
     std::function<void()> m_committer;
     std::function<bool()> m_editing;

@@ -88,14 +88,14 @@ void CellEditController::finishEdit(int row, int column) {
     DocumentSession& session = m_parts.session;
     OperationStatus& status = m_parts.status;
     status.startTiming();
-    session.recordEdit(row, column);
-    m_parts.undo.mirrorToolbar();
     // An edit ends as the focus leaves it, to a menu opened by its Alt key among others.
     status.showBusy(OperationStatus::Input::Open);
     // A name typed into a header cell is the requirement's name: its label shows and saves it.
     if (row == 1) session.takeNamesFromHeaderCells();
     m_parts.calculation.clearMarks();
     m_parts.calculation.recalculateAfterEdit(row, column);
+    // Recorded as the cell stands after the checks: a refused value got its old text back.
+    session.recordEdit(row, column);
     status.timingReport(texts::timeCalculation);
     status.hideBusy();
     // The colours under the cursor may have changed.

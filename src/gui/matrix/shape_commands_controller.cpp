@@ -49,7 +49,6 @@ bool ShapeCommandsController::run(ShapeCommand command) {
     OperationStatus& status = m_parts.status;
     // What was just typed belongs to the requirement it was typed for, before anything moves.
     session.commitPendingEdit();
-    session.disableUndo();
     if (command != ShapeCommand::InsertRow) status.startTiming();
     m_parts.markLines.hideAll();
     const QModelIndex cursor = m_parts.view.currentIndex();
@@ -60,7 +59,6 @@ bool ShapeCommandsController::run(ShapeCommand command) {
         return false;
     }
     if (command == ShapeCommand::InsertRow) status.startTiming();
-    session.clearHistory();
     status.showBusy();
 
     const bool en = m_parts.presentation.isEnglish();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QAction;
 
@@ -9,35 +10,40 @@ namespace kuv {
 class CalculationCommands;
 class DocumentSession;
 class MenuActions;
+class Presentation;
+struct DocumentStep;
 
-// Undo and Redo from the Edit menu, from the toolbar and from the keyboard. The menu commands
-// only put the text back; the toolbar buttons also recalculate, and so do the keys, so that a
-// keyboard user never reads weights that no longer match the cells.
+// Undo and Redo from the Edit menu, its pop-up, the toolbar and the keyboard: one step of the
+// document's history each. The four actions take their enabled state and their captions ("Undo
+// Delete row 3") from the history; every step is followed by a recalculation, so that no one
+// reads weights that no longer match the cells, and by the cursor where the step left it.
 class UndoCommands : public QObject {
     Q_OBJECT
 public:
-    UndoCommands(DocumentSession& session, CalculationCommands& calculation, MenuActions& menus,
-                 QAction* toolbarUndo, QAction* toolbarRedo, QObject* parent);
+    struct Parts {
+        DocumentSession& session;
+        CalculationCommands& calculation;
+        const Presentation& presentation;
+        QAction* toolbarUndo;
+        QAction* toolbarRedo;
+        std::function<void(int row, int column)> moveCursor;  // the grid view's cursor
+    };
+    UndoCommands(const Parts& parts, MenuActions& menus, QObject* parent);
 
-    void undoFromMenu();
-    void redoFromMenu();
-    void undoFromToolbar();
-    void redoFromToolbar();
-    // The toolbar's Undo and Redo buttons take the state of the menu items.
-    void mirrorToolbar();
+    void undo();
+    void redo();
+    // Enabled states, menu captions and toolbar tips anew, in the interface language.
+    void refresh();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void syncMenuItems();
+    void stepped(const DocumentStep* step);
 
-    DocumentSession& m_session;
-    CalculationCommands& m_calculation;
+    Parts m_parts;
     QAction* m_menuUndo;
     QAction* m_menuRedo;
-    QAction* m_toolbarUndo;
-    QAction* m_toolbarRedo;
 };
 
 }  // namespace kuv

@@ -188,8 +188,13 @@ void MainWindow::createControllers() {
     QMenu* editMenu = menu(MenuCommand::EditMenu);
 
     m_calculation = new CalculationCommands(session, m_presentation, m_dialogs, *m_status, m_menus, this);
-    m_undoCommands = new UndoCommands(session, *m_calculation, m_menus, m_toolbarRow->undoAction(),
-                                      m_toolbarRow->redoAction(), this);
+    m_undoCommands = new UndoCommands(
+        {session, *m_calculation, m_presentation, m_toolbarRow->undoAction(),
+         m_toolbarRow->redoAction(),
+         [this](int row, int column) {
+             m_markLines->holdWhile([&] { m_view->setCursorCell(row, column); });
+         }},
+        m_menus, this);
     m_cellEditor = new CellEditController({session, *m_view, m_presentation, *m_status,
                                            *m_calculation, *m_undoCommands, *m_markLines,
                                            editMenu},
@@ -500,11 +505,14 @@ void MainWindow::applyFontSize() {
     m_statusArea->setFont(statusFont);
     m_toolbarRow->autosaveCaption()->setFont(statusFont);
     m_toolbarRow->setTexts(en);
+    if (m_undoCommands) m_undoCommands->refresh();
 }
 
 void MainWindow::setStandingTexts() {
     m_toolbarRow->setTexts(m_presentation.isEnglish());
     m_menus.setLanguage(m_presentation.isEnglish());
+    // Undo and Redo name the step they would take.
+    if (m_undoCommands) m_undoCommands->refresh();
     refreshTitle();
 }
 

@@ -132,7 +132,6 @@ bool StartDialogController::makeTemplate(bool fromBoxes) {
     // The width unit was fixed at start-up and stays for the run.
     session.layoutEmpty(shape, session.document().unitWidth, rowHeight, roofHeight, m_parts.metrics,
                         {look.theme(), look.isEnglish(), look.fontSize()});
-    session.clearHistory();
     // Like the document laid out at start-up, an empty template has nothing to validate or
     // compute: no recalculation.
     if (fromBoxes) m_dialog->setRowHeightCaption(session.document().maxRowHeight);

@@ -45,8 +45,6 @@ void ToolbarRow::setTexts(bool en) {
     m_new->setToolTip(toQString(texts::tipNew.pick(en)));
     m_open->setToolTip(toQString(texts::tipOpen.pick(en)));
     m_save->setToolTip(toQString(texts::tipSave.pick(en)));
-    m_redo->setToolTip(toQString(texts::tipRedo.pick(en)));
-    m_undo->setToolTip(toQString(texts::tipUndo.pick(en)));
     m_caption->setText(toQString(texts::autosaveCaption.pick(en)));
     m_caption->setToolTip(toQString(texts::autosaveTip.pick(en)));
     m_interval->setToolTip(toQString(texts::autosaveTip.pick(en)));

@@ -32,7 +32,7 @@ public:
     // with one decimal), an undo record, the recalculation and the modified mark.
     void expectProcessed(bool modified = true) {
         EXPECT_EQ(grid().text(kRow, kImportance), "7.0");
-        EXPECT_EQ(session.undoHistory().undoDepth(), 1u);
+        EXPECT_EQ(session.history().index(), 1u);
         EXPECT_TRUE(item(MenuCommand::Undo)->isEnabled());
         EXPECT_EQ(grid().text(kRow, kAbsoluteWeight), "0.0");  // the layout wrote "0"
         EXPECT_EQ(session.isModified(), modified);
@@ -163,7 +163,7 @@ TEST_F(EditEndingTest, TabOpensTheNextCellWhoseEditIsProcessedToo) {
     QTest::keyClick(next, Qt::Key_Tab);
     settle();
     EXPECT_EQ(grid().background(kRow, kFirstTechnical), colors::strongScore);
-    EXPECT_EQ(session.undoHistory().undoDepth(), 2u);
+    EXPECT_EQ(session.history().index(), 2u);
     EXPECT_EQ(grid().text(kRow, kImportance), "7.0");  // the earlier cell is left alone
 }
 
@@ -283,15 +283,23 @@ TEST_F(EditEndingTest, CompetitorNameReachesItsLabelHoweverTheEditEnds) {
     }
 }
 
-TEST_F(EditEndingTest, RowCommandFromTheMenuTakesTheEditFirstAndLeavesUndoOff) {
+TEST_F(EditEndingTest, RowCommandFromTheMenuTakesTheEditFirstAsAStepOfItsOwn) {
     // Delete the row being edited: the typed value goes with its row, nowhere else.
     openEditor(kRow + 1, kImportance, "7");
     item(MenuCommand::DeleteRow)->trigger();
     settle();
     EXPECT_EQ(grid().rowCount(), 27);
     for (int r = 0; r < grid().rowCount(); ++r) EXPECT_NE(grid().text(r, kImportance), "7.0") << r;
-    EXPECT_FALSE(item(MenuCommand::Undo)->isEnabled());
     EXPECT_FALSE(view()->isEditing());
+    // Undo brings the row back with the value typed into it, then takes the value back.
+    item(MenuCommand::Undo)->trigger();
+    EXPECT_EQ(grid().rowCount(), 28);
+    EXPECT_EQ(grid().text(kRow + 1, kImportance), "7.0");
+    item(MenuCommand::Undo)->trigger();
+    EXPECT_EQ(grid().text(kRow + 1, kImportance), "");
+    item(MenuCommand::Redo)->trigger();
+    item(MenuCommand::Redo)->trigger();
+    EXPECT_EQ(grid().rowCount(), 27);
 
     // Insert a row at the one being edited: the value moves down with its requirement.
     openEditor(kRow + 1, kImportance, "6");
@@ -300,10 +308,9 @@ TEST_F(EditEndingTest, RowCommandFromTheMenuTakesTheEditFirstAndLeavesUndoOff) {
     EXPECT_EQ(grid().rowCount(), 28);
     EXPECT_EQ(grid().text(kRow + 1, kImportance), "");
     EXPECT_EQ(grid().text(kRow + 2, kImportance), "6.0");
-    EXPECT_FALSE(item(MenuCommand::Undo)->isEnabled());
-    item(MenuCommand::Undo)->trigger();  // disabled: nothing may be written anywhere
-    EXPECT_EQ(grid().text(kRow + 2, kImportance), "6.0");
-    EXPECT_EQ(grid().text(kRow + 1, kImportance), "");
+    item(MenuCommand::Undo)->trigger();
+    EXPECT_EQ(grid().rowCount(), 27);
+    EXPECT_EQ(grid().text(kRow + 1, kImportance), "6.0");
 }
 
 TEST_F(EditEndingTest, ColumnCommandFromTheMenuTakesTheEditFirst) {
@@ -312,7 +319,9 @@ TEST_F(EditEndingTest, ColumnCommandFromTheMenuTakesTheEditFirst) {
     settle();
     EXPECT_EQ(session.shape().M(), 19);
     for (int c = 21; c < grid().columnCount(); c += 3) EXPECT_NE(grid().text(kRow, c), "9") << c;
-    EXPECT_FALSE(item(MenuCommand::Undo)->isEnabled());
+    item(MenuCommand::Undo)->trigger();
+    EXPECT_EQ(session.shape().M(), 20);
+    EXPECT_EQ(grid().text(kRow, 24), "9");
 }
 
 TEST_F(EditEndingTest, AMenuOpenedByItsAltKeyStaysOpenAndTheEditIsIn) {

@@ -86,7 +86,7 @@ TEST_F(HeaderLabelTest, TypingAfterAClickOnAFixedCaptionReachesNoHiddenCell) {
         settle();
         EXPECT_EQ(grid().text(cursor.row(), cursor.column()), before);
         EXPECT_FALSE(session.isModified());
-        EXPECT_FALSE(session.undoHistory().undoEnabled());
+        EXPECT_FALSE(session.history().canUndo());
         EXPECT_FALSE(view()->model()->flags(cursor) & Qt::ItemIsEditable);
     }
     // A name label's header cell still takes a typed name.

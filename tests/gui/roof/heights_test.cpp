@@ -57,11 +57,18 @@ TEST_F(HeightsTest, RoofStepsMoveEverythingAndStopAtTheTop) {
     expectPlacedFor(250, rowAt(250));
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].text, "请输入[100-250]之间的整数。");
-    // The markers keep their colours; the heights are not a change to save.
+    // The markers keep their colours; the file keeps the heights, so they are a change to save
+    // and each is a step of its own.
     EXPECT_EQ(doc().markers[6], Correlation::Negative);
     EXPECT_NE(window->roofCanvas()->markerFill(7), window->roofCanvas()->markerFill(1));
+    EXPECT_TRUE(session.isModified());
+    EXPECT_TRUE(window->windowTitle().endsWith('*'));
+    trigger(MenuCommand::Undo);
+    expectPlacedFor(240, rowAt(240));
+    for (int i = 0; i < 8; ++i) trigger(MenuCommand::Undo);
+    expectPlacedFor(160, rowAt(160));
+    EXPECT_EQ(doc().markers[6], Correlation::Negative);
     EXPECT_FALSE(session.isModified());
-    EXPECT_FALSE(window->windowTitle().endsWith('*'));
 }
 
 TEST_F(HeightsTest, CustomRoofHeightTakesTheTypedNumberOrExplainsTheRange) {
@@ -100,7 +107,7 @@ TEST_F(HeightsTest, RowHeightKeepsWithinWhatTheScreenGives) {
     EXPECT_EQ(dialogs.asked[1].text, range);
     EXPECT_EQ(dialogs.asked[2].text, range);
     expectPlacedFor(160, 18);
-    EXPECT_FALSE(session.isModified());
+    EXPECT_TRUE(session.isModified());
 }
 
 // Whatever the roof, every row the grid has is within the grid's area: nothing scrolls, and the

@@ -33,10 +33,11 @@ TEST_F(RoofControllerTest, BrushesPaintTheMarkerTheyAreTickedFor) {
               window->fontSize() + 1);
 }
 
-TEST_F(RoofControllerTest, ClearBrushOnAnEmptyMarkerStillMarksModified) {
+TEST_F(RoofControllerTest, ClearBrushOnAnEmptyMarkerChangesNothing) {
     paint(Brush::Clear, 5);
     EXPECT_EQ(marker(5), Correlation::None);
-    EXPECT_TRUE(session.isModified());
+    EXPECT_FALSE(session.isModified());
+    EXPECT_FALSE(window->menuAction(MenuCommand::Undo)->isEnabled());
 }
 
 TEST_F(RoofControllerTest, WithoutABrushTheClickExplainsAndPaintsNothing) {

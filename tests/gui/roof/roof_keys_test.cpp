@@ -121,10 +121,10 @@ TEST_F(RoofKeysTest, PlusMinusAndDeletePaintTheFocusedMarkerLikeABrush) {
     }
     EXPECT_EQ(marker(1), Correlation::None);
     EXPECT_EQ(marker(3), Correlation::None);
-    // Recorded as a click records it: modified, "*" in the title, not in the cells' history.
+    // Recorded as a click records it: modified, "*" in the title, one step per key.
     EXPECT_TRUE(session.isModified());
     EXPECT_EQ(window->windowTitle(), savedTitle + QStringLiteral("*"));
-    EXPECT_EQ(session.undoHistory().undoDepth(), 0u);
+    EXPECT_GE(session.history().size(), 1u);
     // The keys need no brush and leave the brush boxes as they were.
     EXPECT_EQ(document().brushes, (std::array<bool, 3>{false, false, false}));
     EXPECT_TRUE(dialogs.asked.empty());

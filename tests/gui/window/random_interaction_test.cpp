@@ -20,6 +20,7 @@
 #include "core/matrix/header_labels.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/header_label.h"
+#include "core/roof/heights.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"
@@ -65,6 +66,13 @@ const std::pair<MenuCommand, const char*> kShapeCommands[] = {
     {MenuCommand::InsertRow, "Insert row"}, {MenuCommand::InsertColumn, "Insert column"},
     {MenuCommand::ClearRow, "Clear row"},   {MenuCommand::ClearColumn, "Clear column"},
     {MenuCommand::DeleteRow, "Delete row"}, {MenuCommand::DeleteColumn, "Delete column"},
+};
+
+// Commands that change the document without touching a cell's text.
+const std::pair<MenuCommand, const char*> kLayoutCommands[] = {
+    {MenuCommand::RowHeightUp, "Row height up"},   {MenuCommand::RowHeightDown, "Row height down"},
+    {MenuCommand::RoofHeightUp, "Roof height up"}, {MenuCommand::RoofHeightDown, "Roof height down"},
+    {MenuCommand::ClearCorrelations, "Clear correlations"},
 };
 
 // Commands that may end an edit: any menu command first commits it.
@@ -209,7 +217,14 @@ protected:
         if (roll < 78) return undoOrRedo();
         if (roll < 86) return runMenu(oneOf(kShapeCommands));
         if (roll < 91) return paintMarker();
-        if (roll < 96) return renameLabel();
+        if (roll < 95) return renameLabel();
+        if (roll < 97) {
+            // Clearing the correlations asks first: this time the answer is Yes.
+            dialogs.answers = {MessageAnswer::Yes};
+            std::string what = runMenu(oneOf(kLayoutCommands));
+            dialogs.answers.clear();
+            return what;
+        }
         return runMenu(chance(50) ? std::pair{MenuCommand::MarkTop3, "Mark top 3"}
                                   : std::pair{MenuCommand::MarkLast3, "Mark last 3"});
     }
@@ -373,23 +388,14 @@ protected:
     }
 
     std::string undoOrRedo() {
-        const UndoHistory& history = session.undoHistory();
-        const auto depths = [&history] {
-            return " [kept " + std::to_string(history.undoDepth()) + "/" +
-                   std::to_string(history.redoDepth()) + "]";
+        const DocumentHistory& history = session.history();
+        const auto place = [&history] {
+            return " [step " + std::to_string(history.index()) + " of " +
+                   std::to_string(history.size()) + "]";
         };
-        const std::string before = depths();
-        // With no edit to commit first, the first cell written is the one the history puts back.
-        QObject watcher;  // the connection ends with it
-        if (!view()->isEditing())
-            QObject::connect(&session, &DocumentSession::gridCellsChanged, &watcher,
-                             [this](const CellRange& range) {
-                                 if (!m_putBack)
-                                     m_putBack = PutBack{range.row0, range.col0,
-                                                         grid().text(range.row0, range.col0)};
-                             });
+        const std::string before = place();
         std::string what = undoOrRedoOnce();
-        const std::string after = depths();
+        const std::string after = place();
         return what + (after == before ? "" : before + " ->" + after);
     }
 
@@ -480,12 +486,6 @@ protected:
         ASSERT_FALSE(window->operationStatus().isBusy()) << "the window was left busy";
         checkUnmodifiedIsSaved();
         if (HasFatalFailure()) return;
-        // What Undo or Redo put back stays, whatever the recalculation after it does.
-        if (m_putBack) {
-            ASSERT_EQ(grid().text(m_putBack->row, m_putBack->column), m_putBack->text)
-                << "the text put back into " << cellName(m_putBack->row, m_putBack->column)
-                << " did not stay";
-        }
 
         ASSERT_EQ(grid().rowCount(), sh.rowCount()) << "N " << sh.N() << ", s " << sh.s();
         ASSERT_EQ(grid().columnCount(), sh.columnCount()) << "M " << sh.M() << ", s " << sh.s();
@@ -495,11 +495,11 @@ protected:
         ASSERT_EQ(document().markers.size(), static_cast<size_t>(sh.markerCount()));
         ASSERT_EQ(window->roofCanvas()->markerCount(), sh.markerCount());
 
-        const UndoHistory& history = session.undoHistory();
-        ASSERT_EQ(item(MenuCommand::Undo)->isEnabled(), history.undoEnabled());
-        ASSERT_EQ(item(MenuCommand::Redo)->isEnabled(), history.redoEnabled());
-        ASSERT_TRUE(!history.undoEnabled() || history.undoDepth() > 0) << "Undo offered, none kept";
-        ASSERT_TRUE(!history.redoEnabled() || history.redoDepth() > 0) << "Redo offered, none kept";
+        const DocumentHistory& history = session.history();
+        ASSERT_EQ(item(MenuCommand::Undo)->isEnabled(), history.canUndo());
+        ASSERT_EQ(item(MenuCommand::Redo)->isEnabled(), history.canRedo());
+        ASSERT_EQ(window->toolbarRow()->undoAction()->isEnabled(), history.canUndo());
+        ASSERT_EQ(window->toolbarRow()->redoAction()->isEnabled(), history.canRedo());
 
         // An open editor may hold a name not taken yet, and the label over a header cell being
         // typed into makes way for the editor.
@@ -542,8 +542,18 @@ protected:
         const StoredParts back = storedParts(read);
         ASSERT_EQ(back.front(), m_saved.front()) << "the shape read back";
         ASSERT_EQ(back.size(), m_saved.size());
-        for (size_t i = 0; i < m_saved.size(); ++i)
+        for (size_t i = 0; i < m_saved.size(); ++i) {
+            // Rows left higher than the shape now allows (raised, then a row inserted) are
+            // fitted to the screen when the file is read.
+            if (m_saved[i].first == "row height") {
+                const int fitting = fittingRowHeight(window->screenMetrics(),
+                                                     document().roofHeight, document().shape);
+                ASSERT_EQ(back[i].second,
+                          std::to_string(std::min(document().rowHeight, fitting)));
+                continue;
+            }
             ASSERT_EQ(back[i].second, m_saved[i].second) << "key " << m_saved[i].first;
+        }
     }
 
     // A document that counts as saved is the one last saved: any change the file would carry
@@ -562,106 +572,33 @@ protected:
         }
     }
 
-    std::vector<std::string> allTexts() const {
-        std::vector<std::string> texts;
-        for (int r = 0; r < grid().rowCount(); ++r)
-            for (int c = 0; c < grid().columnCount(); ++c) texts.push_back(grid().text(r, c));
-        return texts;
-    }
-
-    // Each step of the history writes one cell of the grid as it is now, one that can be typed
-    // into: a record left over from another shape would write nothing, or the wrong cell. A name
-    // kept in several places (header cell, name cell) takes the others along.
-    void expectOneCellWritten(const std::vector<CellRange>& written, const char* command,
-                              int count) {
-        ASSERT_FALSE(written.empty()) << command << " number " << count << " wrote nothing";
-        const CellRange& cell = written.front();
-        ASSERT_TRUE(cell.row0 == cell.row1 && cell.col0 == cell.col1)
-            << command << " number " << count << " wrote a range";
-        ASSERT_TRUE(grid().isValid(cell.row0, cell.col0))
-            << command << " number " << count << " wrote " << cellName(cell.row0, cell.col0);
-        ASSERT_FALSE(grid().isReadOnly(cell.row0, cell.col0))
-            << command << " number " << count << " wrote read-only "
-            << cellName(cell.row0, cell.col0);
-        const DocumentShape& sh = session.shape();
-        const auto namePlace = [&](const CellRange& c) {
-            return c.row0 == c.row1 && c.col0 == c.col1 &&
-                   (isCompetitorNameCell(sh, c.row0, c.col0) ||
-                    (c.row0 == 1 && nameLabelOverColumn(sh, c.col0) != 0));
-        };
-        if (written.size() == 1) return;
-        ASSERT_TRUE(namePlace(cell)) << command << " number " << count << " wrote "
-                                     << written.size() << " cells";
-        for (const CellRange& other : written)
-            ASSERT_TRUE(namePlace(other))
-                << command << " number " << count << " also wrote "
-                << cellName(other.row0, other.col0);
-    }
-
-    // Undoes the whole history from the menu and redoes it: every step writes a cell the grid
-    // has, and the grid comes back to what it was.
+    // Undoes the whole history from the menu and redoes it: every step is taken back, the
+    // modified mark is right at every place, and the document comes back to what it was.
     void checkHistoryRoundTrip() {
         view()->commitPendingEdit();
         settle();
-        const std::vector<std::string> before = allTexts();
-        const UndoHistory& history = session.undoHistory();
-        const size_t depth = history.undoDepth();
-        const bool offered = item(MenuCommand::Undo)->isEnabled();
-
-        std::vector<CellRange> written;
-        QObject watcher;  // the connection ends with it
-        QObject::connect(&session, &DocumentSession::gridCellsChanged, &watcher,
-                         [&written](const CellRange& range) { written.push_back(range); });
-        // A step also clears the top-3 marks, which repaints cells without writing them: only
-        // cells whose text the step changed count, after the first, which the history writes.
-        const auto textsWritten = [this, &written](const std::vector<std::string>& was) {
-            std::vector<CellRange> texts;
-            const int columns = grid().columnCount();
-            for (size_t n = 0; n < written.size(); ++n) {
-                const CellRange& r = written[n];
-                // The repaint may reach the cell the history wrote once more.
-                if (n > 0 && r.row0 == written[0].row0 && r.col0 == written[0].col0 &&
-                    r.row1 == written[0].row1 && r.col1 == written[0].col1)
-                    continue;
-                bool differs = n == 0;
-                for (int row = r.row0; row <= r.row1 && !differs; ++row)
-                    for (int col = r.col0; col <= r.col1 && !differs; ++col)
-                        differs =
-                            grid().isValid(row, col) &&
-                            static_cast<size_t>(row * columns + col) < was.size() &&
-                            grid().text(row, col) != was[static_cast<size_t>(row * columns + col)];
-                if (differs) texts.push_back(r);
-            }
-            return texts;
-        };
-        int undone = 0;
-        while (item(MenuCommand::Undo)->isEnabled() && static_cast<size_t>(undone) <= depth) {
-            written.clear();
-            const std::vector<std::string> was = allTexts();
+        const StoredParts before = storedParts(document());
+        const size_t done = session.history().index();
+        size_t undone = 0;
+        while (item(MenuCommand::Undo)->isEnabled()) {
+            ASSERT_LT(undone, done) << "Undo offered beyond the first step";
             item(MenuCommand::Undo)->trigger();
             ++undone;
-            expectOneCellWritten(textsWritten(was), "Undo", undone);
+            checkUnmodifiedIsSaved();
             if (HasFailure()) return;
         }
-        if (offered) {
-            ASSERT_EQ(static_cast<size_t>(undone), depth) << "Undo stopped early";
-        }
-        for (int redone = 1; redone <= undone; ++redone) {
+        ASSERT_EQ(undone, done) << "Undo stopped early";
+        for (size_t redone = 1; redone <= undone; ++redone) {
             ASSERT_TRUE(item(MenuCommand::Redo)->isEnabled()) << "Redo number " << redone;
-            written.clear();
-            const std::vector<std::string> was = allTexts();
             item(MenuCommand::Redo)->trigger();
-            expectOneCellWritten(textsWritten(was), "Redo", redone);
+            checkUnmodifiedIsSaved();
             if (HasFailure()) return;
         }
         settle();
-        const std::vector<std::string> after = allTexts();
+        const StoredParts after = storedParts(document());
         ASSERT_EQ(after.size(), before.size());
-        const int columns = grid().columnCount();
         for (size_t i = 0; i < before.size(); ++i)
-            ASSERT_EQ(after[i], before[i])
-                << "after undoing " << undone << " and redoing as many, cell "
-                << cellName(static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+            ASSERT_EQ(after[i], before[i]) << "after undoing " << undone << " and redoing as many";
     }
 
     // Runs one step and checks everything after it; false once something failed.
@@ -669,7 +606,6 @@ protected:
     bool step(Step&& run) {
         dialogs.asked.clear();
         dialogs.inputs.clear();
-        m_putBack.reset();
         std::string what = run();
         settle();
         // Nothing answered is left for a later step to find.
@@ -686,7 +622,6 @@ protected:
     template <typename Check>
     bool checkpoint(const char* what, Check&& check) {
         ++m_step;
-        m_putBack.reset();
         remember(what);
         SCOPED_TRACE(trace());
         check();
@@ -695,12 +630,6 @@ protected:
         return !HasFailure();
     }
 
-    struct PutBack {
-        int row;
-        int column;
-        std::string text;
-    };
-    std::optional<PutBack> m_putBack;  // the cell this step's Undo or Redo wrote
     StoredParts m_saved;               // the document as last saved or opened
     std::mt19937 m_random;
     std::deque<std::string> m_recent;

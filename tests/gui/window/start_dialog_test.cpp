@@ -123,8 +123,7 @@ TEST_F(StartDialogTest, GenerateMakesAnEmptyUntitledDocumentFromTheBoxes) {
     EXPECT_TRUE(session.documentPath().empty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kuvalan（KUV  v5.5）- 未命名.kuv"));
     EXPECT_FALSE(session.isModified());
-    EXPECT_EQ(session.undoHistory().undoDepth(), 0u);
-    EXPECT_EQ(session.undoHistory().redoDepth(), 0u);
+    EXPECT_EQ(session.history().size(), 0u);
     EXPECT_TRUE(field(1).startsWith(QStringLiteral("耗时（生成KUV模板）：")));
     EXPECT_TRUE(field(2).isEmpty());
     EXPECT_EQ(dialog.sizesLabel()->text(), QStringLiteral("当前屋顶高度：120\n当前行高：20"));
