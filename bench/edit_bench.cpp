@@ -169,6 +169,27 @@ void BM_ColumnCommandToRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ColumnCommandToRepaint)->Unit(benchmark::kMillisecond);
 
+// The same column command taken back and made again from the Edit menu: each round undoes the
+// deletion of a technical requirement and redoes it. Goal: each step under 30 ms.
+void BM_ColumnUndoToRepaint(benchmark::State& state) {
+    repeatOnFilledWindow(state, 2, [](kuv::MainWindow& window, int step) {
+        if (step == 0 && !window.menuAction(kuv::MenuCommand::Undo)->isEnabled()) {
+            window.matrixView()->setCursorCell(9, 30);
+            window.shapeCommands().run(kuv::ShapeCommand::DeleteColumn);
+        }
+        window.menuAction(step == 0 ? kuv::MenuCommand::Undo : kuv::MenuCommand::Redo)->trigger();
+    });
+}
+BENCHMARK(BM_ColumnUndoToRepaint)->Unit(benchmark::kMillisecond);
+
+// What every command above pays at least: the whole window painted anew.
+void BM_FullRepaint(benchmark::State& state) {
+    repeatOnFilledWindow(state, 1, [](kuv::MainWindow& window, int) {
+        for (QWidget* w : window.findChildren<QWidget*>()) w->update();
+    });
+}
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
 // Choosing menu items in turn.
 void runMenuItems(benchmark::State& state, std::initializer_list<kuv::MenuCommand> items) {
     const std::vector<kuv::MenuCommand> chosen(items);

@@ -106,10 +106,18 @@ bool MatrixView::cellTextFits(const QModelIndex& index) const {
 
 QSize MatrixView::cellTextBox(const QStyleOptionViewItem& option) const {
     // Where the style draws an item's text: its text rectangle less a margin on either side.
+    // Cells carry neither icons nor check boxes, so the box follows from the cell's size and
+    // its wrapping alone; asking the style for every cell of every repaint costs a tenth of it.
+    const bool wraps = option.features.testFlag(QStyleOptionViewItem::WrapText);
+    const std::tuple key(option.rect.width(), option.rect.height(), wraps, style());
+    if (const auto found = m_textBoxes.find(key); found != m_textBoxes.end()) return found->second;
+    if (m_textBoxes.size() > 4096) m_textBoxes.clear();
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this)
-        .adjusted(margin, 0, -margin, 0)
-        .size();
+    const QSize box = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this)
+                          .adjusted(margin, 0, -margin, 0)
+                          .size();
+    m_textBoxes.emplace(key, box);
+    return box;
 }
 
 int MatrixView::cellTextFlags(const QStyleOptionViewItem& option) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <tuple>
+
 #include <QPersistentModelIndex>
 #include <QTableView>
 
@@ -80,6 +83,8 @@ private:
     bool m_commandCommit = false;  // a command is ending the edit
     QPersistentModelIndex m_returnTo;
     bool m_returnRetypes = false;
+    // cellTextBox's answers by cell width, height, wrapping and style.
+    mutable std::map<std::tuple<int, int, bool, const QStyle*>, QSize> m_textBoxes;
 };
 
 }  // namespace kuv

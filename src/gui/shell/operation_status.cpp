@@ -19,12 +19,15 @@ void OperationStatus::showBusy(Input input) {
     }
     const bool wasBusy = m_status.isBusy();
     m_status.showBusy(toQString(texts::loading.pick(m_presentation.isEnglish())));
+    if (!wasBusy) {
+        // The work runs on this thread: the caption is painted now and the pointer shows the
+        // wait, or neither would appear before the work is done (reading a large file takes a
+        // second). Painted before the window is disabled: a repaint paints every widget waiting
+        // for one, and disabling makes all of them wait (a whole window painted in vain).
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_status.repaint();
+    }
     if (input == Input::Blocked) m_window.setEnabled(false);
-    if (wasBusy) return;
-    // The work runs on this thread: the caption is painted now and the pointer shows the wait,
-    // or neither would appear before the work is done (reading a large file takes a second).
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_status.repaint();
 }
 
 void OperationStatus::hideBusy() {
