@@ -7,7 +7,7 @@
 #include "bench/filled_document.h"
 #include "core/io/document_file.h"
 #include "core/io/file_access.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
 #include "gui/io/document_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/matrix/shape_commands_controller.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_clock.h"

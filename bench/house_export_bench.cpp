@@ -12,7 +12,7 @@
 #include "core/io/document_file.h"
 #include "core/io/settings_file.h"
 #include "gui/io/document_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/output/house_export_command.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/presentation/presentation.h"

@@ -29,7 +29,7 @@
 #include "core/io/settings_file.h"
 #include "core/output/jpeg_file.h"
 #include "gui/io/document_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/output/snapshot_command.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/presentation/presentation.h"

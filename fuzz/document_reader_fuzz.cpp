@@ -9,7 +9,7 @@
 
 #include "core/io/document_file.h"
 #include "core/io/ini_file.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kuv;

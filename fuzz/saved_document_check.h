@@ -9,7 +9,7 @@
 
 #include "core/io/document_file.h"
 #include "core/io/ini_file.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 
 // What every reader that makes a document must give: a document that, written as a save writes
 // it, reads again in the same shape. Stops the run where it does not.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/io/ini_file.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/font_sizes.h"
 #include "core/presentation/theme.h"
 

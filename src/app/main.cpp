@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/io/settings_file.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_fonts.h"
-#include "gui/platform/qt_translations.h"
+#include "gui/presentation/qt_translations.h"
 #include "gui/presentation/presentation.h"
 #include "gui/window/house_export_run.h"
 #include "gui/window/main_window.h"

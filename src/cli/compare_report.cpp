@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/presentation/texts.h"
 
 namespace kuv::cli {

@@ -6,7 +6,7 @@
 
 #include "cli/report_text.h"
 #include "core/calc/comparison.h"
-#include "core/calc/document_summary.h"
+#include "core/matrix/document_summary.h"
 #include "core/calc/recalculation.h"
 #include "core/io/ini_file.h"
 #include "core/matrix/house_document.h"

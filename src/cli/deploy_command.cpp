@@ -8,11 +8,11 @@
 #include "cli/example_document.h"
 #include "cli/option_checks.h"
 #include "cli/report_text.h"
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/calc/recalculation.h"
 #include "core/io/command_output.h"
 #include "core/io/document_file.h"
-#include "core/output/document_inputs.h"
+#include "core/matrix/document_inputs.h"
 #include "core/presentation/deployment_texts.h"
 #include "core/presentation/texts.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/io/command_output.h"
 #include "core/io/ini_file.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/texts.h"
 
 namespace kuv::cli {

@@ -10,7 +10,7 @@
 #include "core/io/document_file.h"
 #include "core/matrix/document_shape.h"
 #include "core/matrix/house_document.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/output/results_json.h"
 
 namespace kuv::cli {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "cli/report_text.h"
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/presentation/deployment_texts.h"
 
 namespace kuv::cli {

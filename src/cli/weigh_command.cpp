@@ -7,11 +7,11 @@
 #include <cstdio>
 
 #include "cli/report_text.h"
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/calc/recalculation.h"
 #include "core/io/command_output.h"
 #include "core/io/document_file.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/texts.h"
 #include "core/presentation/weighting_texts.h"
 

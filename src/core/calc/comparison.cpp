@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/io/document_file.h"
 #include "core/presentation/texts.h"
 

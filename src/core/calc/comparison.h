@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/calc/document_summary.h"
+#include "core/matrix/document_summary.h"
 #include "core/io/ini_file.h"
 #include "core/matrix/document_shape.h"
 #include "core/presentation/text_pair.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/calc/document_summary.h"
+#include "core/matrix/document_summary.h"
 
 namespace kuv {
 

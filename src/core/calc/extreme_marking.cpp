@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 
 namespace kuv {
 

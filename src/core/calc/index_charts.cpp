@@ -1,6 +1,6 @@
 #include "core/calc/index_charts.h"
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/presentation/font_sizes.h"
 
 namespace kuv {

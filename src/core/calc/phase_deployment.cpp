@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/calc/pairwise_weighting.h"
-#include "core/output/document_inputs.h"
+#include "core/matrix/document_inputs.h"
 #include "core/presentation/deployment_texts.h"
 
 namespace kuv {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/matrix/house_document.h"
-#include "core/window/status_bar_layout.h"
+#include "core/base/local_time.h"
 
 namespace kuv {
 

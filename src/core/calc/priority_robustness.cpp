@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/presentation/deployment_texts.h"
 
 namespace kuv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/matrix/layout_geometry.h"
 #include "core/presentation/check_texts.h"
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <utility>
 
-#include "core/calc/number_text.h"
-#include "core/calc/pairwise_weighting.h"
+#include "core/base/number_text.h"
+#include "core/matrix/judgement_text.h"
 #include "core/io/file_access.h"
 #include "core/io/line_breaks.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace kuv {
 

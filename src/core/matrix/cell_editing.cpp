@@ -1,6 +1,6 @@
 #include "core/matrix/cell_editing.h"
 
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {

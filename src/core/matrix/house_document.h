@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/document_summary.h"
+#include "core/matrix/document_summary.h"
 #include "core/matrix/document_shape.h"
 #include "core/matrix/matrix_grid.h"
 

@@ -1,7 +1,7 @@
 #include "core/matrix/matrix_layout.h"
 
 #include "core/presentation/font_sizes.h"
-#include "core/roof/heights.h"
+#include "core/matrix/heights.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {
@@ -300,6 +300,35 @@ OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics
         doc.headerShown[static_cast<size_t>(label)] =
             layout.headerLabels[static_cast<size_t>(label)].shown;
     return layout;
+}
+
+void applyGridFontSizes(MatrixGrid& grid, const DocumentShape& shape, int fontSize,
+                        bool isEnglish) {
+    const int g = gridTextSize(fontSize, isEnglish);
+    const int marks = fontSize * 2;
+    const int N = shape.N(), M = shape.M(), S = shape.s();
+    grid.setDefaultFontSize(g);
+    const struct {
+        CellRange range;
+        int size;
+    } sizes[] = {
+        {{0, 0, 0, 0}, g},
+        {{0, 21, 0, 3 * M + 18}, marks},
+        {{0, 3 * M + 20, 0, 3 * M + 20}, marks},
+        {{0, 3 * (M - S) + 32, 0, 3 * (M - S) + 32}, marks},
+        {{0, 3 * M + 23, 0, 3 * M + 23}, g},
+        {{0, 3 * (M - S) + 35, 0, 3 * (M - S) + 35}, g},
+        {{7, 0, N - S + 12, 0}, g},
+        {{7, 18, N + 6, 3 * (M - S) + 41}, g},
+        {{7, 3 * (M - S) + 35, N + 6, 3 * (M - S) + 35}, g},
+        {{N + 7, 21, N - S + 12, 3 * M + 18}, g},
+        {{N + 7, 3 * M + 20, N + 7, 3 * (M - S) + 29}, g},
+        {{N + 7, 3 * (M - S) + 32, N + 8, 3 * (M - S) + 43}, g},
+        {{N + 9, 3 * M + 20, N - S + 12, 3 * M + 20}, g},
+        {{N + 8, 3 * M + 20, N + 8, 3 * M + 20}, g},
+        {{N + 9, 3 * (M - S) + 32, N - S + 12, 3 * (M - S) + 32}, g},
+    };
+    for (const auto& s : sizes) grid.setFontSize(s.range, s.size);
 }
 
 }  // namespace kuv

@@ -29,4 +29,9 @@ void writeLanguageTexts(HouseDocument& doc, bool isEnglish);
 // grid lines, the area outside the cells and the focused cell's text.
 void applyThemeToGrid(HouseDocument& doc, const ThemeColors& theme);
 
+// Gives the grid's text its sizes for a base size: the direction marks of row 0 twice the base
+// size, every other text the grid text size of the language.
+void applyGridFontSizes(MatrixGrid& grid, const DocumentShape& shape, int fontSize,
+                        bool isEnglish);
+
 }  // namespace kuv

@@ -4,7 +4,7 @@
 
 #include "core/matrix/layout_geometry.h"
 #include "core/presentation/texts.h"
-#include "core/roof/correlation_carryover.h"
+#include "core/matrix/correlation_carryover.h"
 
 namespace kuv {
 

@@ -1,6 +1,6 @@
 #include "core/output/csv_export.h"
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/io/line_breaks.h"
 #include "core/matrix/header_labels.h"
 

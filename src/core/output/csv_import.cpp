@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/calc/recalculation.h"
-#include "core/io/text_codec.h"
-#include "core/output/document_inputs.h"
+#include "core/base/text_codec.h"
+#include "core/matrix/document_inputs.h"
 #include "core/presentation/data_export_texts.h"
 
 namespace kuv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/data_export_texts.h"
 
 namespace kuv {

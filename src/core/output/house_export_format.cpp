@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/data_export_texts.h"
 
 namespace kuv {

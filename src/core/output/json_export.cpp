@@ -14,7 +14,7 @@
 #include "core/output/results_json.h"
 #include "core/presentation/data_export_texts.h"
 #include "core/presentation/texts.h"
-#include "core/roof/heights.h"
+#include "core/matrix/heights.h"
 
 namespace kuv {
 

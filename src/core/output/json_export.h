@@ -7,7 +7,7 @@
 #include "core/calc/recalculation.h"
 #include "core/matrix/house_document.h"
 #include "core/matrix/matrix_layout.h"
-#include "core/output/document_inputs.h"
+#include "core/matrix/document_inputs.h"
 #include "core/presentation/text_pair.h"
 
 namespace kuv {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/window/status_bar_layout.h"
+#include "core/base/local_time.h"
 
 namespace kuv {
 

@@ -10,10 +10,10 @@
 #include <system_error>
 #include <vector>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/io/line_breaks.h"
-#include "core/io/text_codec.h"
-#include "core/output/document_inputs.h"
+#include "core/base/text_codec.h"
+#include "core/matrix/document_inputs.h"
 #include "core/output/results_json.h"
 #include "core/presentation/data_export_texts.h"
 #include "core/presentation/help_texts.h"

@@ -31,15 +31,3 @@ std::string customFontsSetting(int points);
 int gridTextSize(int fontSize, bool isEnglish);
 
 }  // namespace kuv
-
-namespace kuv {
-
-class MatrixGrid;
-struct DocumentShape;
-
-// Gives the grid's text its sizes for a base size: the direction marks of row 0 twice the base
-// size, every other text the grid text size of the language.
-void applyGridFontSizes(MatrixGrid& grid, const DocumentShape& shape, int fontSize,
-                        bool isEnglish);
-
-}  // namespace kuv

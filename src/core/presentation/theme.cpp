@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 
 namespace kuv {
 

@@ -1,6 +1,6 @@
 #include "core/window/autosave_interval.h"
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 
 namespace kuv {
 

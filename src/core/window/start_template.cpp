@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/presentation/start_texts.h"
 
 namespace kuv {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/matrix/document_shape.h"
-#include "core/roof/heights.h"
+#include "core/matrix/heights.h"
 
 namespace kuv {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/base/local_time.h"
+
 namespace kuv {
 
 inline constexpr int statusFieldCount = 4;
@@ -14,15 +16,6 @@ std::array<int, statusFieldCount> statusMirrorLabelWidths(int screenWidth);
 
 // Width of the busy bar after one more animation tick.
 int nextBusyBarWidth(int width);
-
-struct LocalTime {
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
 
 // "2021/12/5  08:03:09": no leading zeros in the date, two digits in the time.
 std::string clockText(const LocalTime& t);

@@ -1,6 +1,6 @@
 #include "core/window/window_title.h"
 
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {

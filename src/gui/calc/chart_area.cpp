@@ -6,7 +6,7 @@
 
 #include "core/presentation/texts.h"
 #include "gui/calc/index_chart.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"

@@ -2,7 +2,7 @@
 
 #include "gui/calc/comparison_chart.h"
 #include "gui/calc/comparison_window.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/secondary_window.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/calc/comparison.h"
-#include "core/calc/document_summary.h"
+#include "core/matrix/document_summary.h"
 #include "core/matrix/document_shape.h"
 #include "gui/shell/secondary_window.h"
 

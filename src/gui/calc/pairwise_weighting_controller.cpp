@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/calc/pairwise_weighting.h"
 #include "core/presentation/weighting_texts.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/calc/pairwise_weighting_window.h"
-#include "gui/io/document_follower.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_follower.h"
+#include "gui/document/document_session.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/secondary_window.h"
 #include "gui/shell/user_dialogs.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 #include "core/presentation/texts.h"
 #include "core/presentation/weighting_texts.h"
 #include "gui/platform/qt_convert.h"

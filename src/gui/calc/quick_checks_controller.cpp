@@ -2,9 +2,8 @@
 
 #include "core/calc/quick_checks.h"
 #include "gui/calc/quick_checks_window.h"
-#include "gui/io/document_follower.h"
-#include "gui/io/document_session.h"
-#include "gui/matrix/matrix_view.h"
+#include "gui/document/document_follower.h"
+#include "gui/document/document_session.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/secondary_window.h"
 
@@ -38,9 +37,7 @@ void QuickChecksController::goTo(int row, int column) {
     // Moving the cursor ends an edit in progress like any other move would.
     m_parts.session.commitPendingEdit();
     if (!m_parts.session.grid().isValid(row, column)) return;
-    m_parts.view.setCursorCell(row, column);
-    if (QWidget* top = m_parts.view.window()) top->activateWindow();
-    m_parts.view.setFocus(Qt::OtherFocusReason);
+    m_parts.goToCell(row, column);
 }
 
 }  // namespace kuv

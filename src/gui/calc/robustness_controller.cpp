@@ -2,9 +2,8 @@
 
 #include "core/calc/priority_robustness.h"
 #include "gui/calc/robustness_window.h"
-#include "gui/io/document_follower.h"
-#include "gui/io/document_session.h"
-#include "gui/matrix/matrix_view.h"
+#include "gui/document/document_follower.h"
+#include "gui/document/document_session.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/secondary_window.h"
 
@@ -46,9 +45,7 @@ void RobustnessController::goTo(int technical) {
     const DocumentShape& sh = m_parts.session.shape();
     if (technical < 1 || technical > sh.M()) return;
     // The cell of the importance the ranking is made of; marking the whole column shows it.
-    m_parts.view.setCursorCell(sh.absoluteImportanceRow(), sh.technicalColumn(technical));
-    if (QWidget* top = m_parts.view.window()) top->activateWindow();
-    m_parts.view.setFocus(Qt::OtherFocusReason);
+    m_parts.goToCell(sh.absoluteImportanceRow(), sh.technicalColumn(technical));
 }
 
 }  // namespace kuv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 
@@ -9,7 +11,6 @@ namespace kuv {
 
 class DocumentFollower;
 class DocumentSession;
-class MatrixView;
 class MenuActions;
 class Presentation;
 class RobustnessWindow;
@@ -23,7 +24,8 @@ public:
     struct Parts {
         DocumentSession& session;
         const Presentation& presentation;
-        MatrixView& view;  // where the cursor goes
+        // Puts the grid's cursor on a cell and the keyboard in the grid.
+        std::function<void(int row, int column)> goToCell;
         QWidget* owner;    // the window it stands over
     };
     RobustnessController(Parts parts, MenuActions& menus, QObject* parent);

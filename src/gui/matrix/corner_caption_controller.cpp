@@ -6,7 +6,7 @@
 
 #include "core/matrix/corner_captions.h"
 #include "core/presentation/texts.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"

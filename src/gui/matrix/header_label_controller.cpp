@@ -8,7 +8,7 @@
 #include "core/matrix/header_labels.h"
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_view.h"

@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/shell/line_widget.h"
 

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 
 #include "core/matrix/cell_editing.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 
 namespace kuv {

@@ -3,7 +3,7 @@
 #include "core/io/document_file.h"
 #include "core/io/memo_file.h"
 #include "core/presentation/texts.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/secondary_window.h"

@@ -4,7 +4,7 @@
 
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/presentation/presentation.h"

@@ -6,7 +6,7 @@
 #include "core/calc/step_names.h"
 #include "core/presentation/menu_table.h"
 #include "gui/calc/calculation_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"

@@ -10,7 +10,7 @@
 #include "core/output/json_export.h"
 #include "core/output/xlsx_export.h"
 #include "core/presentation/data_export_texts.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/user_dialogs.h"

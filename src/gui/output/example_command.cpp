@@ -8,7 +8,7 @@
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/io/document_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/operation_status.h"

@@ -5,7 +5,7 @@
 #include "core/io/command_output.h"
 #include "core/output/data_export_path.h"
 #include "core/presentation/export_texts.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"

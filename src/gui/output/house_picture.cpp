@@ -18,8 +18,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "core/io/text_codec.h"
-#include "gui/io/document_session.h"
+#include "core/base/text_codec.h"
+#include "gui/document/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/output/pdf_text_map.h"
 #include "gui/shell/line_widget.h"

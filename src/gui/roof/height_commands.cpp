@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/presentation/texts.h"
-#include "core/roof/heights.h"
-#include "gui/io/document_session.h"
+#include "core/matrix/heights.h"
+#include "gui/document/document_session.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/user_dialogs.h"

@@ -7,7 +7,7 @@
 #include "core/matrix/layout_geometry.h"
 #include "core/presentation/texts.h"
 #include "core/roof/correlation_overview.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/platform/qt_convert.h"

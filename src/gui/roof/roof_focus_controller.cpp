@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "core/roof/marker_navigation.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/roof/roof_canvas.h"

@@ -16,7 +16,7 @@
 #include "core/presentation/export_texts.h"
 #include "core/presentation/texts.h"
 #include "gui/io/document_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/output/house_export_command.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/presentation/presentation.h"

@@ -23,13 +23,13 @@
 #include "gui/calc/calculation_commands.h"
 #include "gui/calc/chart_area.h"
 #include "gui/calc/comparison_commands.h"
-#include "gui/calc/deploy_command.h"
+#include "gui/io/deploy_command.h"
 #include "gui/calc/pairwise_weighting_controller.h"
 #include "gui/calc/quick_checks_controller.h"
 #include "gui/calc/robustness_controller.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/import_command.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/matrix/cell_edit_controller.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/matrix/corner_caption_controller.h"
@@ -53,7 +53,7 @@
 #include "gui/platform/qt_convert.h"
 #include "gui/platform/qt_screen_metrics.h"
 #include "gui/presentation/presentation.h"
-#include "gui/presentation/presentation_commands.h"
+#include "gui/shell/presentation_commands.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/height_commands.h"
 #include "gui/roof/roof_canvas.h"
@@ -218,10 +218,16 @@ void MainWindow::createControllers() {
                                                    m_metrics},
                                                   m_menus, this);
     m_comparison = new ComparisonCommands(session, m_presentation, m_dialogs, m_menus, this);
-    new QuickChecksController({session, m_presentation, *m_view, this}, m_menus, this);
+    // The analysis windows send the user to a cell of the grid.
+    const auto goToCell = [this](int row, int column) {
+        m_view->setCursorCell(row, column);
+        activateWindow();
+        m_view->setFocus(Qt::OtherFocusReason);
+    };
+    new QuickChecksController({session, m_presentation, goToCell, this}, m_menus, this);
     new PairwiseWeightingController({session, m_presentation, m_dialogs, *m_calculation, this},
                                     m_menus, this);
-    new RobustnessController({session, m_presentation, *m_view, this}, m_menus, this);
+    new RobustnessController({session, m_presentation, goToCell, this}, m_menus, this);
     new ImportCommand({session, m_presentation, m_dialogs, *m_status, *m_calculation,
                        *m_documentCommands, m_metrics, m_toolbarRow->intervalBox()},
                       m_menus, this);

@@ -6,7 +6,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/start_texts.h"
 #include "core/presentation/texts.h"
 #include "core/window/start_template.h"

@@ -13,7 +13,7 @@
 #include "core/window/start_template.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/io/document_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"

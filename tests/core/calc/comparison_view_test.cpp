@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/calc/document_summary.h"
+#include "core/matrix/document_summary.h"
 
 namespace kuv {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/calc/recalculation.h"
-#include "core/output/document_inputs.h"
+#include "core/matrix/document_inputs.h"
 #include "empty_document.h"
 
 namespace kuv {

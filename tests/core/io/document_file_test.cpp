@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "io_test_support.h"
 
 namespace kuv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace kuv {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/io/document_file.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "io_test_support.h"
 
 namespace kuv {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "../io/io_test_support.h"
-#include "core/io/text_codec.h"
-#include "core/output/document_inputs.h"
+#include "core/base/text_codec.h"
+#include "core/matrix/document_inputs.h"
 #include "core/presentation/data_export_texts.h"
 
 namespace kuv {

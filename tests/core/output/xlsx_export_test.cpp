@@ -11,7 +11,7 @@
 #include "../io/io_test_support.h"
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
-#include "core/output/document_inputs.h"
+#include "core/matrix/document_inputs.h"
 #include "core/output/example_generator.h"
 #include "core/output/seeded_random.h"
 #include "core/presentation/data_export_texts.h"

@@ -1,4 +1,4 @@
-#include "core/roof/heights.h"
+#include "core/matrix/heights.h"
 
 #include <gtest/gtest.h>
 

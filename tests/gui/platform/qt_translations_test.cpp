@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "gui/platform/qt_translations.h"
+#include "gui/presentation/qt_translations.h"
 #include "gui/presentation/presentation.h"
 
 namespace kuv {

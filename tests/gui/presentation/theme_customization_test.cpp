@@ -14,7 +14,7 @@
 
 #include "core/io/settings_file.h"
 #include "gui/presentation/presentation.h"
-#include "gui/presentation/theme_customization_window.h"
+#include "gui/shell/theme_customization_window.h"
 #include "gui/shell/user_dialogs.h"
 #include "support/scripted_dialogs.h"
 

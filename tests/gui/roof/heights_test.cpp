@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/presentation/texts.h"
-#include "core/roof/heights.h"
+#include "core/matrix/heights.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/matrix/header_label.h"

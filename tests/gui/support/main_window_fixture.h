@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/io/settings_file.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/presentation/presentation.h"
 #include "gui/window/main_window.h"

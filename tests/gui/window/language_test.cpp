@@ -14,7 +14,7 @@
 #include "gui/io/document_commands.h"
 #include "gui/matrix/corner_canvas.h"
 #include "gui/matrix/header_label.h"
-#include "gui/presentation/presentation_commands.h"
+#include "gui/shell/presentation_commands.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/shell/status_area.h"
 #include "gui/window/toolbar_row.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/io/settings_file.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/presentation/presentation.h"
 #include "gui/window/main_window.h"

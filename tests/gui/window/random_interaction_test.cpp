@@ -20,7 +20,7 @@
 #include "core/matrix/header_labels.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/header_label.h"
-#include "core/roof/heights.h"
+#include "core/matrix/heights.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/io/settings_file.h"
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/presentation/texts.h"
 #include "gui/io/document_commands.h"
 #include "gui/shell/status_area.h"

@@ -1,4 +1,4 @@
-#include "core/output/document_inputs.h"
+#include "core/matrix/document_inputs.h"
 
 #include "core/matrix/header_labels.h"
 #include "core/matrix/layout_geometry.h"

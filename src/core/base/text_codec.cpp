@@ -1,4 +1,4 @@
-#include "core/io/text_codec.h"
+#include "core/base/text_codec.h"
 
 #include <iconv.h>
 

@@ -1,4 +1,4 @@
-#include "core/roof/correlation_carryover.h"
+#include "core/matrix/correlation_carryover.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 
 #include "core/matrix/header_labels.h"
 #include "core/matrix/layout_geometry.h"
 #include "core/output/example_generator.h"
 #include "core/presentation/font_sizes.h"
-#include "core/roof/heights.h"
+#include "core/matrix/heights.h"
 #include "core/window/start_template.h"
 
 namespace kuv {

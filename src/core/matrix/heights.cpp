@@ -1,8 +1,8 @@
-#include "core/roof/heights.h"
+#include "core/matrix/heights.h"
 
 #include <algorithm>
 
-#include "core/calc/number_text.h"
+#include "core/base/number_text.h"
 
 namespace kuv {
 

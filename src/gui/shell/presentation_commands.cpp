@@ -1,4 +1,4 @@
-#include "gui/presentation/presentation_commands.h"
+#include "gui/shell/presentation_commands.h"
 
 #include <QAction>
 
@@ -6,7 +6,7 @@
 #include "core/presentation/font_sizes.h"
 #include "core/presentation/texts.h"
 #include "gui/presentation/presentation.h"
-#include "gui/presentation/theme_customization_window.h"
+#include "gui/shell/theme_customization_window.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/secondary_window.h"
 #include "gui/shell/user_dialogs.h"

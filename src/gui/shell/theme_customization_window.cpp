@@ -1,4 +1,4 @@
-#include "gui/presentation/theme_customization_window.h"
+#include "gui/shell/theme_customization_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

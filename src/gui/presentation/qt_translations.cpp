@@ -1,4 +1,4 @@
-#include "gui/platform/qt_translations.h"
+#include "gui/presentation/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

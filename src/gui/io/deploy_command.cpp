@@ -1,16 +1,16 @@
-#include "gui/calc/deploy_command.h"
+#include "gui/io/deploy_command.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <filesystem>
 
 #include "core/calc/phase_deployment.h"
-#include "core/output/document_inputs.h"
+#include "core/matrix/document_inputs.h"
 #include "core/platform/clock.h"
 #include "core/presentation/deployment_texts.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/io/document_commands.h"
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/operation_status.h"

@@ -1,6 +1,6 @@
-#include "gui/io/document_follower.h"
+#include "gui/document/document_follower.h"
 
-#include "gui/io/document_session.h"
+#include "gui/document/document_session.h"
 
 namespace kuv {
 

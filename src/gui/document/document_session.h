@@ -16,7 +16,7 @@
 #include "core/matrix/matrix_layout.h"
 #include "core/matrix/shape_commands.h"
 #include "core/matrix/document_history.h"
-#include "core/output/document_inputs.h"
+#include "core/matrix/document_inputs.h"
 #include "core/platform/clock.h"
 #include "core/roof/correlation_editing.h"
 
