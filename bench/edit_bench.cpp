@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -147,13 +148,27 @@ void repeatOnFilledWindow(benchmark::State& state, int stepsPerRound,
         state.SkipWithError("cannot open the document");
         return;
     }
+    // Where the time goes, per step: the command itself, the events it left (deferred layout,
+    // posted updates, which may paint) and the full repaint.
+    std::int64_t commandNs = 0, eventsNs = 0, paintNs = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
         for (int i = 0; i < stepsPerRound; ++i) {
+            timer.start();
             step(filled.window, i);
+            commandNs += timer.nsecsElapsed();
+            timer.start();
             QCoreApplication::processEvents();
+            eventsNs += timer.nsecsElapsed();
+            timer.start();
             filled.window.repaint();
+            paintNs += timer.nsecsElapsed();
         }
     }
+    const double steps = static_cast<double>(state.iterations() * stepsPerRound);
+    state.counters["command_ms"] = static_cast<double>(commandNs) / 1e6 / steps;
+    state.counters["events_ms"] = static_cast<double>(eventsNs) / 1e6 / steps;
+    state.counters["paint_ms"] = static_cast<double>(paintNs) / 1e6 / steps;
     state.SetItemsProcessed(state.iterations() * stepsPerRound);
 }
 
