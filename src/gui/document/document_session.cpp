@@ -2,6 +2,7 @@
 
 #include "core/matrix/header_labels.h"
 #include "core/matrix/layout_geometry.h"
+#include "core/presentation/texts.h"
 #include "core/output/example_generator.h"
 #include "core/presentation/font_sizes.h"
 #include "core/matrix/heights.h"
@@ -330,6 +331,14 @@ void DocumentSession::applyLanguage(bool isEnglish) {
 }
 
 void DocumentSession::applyTheme(const ThemeColors& theme) { applyThemeToGrid(m_document, theme); }
+
+void DocumentSession::restoreLook(const ThemeColors& theme, int points, bool isEnglish) {
+    MatrixGrid& grid = m_document.grid;
+    applyThemeToGrid(m_document, theme);
+    grid.setFontFace({0, 0, grid.rowCount() - 1, grid.columnCount() - 1},
+                     std::string(texts::fontFace.pick(isEnglish)));
+    applyGridFontSizes(grid, m_document.shape, points, isEnglish);
+}
 
 void DocumentSession::applyFontSize(int points, bool isEnglish) {
     applyGridFontSizes(m_document.grid, m_document.shape, points, isEnglish);

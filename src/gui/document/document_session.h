@@ -161,6 +161,9 @@ public:
     void applyLanguage(bool isEnglish);
     void applyTheme(const ThemeColors& theme);
     void applyFontSize(int points, bool isEnglish);
+    // Lines put back by undo or redo keep the look they had when they were taken out: the whole
+    // grid takes the window's present theme, face and sizes again.
+    void restoreLook(const ThemeColors& theme, int points, bool isEnglish);
 
     // A corner caption as the user typed it; true when it changed (a change to save). A
     // language switch leaves an edited caption alone.

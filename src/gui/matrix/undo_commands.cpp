@@ -73,8 +73,7 @@ void UndoCommands::stepped(const DocumentStep* step) {
     if (step->reshape) {
         // Lines put back keep the colours and sizes they had; the window's may have changed since.
         const Presentation& look = m_parts.presentation;
-        session.applyTheme(look.theme());
-        session.applyFontSize(look.fontSize(), look.isEnglish());
+        session.restoreLook(look.theme(), look.fontSize(), look.isEnglish());
     }
     // Marks on the old values would mislead.
     m_parts.calculation.clearMarks();

@@ -316,6 +316,26 @@ TEST_F(ShapeAndUndoTest, UndoAfterASaveMakesTheDocumentModifiedAndTheStepsAreNam
     EXPECT_EQ(item(MenuCommand::Undo)->text(), QStringLiteral("&U. Undo"));
 }
 
+TEST_F(ShapeAndUndoTest, LinesPutBackTakeTheWindowsPresentLook) {
+    typeInto(9, 24, "9");
+    at(9, 24);
+    ASSERT_TRUE(window->shapeCommands().run(ShapeCommand::DeleteColumn));
+    presentation.setEnglish(true);
+    item(MenuCommand::ThemeYellow)->trigger();
+    item(MenuCommand::FontLargest)->trigger();
+    item(MenuCommand::Undo)->trigger();
+    ASSERT_EQ(session.shape().M(), 20);
+    ASSERT_EQ(grid().text(9, 24), "9");
+    // The technical requirement put back looks like its neighbour in every row.
+    for (int r = 0; r < grid().rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(grid().format(r, 24).fontFace, grid().format(r, 27).fontFace);
+        EXPECT_EQ(grid().fontSize(r, 24), grid().fontSize(r, 27));
+    }
+    const int weights = session.shape().absoluteImportanceRow();
+    EXPECT_EQ(grid().background(weights, 24), grid().background(weights, 27));
+}
+
 TEST_F(ShapeAndUndoTest, ColumnCommandsMoveNamesAndKeepCorrelationsOnTheirRequirements) {
     dialogs.typed = {"first", "second"};
     emit window->headerLabel(2)->doubleClicked(2);
