@@ -1,5 +1,7 @@
 #include "gui/matrix/matrix_view.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <utility>
 
@@ -173,12 +175,18 @@ void MatrixView::applyStructure() {
     clearSpans();
     for (const CellRange& m : grid.merges())
         setSpan(m.row0, m.col0, m.row1 - m.row0 + 1, m.col1 - m.col0 + 1);
+    // Each resized row or column would have the view repaint everything right of or below it
+    // on a timer of its own, after the paint that follows this: the whole grid twice. The view
+    // is told once, here, instead.
+    const QSignalBlocker rowSizes(verticalHeader());
+    const QSignalBlocker columnSizes(horizontalHeader());
     for (int r = 0; r < grid.rowCount(); ++r) setRowHeight(r, grid.rowHeight(r));
     for (int c = 0; c < grid.columnCount(); ++c) {
         // Width 0 hides a column; hidden, the cursor also steps over it.
         setColumnHidden(c, grid.columnWidth(c) == 0);
         if (grid.columnWidth(c) > 0) setColumnWidth(c, grid.columnWidth(c));
     }
+    updateGeometries();
     viewport()->update();
 }
 
