@@ -150,15 +150,16 @@ void ThemeCustomizationWindow::restoreStoredColors() {
     const StoredTheme stored{m_settings.value("Theme"),  m_settings.value("ThemeB"),
                              m_settings.value("ThemeL"), m_settings.value("ThemeF"),
                              m_settings.value("ThemeM"), m_settings.value("ThemeT")};
-    // Without a complete custom theme the pickers stay black and the list shows dotted, the
-    // style Apply gives when nothing is chosen.
-    m_lineType->setCurrentIndex(kDottedItem);
-    if (!stored.hasCustomColors() || stored.markStyle.empty()) return;
-    const ThemeColors colors = customTheme(stored);
+    // The colours to start from: the custom theme kept in the settings, or without a complete
+    // one the theme the window shows now, so that a small change needs no colour typed anew.
+    const ThemeColors colors = stored.hasCustomColors() && !stored.markStyle.empty()
+                                   ? customTheme(stored)
+                                   : m_presentation.theme();
     m_pickers[backgroundGroup]->setColor(toQColor(colors.backgroundColor));
     m_pickers[lineGroup]->setColor(toQColor(colors.lineColor));
     m_pickers[textGroup]->setColor(toQColor(colors.textColor));
     m_pickers[markLineGroup]->setColor(toQColor(colors.markLineColor));
+    m_lineType->setCurrentIndex(kDottedItem);
     const int style = static_cast<int>(colors.markLineStyle);
     if (style >= 1 && style <= m_lineType->count()) m_lineType->setCurrentIndex(style - 1);
 }

@@ -13,6 +13,8 @@
 #include <functional>
 
 #include "core/io/settings_file.h"
+#include "core/presentation/theme.h"
+#include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/theme_customization_window.h"
 #include "gui/shell/user_dialogs.h"
@@ -77,18 +79,28 @@ TEST_F(ThemeCustomizationTest, OpensWithTheStoredCustomTheme) {
     EXPECT_EQ(window->previewLabel()->text(), "KUV");
 }
 
-TEST_F(ThemeCustomizationTest, AnIncompleteCustomThemeLeavesThePickersBlack) {
+TEST_F(ThemeCustomizationTest, WithoutACompleteCustomThemeItStartsFromTheThemeShown) {
     storeCustomTheme();
     settings.setValue("ThemeT", "");  // the style counts too
+    const ThemeColors shown = builtInTheme(ThemeId::Yellow);
+    presentation.setTheme(shown);
     open();
-    for (int group = 0; group < 4; ++group)
-        EXPECT_EQ(window->pickerColor(group), QColor(Qt::black)) << group;
-    EXPECT_EQ(boxTexts(Window::lineGroup), QStringList({"0", "0", "0"}));
+    EXPECT_EQ(window->pickerColor(Window::backgroundGroup), toQColor(shown.backgroundColor));
+    EXPECT_EQ(window->pickerColor(Window::lineGroup), toQColor(shown.lineColor));
+    EXPECT_EQ(window->pickerColor(Window::textGroup), toQColor(shown.textColor));
+    EXPECT_EQ(window->pickerColor(Window::markLineGroup), toQColor(shown.markLineColor));
+    const QColor line = toQColor(shown.lineColor);
+    EXPECT_EQ(boxTexts(Window::lineGroup),
+              QStringList({QString::number(line.red()), QString::number(line.green()),
+                           QString::number(line.blue())}));
     EXPECT_EQ(window->lineTypeList()->currentText(), "……………");
+    EXPECT_EQ(window->previewLabel()->palette().color(QPalette::Window),
+              toQColor(shown.backgroundColor));
 }
 
 TEST_F(ThemeCustomizationTest, TypedComponentsAreClampedAndColourThePickerAndPreview) {
     open();
+    const QColor start = window->pickerColor(Window::backgroundGroup);
     const struct {
         const char* typed;
         const char* shown;
@@ -98,9 +110,9 @@ TEST_F(ThemeCustomizationTest, TypedComponentsAreClampedAndColourThePickerAndPre
     for (const auto& c : cases) {
         type(Window::backgroundGroup, 0, QString::fromUtf8(c.typed));
         EXPECT_EQ(boxText(Window::backgroundGroup, 0), c.shown) << c.typed;
-        EXPECT_EQ(window->pickerColor(Window::backgroundGroup), QColor(c.red, 0, 0)) << c.typed;
-        EXPECT_EQ(window->previewBox()->palette().color(QPalette::Window), QColor(c.red, 0, 0))
-            << c.typed;
+        const QColor expected(c.red, start.green(), start.blue());
+        EXPECT_EQ(window->pickerColor(Window::backgroundGroup), expected) << c.typed;
+        EXPECT_EQ(window->previewBox()->palette().color(QPalette::Window), expected) << c.typed;
     }
     // Typed key by key, "-5" passes through "-", which must not turn into "0" and then "05".
     QLineEdit* green = window->componentBox(Window::backgroundGroup, 1);
