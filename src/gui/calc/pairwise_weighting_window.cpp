@@ -296,11 +296,5 @@ bool PairwiseWeightingWindow::eventFilter(QObject* watched, QEvent* event) {
     return SecondaryWindow::eventFilter(watched, event);
 }
 
-void PairwiseWeightingWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QWidget::keyPressEvent(event);
-}
 
 }  // namespace kuv

@@ -58,8 +58,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape closes it, as it closes a dialog.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillTables();

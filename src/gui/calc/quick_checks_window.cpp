@@ -90,12 +90,6 @@ void QuickChecksWindow::applyFont() {
                   m_presentation.fontSize()));
 }
 
-void QuickChecksWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QWidget::keyPressEvent(event);
-}
 
 void QuickChecksWindow::activate(const QListWidgetItem* item) {
     const int row = m_list->row(item);

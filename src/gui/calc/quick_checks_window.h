@@ -32,10 +32,6 @@ public:
 signals:
     void findingActivated(int row, int column);
 
-protected:
-    // Escape closes it, as it closes a dialog.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void retranslate();
     void applyTheme();

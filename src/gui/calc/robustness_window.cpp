@@ -204,12 +204,6 @@ void RobustnessWindow::applyFont() {
                   m_presentation.fontSize()));
 }
 
-void RobustnessWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QWidget::keyPressEvent(event);
-}
 
 void RobustnessWindow::activate(int row) {
     if (row < 0 || row >= static_cast<int>(m_report.technicals.size())) return;

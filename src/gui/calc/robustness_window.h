@@ -38,10 +38,6 @@ signals:
     void spreadChanged(double spread);
     void technicalActivated(int technical);
 
-protected:
-    // Escape closes it, as it closes a dialog.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void retranslate();
     void fillTable();

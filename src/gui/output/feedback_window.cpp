@@ -27,6 +27,8 @@ FeedbackWindow::FeedbackWindow(const Presentation& presentation, QWidget* owner)
     setWindowTitle(toQString(texts::feedbackCaption.pick(en)));
     setFixedSize(400, 250);
     setFont(QFont(toQString(texts::fontFace.pick(en)), 9));
+    // A message being written is not thrown away by a key.
+    setClosesOnEscape(false);
 
     addLabel(toQString(texts::feedbackSubject.pick(en)), 16);
     m_subject->setGeometry(kBoxX, 16, kBoxWidth, 22);

@@ -2,6 +2,7 @@
 
 #include "gui/presentation/presentation.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -38,6 +39,15 @@ SecondaryWindow::SecondaryWindow(QWidget* owner, const Presentation& presentatio
     setAttribute(Qt::WA_DeleteOnClose);
     if (onSwitch == LanguageSwitch::Closes)
         connect(&presentation, &Presentation::languageChanged, this, &QWidget::close);
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
+    if (m_closesOnEscape && event->key() == Qt::Key_Escape &&
+        event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SecondaryWindow::followTheme(const std::function<void(const ThemeColors&)>& apply) {

@@ -37,8 +37,14 @@ protected:
 
     const Presentation& presentation() const { return m_presentation; }
 
+    // Escape closes the window as it closes a dialog, unless the window holds typed work that
+    // closing would throw away without a question.
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     const Presentation& m_presentation;
+    bool m_closesOnEscape = true;
 };
 
 // Shows a secondary window and brings it to the front; the first time, it is placed centred over
