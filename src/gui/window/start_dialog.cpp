@@ -1,5 +1,7 @@
 #include "gui/window/start_dialog.h"
 
+#include <QKeyEvent>
+
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -359,6 +361,34 @@ void StartDialog::paintEvent(QPaintEvent*) {
     p.drawRect(QRect(QPoint(0, 0), outer - QSize(1, 1)));
     p.setBrush(Qt::white);
     p.drawRect(QRect(QPoint(5, 5), inner - QSize(1, 1)));
+}
+
+void StartDialog::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (m_shrunk || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The boxes have taken their typed values by now: a spin box reads its text on Return
+    // before the key comes here.
+    if (!m_generate->isEnabled()) return;  // a command is at work
+    QWidget* focus = focusWidget();
+    if (focus == m_files && !selectedFile().empty()) {
+        fileChosen(&StartDialog::openFileRequested);
+    } else if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        button->click();
+    } else {
+        emit generateRequested();
+    }
 }
 
 bool StartDialog::eventFilter(QObject* watched, QEvent* event) {

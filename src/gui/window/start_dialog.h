@@ -93,6 +93,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Return presses Generate (or the focused button, or opens the file chosen in the list);
+    // Escape closes the dialog, as its X does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

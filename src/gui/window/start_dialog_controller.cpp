@@ -49,11 +49,18 @@ void StartDialogController::createDialog() {
     dialog->setAutoStart(m_parts.settings.value(kAutoStartKey) == "真");
     showDocumentSizes();
 
-    connect(dialog, &StartDialog::generateRequested, this, [this] { generateTemplate(); });
-    connect(dialog, &StartDialog::defaultTemplateRequested, this, [this] { defaultTemplate(); });
-    connect(dialog, &StartDialog::openExistingRequested, this, [this] { openExisting(); });
+    // A document made or opened from the dialog is what the user came for: the dialog gets out
+    // of the way. It stays when nothing came of the command (Cancel, a refused file).
+    const auto done = [this](bool made) {
+        if (made && m_dialog) m_dialog->hide();
+    };
+    connect(dialog, &StartDialog::generateRequested, this, [=, this] { done(generateTemplate()); });
+    connect(dialog, &StartDialog::defaultTemplateRequested, this,
+            [=, this] { done(defaultTemplate()); });
+    connect(dialog, &StartDialog::openExistingRequested, this,
+            [=, this] { done(openExisting()); });
     connect(dialog, &StartDialog::openFileRequested, this,
-            [this](const std::string& name) { openFile(name); });
+            [=, this](const std::string& name) { done(openFile(name)); });
     connect(dialog, &StartDialog::deleteFileRequested, this,
             [this](const std::string& name) { deleteFile(name); });
     connect(dialog, &StartDialog::renameFileRequested, this,

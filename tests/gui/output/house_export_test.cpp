@@ -210,6 +210,12 @@ TEST_F(HouseExportTest, SvgNamesFallbackFontsForEveryFamily) {
 }
 
 TEST_F(HouseExportTest, CursorFramesMarkLinesAndTheEditorStayOutAndTheWindowStaysAsItWas) {
+    // A blinking caret changes pixels between two pictures when the machine is slow: it stays lit.
+    struct SteadyCaret {
+        int flash = QApplication::cursorFlashTime();
+        SteadyCaret() { QApplication::setCursorFlashTime(0); }
+        ~SteadyCaret() { QApplication::setCursorFlashTime(flash); }
+    } steadyCaret;
     window->markLines().hideAll();
     window->setFocus();
     settle();

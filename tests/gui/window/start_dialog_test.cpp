@@ -136,6 +136,44 @@ TEST_F(StartDialogTest, GenerateMakesAnEmptyUntitledDocumentFromTheBoxes) {
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
+// The dialog answers the keyboard: Return makes the template with what was typed into a box,
+// opens the file chosen in the list or presses the focused button; Escape closes it. Whatever
+// makes or opens a document closes it; a command that came to nothing leaves it open.
+TEST_F(StartDialogTest, ReturnGeneratesOrOpensAndEscapeCloses) {
+    StartDialog& dialog = newDialog();
+    settle();
+    dialog.customerBox()->setFocus();
+    typeKeys(dialog.customerBox(), "5");
+    QTest::keyClick(dialog.customerBox(), Qt::Key_Return);
+    EXPECT_EQ(session.shape().customerCount, 5);
+    EXPECT_FALSE(dialog.isVisible());
+
+    newDialog();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(session.shape().customerCount, 5);
+
+    // Open… cancelled: the dialog stays.
+    newDialog();
+    dialog.openButton()->setFocus();
+    QTest::keyClick(dialog.openButton(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(session.shape().customerCount, 5);
+
+    // A file of the list, chosen with the keyboard.
+    typeInto(7, 18, "4");
+    ASSERT_TRUE(session.save(folder.filePath("door.kuv").toStdString(), false, clock.now()).ok());
+    newDialog().generateButton()->click();
+    ASSERT_EQ(grid().text(7, 18), "");
+    newDialog();
+    select("door.kuv");
+    dialog.fileList()->setFocus();
+    QTest::keyClick(dialog.fileList(), Qt::Key_Return);
+    EXPECT_EQ(session.documentPath(), folder.filePath("door.kuv").toStdString());
+    EXPECT_EQ(grid().text(7, 18), "4.0");
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(StartDialogTest, TemplateAfterOpeningIsUntitledSoSaveAsksForAName) {
     typeInto(7, 18, "4");
     const std::string path = tempPath("opened.kuv");
