@@ -20,6 +20,8 @@ MatrixGridModel::MatrixGridModel(DocumentSession& session, QObject* parent)
 
 const MatrixGrid& MatrixGridModel::grid() const { return m_session.grid(); }
 
+const DocumentShape& MatrixGridModel::shape() const { return m_session.shape(); }
+
 int MatrixGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
 }

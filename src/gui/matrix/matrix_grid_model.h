@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 
+#include "core/matrix/document_shape.h"
 #include "core/matrix/matrix_grid.h"
 
 namespace kuv {
@@ -25,6 +26,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     const MatrixGrid& grid() const;
+    const DocumentShape& shape() const;
     QFont cellFont(int row, int column) const;
     // A cell holding a name the user typed (a customer requirement or a rated role), which may be
     // shortened where it is longer than its cell; every other text is drawn whole.

@@ -27,6 +27,17 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(MatrixView* view) : QStyledItemDelegate(view), m_view(view) {}
 
+    // Return ends the edit here as in the base class; the view learns whether Shift was held,
+    // which decides where the cursor goes next.
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                m_view->noteReturnKey(key->modifiers());
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const MatrixGrid& grid = m_view->gridModel()->grid();
@@ -204,21 +215,32 @@ bool MatrixView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 void MatrixView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const int row = m_editRow, column = m_editColumn;
     m_editRow = m_editColumn = -1;
-    // Tab and Shift+Tab would open the next editor inside the base class, before the end of this
-    // edit could be reported: close first, report, then move on.
-    const bool moveOn = hint == QAbstractItemDelegate::EditNextItem ||
-                        hint == QAbstractItemDelegate::EditPreviousItem;
-    QTableView::closeEditor(editor, moveOn ? QAbstractItemDelegate::NoHint : hint);
+    // Tab and Shift+Tab go on to the next input cell with its editor open, Return and
+    // Shift+Return to the input cell below or above, as in a spreadsheet. The base class would
+    // move inside the close, before the end of this edit could be reported: close first,
+    // report, then move on. A command ending the edit moves nothing.
+    std::optional<InputStep> step;
+    if (hint == QAbstractItemDelegate::EditNextItem)
+        step = InputStep::Next;
+    else if (hint == QAbstractItemDelegate::EditPreviousItem)
+        step = InputStep::Previous;
+    else if (hint == QAbstractItemDelegate::SubmitModelCache && !m_commandCommit)
+        step = m_returnGoesUp ? InputStep::Up : InputStep::Down;
+    m_returnGoesUp = false;
+    QTableView::closeEditor(editor, step ? QAbstractItemDelegate::NoHint : hint);
     if (row >= 0) emit editEnded(row, column);
     // A refused value keeps the cursor on its cell.
-    if (!moveOn || !isEnabled() || m_returnTo.isValid()) return;
-    const QModelIndex next =
-        moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
-                   Qt::NoModifier);
-    if (!next.isValid()) return;
-    const QPersistentModelIndex target(next);
+    if (!step || !isEnabled() || m_returnTo.isValid() || row < 0) return;
+    const QPersistentModelIndex target = inputCellFrom(row, column, *step);
+    if (!target.isValid()) return;
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
-    if (target.isValid() && (model()->flags(target) & Qt::ItemIsEditable)) edit(target);
+    const bool tab = *step == InputStep::Next || *step == InputStep::Previous;
+    if (tab && target.isValid() && (model()->flags(target) & Qt::ItemIsEditable)) edit(target);
+}
+
+QModelIndex MatrixView::inputCellFrom(int row, int column, InputStep step) const {
+    const auto next = nextInputCell(m_model->shape(), row, column, step);
+    return next ? model()->index(next->first, next->second) : QModelIndex();
 }
 
 void MatrixView::scrollTo(const QModelIndex&, ScrollHint) {
@@ -271,6 +293,15 @@ void MatrixView::setCursorCell(int row, int column) {
 }
 
 QModelIndex MatrixView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Tab and Shift+Tab visit the input cells only, row after row.
+    if (action == MoveNext || action == MovePrevious) {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid()) return current;
+        const QModelIndex next = inputCellFrom(current.row(), current.column(),
+                                               action == MoveNext ? InputStep::Next
+                                                                  : InputStep::Previous);
+        return next.isValid() ? next : current;
+    }
     const QModelIndex index = QTableView::moveCursor(action, modifiers);
     if (!index.isValid() || !isColumnHidden(index.column())) return index;
     // A merged cell is entered at its top left, which may be a hidden column (the requirement
@@ -292,6 +323,21 @@ void MatrixView::currentChanged(const QModelIndex& current, const QModelIndex& p
 void MatrixView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && state() != EditingState) {
         emit deletePressed();
+        event->accept();
+        return;
+    }
+    // Return on a cell moves down to the next input cell, Shift+Return up, as in a spreadsheet.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        state() != EditingState &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid()) {
+            const QModelIndex next =
+                inputCellFrom(current.row(), current.column(),
+                              modifiers == Qt::ShiftModifier ? InputStep::Up : InputStep::Down);
+            if (next.isValid()) setCurrentIndex(next);
+        }
         event->accept();
         return;
     }

@@ -6,6 +6,8 @@
 #include <QPersistentModelIndex>
 #include <QTableView>
 
+#include "core/matrix/input_cells.h"
+
 namespace kuv {
 
 class MatrixGridModel;
@@ -45,6 +47,10 @@ public:
     void returnToCell(int row, int column, bool retype);
     // A reset closes any editor without ending its edit: nothing is being edited afterwards.
     void reset() override;
+    // The editor saw Return or Enter: with Shift the cursor goes up once the edit has ended.
+    void noteReturnKey(Qt::KeyboardModifiers modifiers) {
+        m_returnGoesUp = modifiers.testFlag(Qt::ShiftModifier);
+    }
 
 signals:
     void cursorMoved(int row, int column);
@@ -76,6 +82,9 @@ protected:
 
 private:
     void applyReturn();
+    // The input cell a step of Tab, Shift+Tab, Return or Shift+Return leads to from a cell;
+    // invalid at the end of the way.
+    QModelIndex inputCellFrom(int row, int column, InputStep step) const;
 
     MatrixGridModel* m_model;
     int m_editRow = -1;
@@ -83,6 +92,7 @@ private:
     bool m_commandCommit = false;  // a command is ending the edit
     QPersistentModelIndex m_returnTo;
     bool m_returnRetypes = false;
+    bool m_returnGoesUp = false;
     // cellTextBox's answers by cell width, height, wrapping and style.
     mutable std::map<std::tuple<int, int, bool, const QStyle*>, QSize> m_textBoxes;
 };

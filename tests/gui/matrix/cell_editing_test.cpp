@@ -50,7 +50,10 @@ TEST_F(CellEditingTest, AcceptedScoreIsPaintedAsASolidBlockAndRecalculates) {
     EXPECT_EQ(grid().text(kAbsoluteImportanceRow, kFirstTechnical), "45.0");
     EXPECT_TRUE(session.isModified());
     EXPECT_EQ(window->statusArea()->field(1), QStringLiteral("耗时（计算）：1.25秒"));
-    // The focused score shows in white on its block.
+    // Return went on to the cell below; back on the score, it shows in white on its block.
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(kFirstCustomer + 1, kFirstTechnical));
+    QTest::keyClick(view(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(kFirstCustomer, kFirstTechnical));
     EXPECT_EQ(grid().focusTextColor(), colors::white);
 }
 
@@ -185,6 +188,9 @@ TEST_F(CellEditingTest, ArrowUpIntoTheHeaderBandLandsOnTheRequirementsNameCell) 
     EXPECT_TRUE(window->headerLabel(2)->isVisible());
     EXPECT_EQ(window->headerLabel(2)->caption(), QStringLiteral("Weight"));
     EXPECT_EQ(document().headerCaptions[2], "Weight");
+    // Return went down to the first customer requirement's score; Up is the name again.
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(kFirstCustomer, kFirstTechnical));
+    QTest::keyClick(view(), Qt::Key_Up);
     QTest::keyClick(view(), Qt::Key_Delete);
     EXPECT_EQ(grid().text(1, kFirstTechnical), "");
     EXPECT_TRUE(window->headerLabel(2)->caption().isEmpty());

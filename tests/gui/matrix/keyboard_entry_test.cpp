@@ -1,0 +1,141 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/io/document_file.h"
+#include "core/io/ini_file.h"
+#include "core/matrix/input_cells.h"
+#include "gui/window/start_dialog.h"
+#include "gui/window/start_dialog_controller.h"
+#include "support/main_window_fixture.h"
+
+namespace kuv {
+namespace {
+
+// Tab and Return walk the input cells as a spreadsheet's keys walk its cells.
+TEST(InputCells, TabVisitsEveryInputOfARowThenWrapsAndReturnGoesDownItsColumn) {
+    const DocumentShape sh{3, 3, 0};
+    struct Case {
+        int row, column;
+        InputStep step;
+        std::optional<std::pair<int, int>> to;
+    };
+    const Case cases[] = {
+        {7, 0, InputStep::Next, std::pair(7, 18)},       // name, importance
+        {7, 18, InputStep::Next, std::pair(7, 21)},      // the first relationship
+        {7, 27, InputStep::Next, std::pair(7, 30)},      // past the matrix: competitor A's rating
+        {7, 39, InputStep::Next, std::pair(7, 45)},      // the target, then the sales point
+        {7, 45, InputStep::Next, std::pair(8, 0)},       // wraps to the next name
+        {7, 41, InputStep::Next, std::pair(7, 45)},      // from a computed cell, the next input
+        {1, 36, InputStep::Next, std::pair(7, 0)},       // the names row, then the requirements
+        {9, 45, InputStep::Next, std::pair(12, 0)},      // then the rated roles
+        {15, 27, InputStep::Next, std::nullopt},         // the last input of all
+        {8, 0, InputStep::Previous, std::pair(7, 45)},   // back over the wrap
+        {0, 21, InputStep::Previous, std::nullopt},
+        {7, 21, InputStep::Down, std::pair(8, 21)},
+        {9, 21, InputStep::Down, std::pair(12, 21)},     // the ratings of the roles go on below
+        {9, 18, InputStep::Down, std::nullopt},          // no importance below the last
+        {12, 0, InputStep::Up, std::pair(9, 0)},
+        {15, 0, InputStep::Next, std::pair(15, 21)},     // the target row has no name to type
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.column) + " step " +
+                     std::to_string(static_cast<int>(c.step)));
+        EXPECT_EQ(nextInputCell(sh, c.row, c.column, c.step), c.to);
+    }
+}
+
+class KeyboardEntryTest : public testing::MainWindowFixture {
+protected:
+    // Keys as the user presses them, each to whatever has the keyboard then (the first key on a
+    // cell opens its editor, which takes the rest).
+    void keys(const QString& text) {
+        for (const QChar c : text) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view();
+            QTest::keyClicks(target, QString(c));
+        }
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view();
+        QTest::keyClick(target, key, modifiers);
+        settle();
+    }
+};
+
+// A whole 3×3 House typed by keyboard alone: the names row, every customer requirement's row,
+// the rated roles' rows, with Tab between the cells and its wrap from row to row, then one
+// column corrected with Return. The saved file holds every value.
+TEST_F(KeyboardEntryTest, AThreeByThreeHouseTypedWithTabAndReturnIsSavedWhole) {
+    window->menuAction(MenuCommand::New)->trigger();
+    StartDialog& start = *window->startDialog().dialog();
+    start.customerBox()->setValue(3);
+    start.technicalBox()->setValue(3);
+    start.twoCompetitorsButton()->setChecked(true);
+    start.generateButton()->click();
+    ASSERT_EQ(session.shape(), (DocumentShape{3, 3, 0}));
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    view()->setCurrentIndex(view()->model()->index(1, 21));
+
+    const std::vector<std::vector<QString>> rows = {
+        {"Weight", "Seal gap", "Closing force", "Acme", "Bolt", "Ours"},
+        {"Shuts easily", "5", "9", "", "3", "2", "3", "3", "4", "1.2"},
+        {"Stays open", "3", "", "9", "", "4", "2", "3", "5", "1.5"},
+        {"Quiet", "2", "1", "", "9", "3", "3", "2", "4", "1.0"},
+        {"Acme", "3", "4", "2"},
+        {"Bolt", "2", "3", "4"},
+        {"Ours", "3", "3", "3"},
+        {"4", "4", "4"},
+    };
+    for (const auto& row : rows) {
+        for (const QString& value : row) {
+            // An empty cell is passed over with Tab alone.
+            if (!value.isEmpty()) keys(value);
+            press(Qt::Key_Tab);
+        }
+    }
+    // Return goes down a column: the importances again, corrected.
+    view()->setCurrentIndex(view()->model()->index(7, 18));
+    for (const char* importance : {"4", "3", "1"}) {
+        keys(QString::fromLatin1(importance));
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(9, 18));  // no importance below
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    const std::string path = tempPath("typed.kuv");
+    ASSERT_TRUE(session.save(path, false, clock.now()).ok());
+    const IniFile file = loadIniFile(path);
+    const auto key = [&](const char* name) {
+        return file.value(documentMainSection, name);
+    };
+    EXPECT_EQ(key("T1"), "Weight");
+    EXPECT_EQ(key("T3"), "Closing force");
+    EXPECT_EQ(key("CCA"), "Acme");
+    EXPECT_EQ(key("CS"), "Ours");
+    EXPECT_EQ(key("C1"), "Shuts easily");
+    EXPECT_EQ(key("CI1"), "4.0");
+    EXPECT_EQ(key("CI2"), "3.0");
+    EXPECT_EQ(key("CI3"), "1.0");
+    EXPECT_EQ(key("C1T1"), "9");
+    EXPECT_EQ(key("C2T2"), "9");
+    EXPECT_EQ(key("C3T3"), "9");
+    EXPECT_EQ(key("C3T1"), "1");
+    EXPECT_EQ(key("CCA1"), "2");
+    EXPECT_EQ(key("CT2"), "5");
+    EXPECT_EQ(key("SP1"), "1.2");
+    EXPECT_EQ(key("SP2"), "1.5");
+    EXPECT_EQ(key("TCA1"), "3");
+    EXPECT_EQ(key("TS3"), "3");
+    EXPECT_EQ(key("IT1"), "4");
+    EXPECT_EQ(key("IT3"), "4");
+}
+
+}  // namespace
+}  // namespace kuv
