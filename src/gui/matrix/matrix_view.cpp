@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -207,6 +208,11 @@ bool MatrixView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     if (!wasEditing && state() == EditingState) {
         m_editRow = index.row();
         m_editColumn = index.column();
+        // F2 (and a double click) edits the text as it is, the caret at its end, as in a
+        // spreadsheet; only a cell entered with Tab has its text selected, to be typed over.
+        if (trigger == EditKeyPressed || trigger == DoubleClicked) {
+            if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) line->end(false);
+        }
         emit editBegan(m_editRow, m_editColumn);
     }
     return result;

@@ -137,5 +137,29 @@ TEST_F(KeyboardEntryTest, AThreeByThreeHouseTypedWithTabAndReturnIsSavedWhole) {
     EXPECT_EQ(key("IT3"), "4");
 }
 
+// F2 edits the text as it stands, the caret at its end: what is typed is added, not put in its
+// place; Escape leaves the cell as it was.
+TEST_F(KeyboardEntryTest, F2KeepsTheTextAndPutsTheCaretAtItsEnd) {
+    typeInto(7, 0, "Shuts");
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    view()->setCurrentIndex(view()->model()->index(7, 0));
+    press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->hasSelectedText());
+    EXPECT_EQ(editor->cursorPosition(), 5);
+    keys(" easily");
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid().text(7, 0), "Shuts easily");
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(8, 0));
+    view()->setCurrentIndex(view()->model()->index(7, 0));
+    press(Qt::Key_F2);
+    keys("!");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(grid().text(7, 0), "Shuts easily");
+}
+
 }  // namespace
 }  // namespace kuv
