@@ -1,6 +1,10 @@
 #include "core/matrix/cell_editing.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/base/text_codec.h"
+#include "core/matrix/input_cells.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {
@@ -29,6 +33,11 @@ std::optional<TextPair> cellHint(const DocumentShape& sh, int r, int c) {
     if (c == 0 && (r == N + 9 || r == N + 10 - s)) hint = texts::hintCompetitor;
     if (c == 0 && r == N + 11 - s) hint = texts::hintYourCompany;
     if (r == 1 && c == 0) hint = texts::hintCorner;
+    // The names of the technical requirements and of the rated roles are typed on their cells.
+    if (r == 1) {
+        const std::vector<int> names = inputColumns(sh, 1);
+        if (std::find(names.begin(), names.end(), c) != names.end()) hint = texts::hintName;
+    }
     return hint;
 }
 

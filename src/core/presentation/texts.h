@@ -237,6 +237,7 @@ inline constexpr TextPair hintDirection{"+/-", "+/-"};
 inline constexpr TextPair hintCompetitor{"竞争对手", "Competitor"};
 inline constexpr TextPair hintYourCompany{"贵公司", "Your company"};
 inline constexpr TextPair hintCorner{"双击可修改", "double click to modify"};
+inline constexpr TextPair hintName{"直接输入名称（或双击）", "type the name (or double click)"};
 
 // Autosave interval box.
 inline constexpr TextPair autosaveTip{"输入整数：1-15", "Please input an integer: 1-15"};

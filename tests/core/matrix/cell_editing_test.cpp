@@ -42,6 +42,7 @@ TEST(CellHint, NamesTheValuesOfTheRegionUnderTheCursor) {
     const TextPair* const competitor = &texts::hintCompetitor;
     const TextPair* const yourCompany = &texts::hintYourCompany;
     const TextPair* const corner = &texts::hintCorner;
+    const TextPair* const name = &texts::hintName;
     const std::vector<Case> cases = {
         // importance
         {0, 7, 18, importance},
@@ -84,7 +85,12 @@ TEST(CellHint, NamesTheValuesOfTheRegionUnderTheCursor) {
         {1, 15, 0, nullptr},
         // corner, header and requirement texts
         {0, 1, 0, corner},
-        {0, 1, 21, nullptr},
+        {0, 1, 21, name},
+        {0, 1, 33, name},
+        {0, 1, 22, nullptr},
+        {0, 1, 42, name},  // the own company's name
+        {1, 1, 39, name},
+        {1, 1, 42, nullptr},
         {0, 7, 0, nullptr},
     };
     for (const Case& c : cases) {
