@@ -1,6 +1,7 @@
 #include "gui/matrix/memo_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTextDocument>
 
 #include "core/presentation/texts.h"
@@ -26,6 +27,7 @@ MemoWindow::MemoWindow(const Presentation& presentation, QWidget* owner)
     m_save->setGeometry(164, 200, 65, 20);
     m_save->setText(toQString(texts::memoSave.pick(en)));
     connect(m_save, &QPushButton::clicked, this, &MemoWindow::saveClicked);
+    m_memoBox->installEventFilter(this);
 
     setAutoFillBackground(true);
     m_fileLabel->setAutoFillBackground(true);
@@ -53,6 +55,18 @@ std::string MemoWindow::memo() const {
 bool MemoWindow::isEdited() const { return m_memoBox->document()->isModified(); }
 
 void MemoWindow::markSaved() { m_memoBox->document()->setModified(false); }
+
+bool MemoWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_memoBox && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Alt is how some layouts type a character (AltGr): that one is the user's.
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+            !key->text().isEmpty())
+            return true;
+    }
+    return SecondaryWindow::eventFilter(watched, event);
+}
 
 void MemoWindow::closeEvent(QCloseEvent* event) {
     if (m_closeGuard && !m_closeGuard()) {

@@ -44,6 +44,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Alt with a letter is a menu key everywhere else: in the memo it types nothing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyTheme(const ThemeColors& theme);

@@ -67,6 +67,19 @@ TEST_F(MemoTest, WindowHasItsSizeAndLayout) {
     EXPECT_EQ(w->saveButton()->geometry(), QRect(164, 200, 65, 20));
 }
 
+// Alt with a letter is a menu key: in the memo it types nothing; other letters are typed.
+TEST_F(MemoTest, AltWithALetterTypesNothing) {
+    markSaved();
+    MemoWindow* w = openMemo();
+    ASSERT_NE(w, nullptr);
+    w->memoBox()->clear();
+    QTest::keyClicks(w->memoBox(), QStringLiteral("ab"));
+    QTest::keyClick(w->memoBox(), Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(w->memoBox(), Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(w->memoBox(), Qt::Key_C);
+    EXPECT_EQ(w->memoBox()->toPlainText(), QStringLiteral("abc"));
+}
+
 TEST_F(MemoTest, UnsavedDocumentShowsTheHintAndSaveWritesNothing) {
     struct Case {
         bool english;
