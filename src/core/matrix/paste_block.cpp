@@ -1,0 +1,100 @@
+#include "core/matrix/paste_block.h"
+
+#include <algorithm>
+
+#include "core/matrix/input_cells.h"
+
+namespace kuv {
+
+std::vector<std::vector<std::string>> clipboardBlock(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false;      // inside a field that began with a double quote
+    bool fieldStarted = false;
+    const auto endField = [&] {
+        row.push_back(std::move(field));
+        field.clear();
+        fieldStarted = false;
+    };
+    const auto endRow = [&] {
+        endField();
+        rows.push_back(std::move(row));
+        row.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c != '"') {
+                field += c;
+            } else if (i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+            continue;
+        }
+        if (c == '"' && !fieldStarted) {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == '\t') {
+            endField();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            endRow();
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    // The last line needs no line break after it; an empty text is no block at all.
+    if (fieldStarted || !field.empty() || !row.empty()) endRow();
+    return rows;
+}
+
+namespace {
+
+enum class RowKind { None, Directions, Names, Customers, Roles };
+
+RowKind kindOf(const DocumentShape& sh, int row) {
+    if (row == 0) return RowKind::Directions;
+    if (row == 1) return RowKind::Names;
+    if (row >= DocumentShape::firstCustomerRow && row <= sh.customerRow(sh.N()))
+        return RowKind::Customers;
+    if (row >= sh.technicalRatingRow(1) && row <= sh.lastRow()) return RowKind::Roles;
+    return RowKind::None;
+}
+
+}  // namespace
+
+PastePlan pastePlan(const DocumentShape& sh, int row, int column,
+                    const std::vector<std::vector<std::string>>& block) {
+    PastePlan plan;
+    const RowKind kind = kindOf(sh, row);
+    // The block's left edge: the cursor's cell, or past a computed one the next input cell.
+    {
+        const std::vector<int> inputs = inputColumns(sh, row);
+        const auto first = std::lower_bound(inputs.begin(), inputs.end(), column);
+        if (first != inputs.end()) column = *first;
+    }
+    int target = row;
+    for (const std::vector<std::string>& values : block) {
+        const std::vector<int> inputs = target >= 0 ? inputColumns(sh, target) : std::vector<int>{};
+        auto cell = std::lower_bound(inputs.begin(), inputs.end(), column);
+        for (const std::string& value : values) {
+            if (target < 0 || cell == inputs.end()) {
+                ++plan.leftOut;
+                continue;
+            }
+            plan.targets.push_back({target, *cell++, value});
+        }
+        // The next row of the same kind that takes input in the cursor's column.
+        const auto below = target >= 0 ? nextInputCell(sh, target, column, InputStep::Down)
+                                        : std::nullopt;
+        target = below && kindOf(sh, below->first) == kind ? below->first : -1;
+    }
+    return plan;
+}
+
+}  // namespace kuv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/matrix/document_shape.h"
+
+namespace kuv {
+
+// A block of cells as spreadsheets put it on the clipboard (LibreOffice, Excel, Gnumeric): lines
+// of tab-separated fields, ended by LF or CR LF; a field in double quotes may hold tabs, line
+// breaks and doubled quotes. The line break after the last line makes no empty row.
+std::vector<std::vector<std::string>> clipboardBlock(std::string_view text);
+
+struct PasteTarget {
+    int row = 0;
+    int column = 0;
+    std::string text;
+};
+
+// Where a pasted block goes: its first row onto the cursor's row from the cursor's cell on, its
+// values onto the input cells in Tab's order (computed cells are passed over as Tab passes them);
+// each further row onto the next row below of the same kind (customer requirements, rated roles)
+// in which the cursor's column takes input. What the House has no cell for is counted.
+struct PastePlan {
+    std::vector<PasteTarget> targets;  // in the order the values are written and checked
+    int leftOut = 0;                   // values that found no cell
+};
+PastePlan pastePlan(const DocumentShape& shape, int row, int column,
+                    const std::vector<std::vector<std::string>>& block);
+
+}  // namespace kuv
