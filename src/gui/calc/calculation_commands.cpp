@@ -53,6 +53,12 @@ bool CalculationCommands::run(int editedRow, int editedColumn) {
     return outcome.completed;
 }
 
+void CalculationCommands::reportRefusal(const Rejection& rejection) {
+    const bool en = m_presentation.isEnglish();
+    m_status.untimed([&] { m_dialogs.error(placedRefusal(m_session.shape(), rejection, en)); });
+    emit refusedCell(rejection.row, rejection.column, false);
+}
+
 void CalculationCommands::markExtremes(MarkOrder order) {
     QAction* item = m_menus.action(order == MarkOrder::Top ? MenuCommand::MarkTop3
                                                            : MenuCommand::MarkLast3);

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "core/calc/extreme_marking.h"
+#include "core/calc/recalculation.h"
 
 namespace kuv {
 
@@ -30,6 +31,9 @@ public:
     // it had before the edit, and its editor is to be opened again for the user to retype;
     // other refused cells are named in their messages, the cursor stays.
     bool recalculateAfterEdit(int row, int column);
+    // A value refused before it was written (a paste stopped at it): its message, naming its
+    // place, and the cursor on its cell.
+    void reportRefusal(const Rejection& rejection);
 
     void markExtremes(MarkOrder order);
     void clearMarks();

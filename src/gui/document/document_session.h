@@ -24,6 +24,14 @@ namespace kuv {
 
 class RandomSource;
 
+// What a paste did: how many values went into cells, how many found none, and the value that
+// was refused, where the paste stopped.
+struct PasteOutcome {
+    int written = 0;
+    int leftOut = 0;
+    std::optional<Rejection> refused;
+};
+
 // When and how the document was last written, for the status bar.
 struct LastSave {
     bool automatic = false;
@@ -124,6 +132,10 @@ public:
     // came from: one step of the history. The caller recalculates.
     void applyWeighting(const std::vector<std::pair<int, std::string>>& importances,
                         std::vector<PairJudgement> judgements);
+    // A block copied from a spreadsheet, pasted at a cell: its values go onto the input cells
+    // from there, right and down, each checked as if typed; the first refused one and the rest
+    // after it are not written. One step of the history. The caller recalculates.
+    PasteOutcome paste(int row, int column, std::string_view clipboard);
     // The in-place editor opened on a cell.
     void beginEdit(int row, int column);
     // Adds an ended edit to the history; false when the cell holds what it held when the edit

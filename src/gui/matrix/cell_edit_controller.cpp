@@ -1,6 +1,8 @@
 #include "gui/matrix/cell_edit_controller.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QToolTip>
@@ -25,6 +27,7 @@ CellEditController::CellEditController(const Parts& parts, QObject* parent)
     connect(view, &MatrixView::editBegan, this, &CellEditController::editBegan);
     connect(view, &MatrixView::editEnded, this, &CellEditController::editEnded);
     connect(view, &MatrixView::deletePressed, this, &CellEditController::deletePressed);
+    connect(view, &MatrixView::pasteRequested, this, &CellEditController::paste);
     connect(view, &MatrixView::mouseMoved, this, [this](const QPoint& at) {
         // A tip window appearing under the pointer makes the system report a move where there
         // was none; only a real move takes the hint away.
@@ -100,6 +103,29 @@ void CellEditController::finishEdit(int row, int column) {
     status.hideBusy();
     // The colours under the cursor may have changed.
     session.setCursor(session.cursorRow(), session.cursorColumn(), m_parts.presentation.theme());
+}
+
+void CellEditController::paste() {
+    const QModelIndex current = m_parts.view.currentIndex();
+    if (!current.isValid()) return;
+    DocumentSession& session = m_parts.session;
+    OperationStatus& status = m_parts.status;
+    status.startTiming();
+    const PasteOutcome outcome = session.paste(current.row(), current.column(),
+                                               toStdString(QGuiApplication::clipboard()->text()));
+    if (outcome.written > 0) {
+        // One recalculation for the whole block.
+        m_parts.calculation.clearMarks();
+        m_parts.calculation.recalculate();
+        status.timingReport(texts::timeCalculation);
+    }
+    if (outcome.refused) m_parts.calculation.reportRefusal(*outcome.refused);
+    if (outcome.leftOut > 0) {
+        const bool en = m_parts.presentation.isEnglish();
+        status.note(std::string(texts::pasteLeftOutBefore.pick(en)) +
+                    std::to_string(outcome.leftOut) +
+                    std::string(texts::pasteLeftOutAfter.pick(en)));
+    }
 }
 
 void CellEditController::deletePressed() {

@@ -33,6 +33,8 @@ public:
     CellEditController(const Parts& parts, QObject* parent);
 
     void cursorMoved(int row, int column);
+    // Ctrl+V: the clipboard's block into the cells from the cursor.
+    void paste();
     void editBegan(int row, int column);
     // The end of an edit of (row, column), however it ended.
     void editEnded(int row, int column);

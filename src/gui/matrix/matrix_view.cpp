@@ -332,6 +332,12 @@ void MatrixView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Ctrl+V on a cell pastes a block into the cells; in an open editor it pastes into the text.
+    if (state() != EditingState && event->matches(QKeySequence::Paste)) {
+        emit pasteRequested();
+        event->accept();
+        return;
+    }
     // Return on a cell moves down to the next input cell, Shift+Return up, as in a spreadsheet.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

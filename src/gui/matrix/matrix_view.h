@@ -58,6 +58,7 @@ signals:
     // After the editor has closed, however the edit ended, and before the cursor moves on.
     void editEnded(int row, int column);
     void deletePressed();
+    void pasteRequested();  // Ctrl+V on a cell, no editor open
     void rightPressed(const QPoint& globalPos);
     void rightReleased();
     void leftReleased();

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include "core/io/document_file.h"
 #include "core/io/ini_file.h"
 #include "core/matrix/input_cells.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/start_dialog.h"
 #include "gui/window/start_dialog_controller.h"
 #include "support/main_window_fixture.h"
@@ -159,6 +162,49 @@ TEST_F(KeyboardEntryTest, F2KeepsTheTextAndPutsTheCaretAtItsEnd) {
     keys("!");
     press(Qt::Key_Escape);
     EXPECT_EQ(grid().text(7, 0), "Shuts easily");
+}
+
+// Ctrl+V of a block from a spreadsheet fills the input cells right and down, checks every value
+// as if typed, stops at a refused one with its message, says what found no cell, and is one
+// step to undo.
+TEST_F(KeyboardEntryTest, APastedBlockFillsTheCellsAndStopsAtARefusedValue) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("Shuts easily\t5\t9\t\t1\nStays open\t3\t7\t3\n"));
+    view()->setCurrentIndex(view()->model()->index(7, 0));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid().text(7, 0), "Shuts easily");
+    EXPECT_EQ(grid().text(7, 18), "5.0");
+    EXPECT_EQ(grid().text(7, 21), "9");
+    EXPECT_EQ(grid().text(7, 27), "1");
+    EXPECT_EQ(grid().text(8, 0), "Stays open");
+    EXPECT_EQ(grid().text(8, 18), "3.0");
+    // 7 is no score: the paste stopped there, and the 3 after it was not written.
+    EXPECT_EQ(grid().text(8, 21), "");
+    EXPECT_EQ(grid().text(8, 24), "");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_NE(dialogs.asked[0].text.find("客户需求 2"), std::string::npos) << dialogs.asked[0].text;
+    settle();
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(8, 21));
+    EXPECT_EQ(grid().text(22, 21), "45.0");  // recalculated: 5 x 9
+    EXPECT_EQ(session.history().size(), 1u);
+    EXPECT_EQ(window->menuAction(MenuCommand::Undo)->text(), QStringLiteral("&U. 撤销 粘贴"));
+
+    window->menuAction(MenuCommand::Undo)->trigger();
+    for (const int column : {0, 18, 21, 27}) EXPECT_EQ(grid().text(7, column), "") << column;
+    EXPECT_EQ(grid().text(8, 0), "");
+    EXPECT_FALSE(session.isModified());
+
+    // Wider than the row: what fits is written, the rest is counted in the status bar.
+    dialogs.asked.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.2\t9\t9"));
+    view()->setCurrentIndex(view()->model()->index(7, session.shape().salesPointColumn()));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid().text(7, session.shape().salesPointColumn()), "1.2");
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(window->statusArea()->field(0), QStringLiteral("粘贴：2个值超出表格，未粘贴"));
 }
 
 }  // namespace
