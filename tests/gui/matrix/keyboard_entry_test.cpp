@@ -191,6 +191,10 @@ TEST_F(KeyboardEntryTest, APastedBlockFillsTheCellsAndStopsAtARefusedValue) {
     EXPECT_EQ(grid().text(22, 21), "45.0");  // recalculated: 5 x 9
     EXPECT_EQ(session.history().size(), 1u);
     EXPECT_EQ(window->menuAction(MenuCommand::Undo)->text(), QStringLiteral("&U. 撤销 粘贴"));
+    // Ctrl+C gives the cell's text back as it shows.
+    view()->setCurrentIndex(view()->model()->index(7, 18));
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("5.0"));
 
     window->menuAction(MenuCommand::Undo)->trigger();
     for (const int column : {0, 18, 21, 27}) EXPECT_EQ(grid().text(7, column), "") << column;
