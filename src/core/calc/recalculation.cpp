@@ -251,11 +251,15 @@ RecalcOutcome recalculate(HouseDocument& doc, const RecalcInput& input) {
     return Pass(doc, input).run();
 }
 
-std::optional<Rejection> firstRefusedValue(const HouseDocument& doc) {
+std::vector<Rejection> refusedValues(const HouseDocument& doc) {
     HouseDocument copy = doc;
-    const RecalcOutcome outcome = recalculate(copy, {});
-    if (outcome.rejections.empty()) return std::nullopt;
-    return outcome.rejections.front();
+    return recalculate(copy, {}).rejections;
+}
+
+std::optional<Rejection> firstRefusedValue(const HouseDocument& doc) {
+    const std::vector<Rejection> refused = refusedValues(doc);
+    if (refused.empty()) return std::nullopt;
+    return refused.front();
 }
 
 }  // namespace kuv

@@ -47,8 +47,9 @@ RecalcOutcome recalculate(HouseDocument& doc, const RecalcInput& input);
 // that shows as 0.1 to 10.0.
 bool importanceAccepted(std::string_view text);
 
-// The first value of a laid-out document that the validation would refuse, found on a copy;
-// nullopt when it takes them all.
+// The values of a laid-out document that the validation would refuse, found on a copy; the
+// first of them, nullopt when it takes them all.
+std::vector<Rejection> refusedValues(const HouseDocument& doc);
 std::optional<Rejection> firstRefusedValue(const HouseDocument& doc);
 
 // Background and text colour of a relationship cell for its score; false for a text that is no

@@ -296,5 +296,4 @@ bool PairwiseWeightingWindow::eventFilter(QObject* watched, QEvent* event) {
     return SecondaryWindow::eventFilter(watched, event);
 }
 
-
 }  // namespace kuv

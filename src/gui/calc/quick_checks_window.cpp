@@ -90,7 +90,6 @@ void QuickChecksWindow::applyFont() {
                   m_presentation.fontSize()));
 }
 
-
 void QuickChecksWindow::activate(const QListWidgetItem* item) {
     const int row = m_list->row(item);
     if (row < 0 || row >= static_cast<int>(m_findings.size())) return;

@@ -204,7 +204,6 @@ void RobustnessWindow::applyFont() {
                   m_presentation.fontSize()));
 }
 
-
 void RobustnessWindow::activate(int row) {
     if (row < 0 || row >= static_cast<int>(m_report.technicals.size())) return;
     emit technicalActivated(m_report.technicals[static_cast<size_t>(row)].technical);

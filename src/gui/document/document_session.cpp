@@ -2,7 +2,6 @@
 
 #include "core/matrix/header_labels.h"
 #include "core/matrix/layout_geometry.h"
-#include "core/matrix/paste_block.h"
 #include "core/presentation/texts.h"
 #include "core/output/example_generator.h"
 #include "core/presentation/font_sizes.h"
@@ -197,40 +196,10 @@ void DocumentSession::applyWeighting(const std::vector<std::pair<int, std::strin
 }
 
 PasteOutcome DocumentSession::paste(int row, int column, std::string_view clipboard) {
-    const PastePlan plan = pastePlan(m_document.shape, row, column, clipboardBlock(clipboard));
     PasteOutcome outcome;
-    outcome.leftOut = plan.leftOut;
-    if (plan.targets.empty()) return outcome;
-    recordChange({StepKind::Paste}, [&] {
-        MatrixGrid& grid = m_document.grid;
-        std::vector<std::string> before;
-        for (const PasteTarget& t : plan.targets) {
-            before.push_back(grid.text(t.row, t.column));
-            if (!grid.isReadOnly(t.row, t.column))
-                grid.setText(t.row, t.column, cellTextAsKept(t.text));
-        }
-        // Each value is checked as if it had been typed: the first one the checks refuse stops
-        // the paste there, and it and the values after it are taken back.
-        HouseDocument checked = m_document;
-        const RecalcOutcome result = kuv::recalculate(checked, {});
-        std::size_t stop = plan.targets.size();
-        for (std::size_t k = 0; k < plan.targets.size() && !outcome.refused; ++k) {
-            for (const Rejection& r : result.rejections) {
-                if (r.row != plan.targets[k].row || r.column != plan.targets[k].column) continue;
-                stop = k;
-                outcome.refused = r;
-                break;
-            }
-        }
-        for (std::size_t k = stop; k < plan.targets.size(); ++k)
-            grid.setText(plan.targets[k].row, plan.targets[k].column, before[k]);
-        outcome.written = static_cast<int>(stop);
-        // Names go to every place that keeps them, as after typing.
-        for (std::size_t k = 0; k < stop; ++k)
-            takeNameFromCell(m_document, plan.targets[k].row, plan.targets[k].column);
-        refreshNameLabelsFromCells(m_document);
-    });
-    emit labelsChanged();
+    recordChange({StepKind::Paste},
+                 [&] { outcome = pasteValues(m_document, row, column, clipboard); });
+    if (outcome.written > 0) emit labelsChanged();
     return outcome;
 }
 
@@ -253,10 +222,9 @@ bool DocumentSession::recordEdit(int row, int column) {
 DeleteOutcome DocumentSession::deleteKey(int row, int column) {
     m_starting = m_document.grid.text(row, column);
     m_editKind = StepKind::ClearCell;
-    DeleteOutcome outcome;
     // An emptied value is recorded when its edit ends; a cleared name is done at once.
     const StepCapture capture(m_document);
-    outcome = applyDeleteKey(m_document, row, column);
+    const DeleteOutcome outcome = applyDeleteKey(m_document, row, column);
     if (outcome.effect == DeleteEffect::HeaderCleared) {
         record(capture.finish(m_document, {StepKind::ClearCell, row, column}));
         emit labelsChanged();

@@ -2,35 +2,27 @@
 
 #include <QObject>
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "core/calc/extreme_marking.h"
+#include "core/calc/pasted_values.h"
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
 #include "core/io/file_access.h"
 #include "core/matrix/cell_editing.h"
 #include "core/matrix/house_document.h"
 #include "core/matrix/matrix_layout.h"
-#include "core/matrix/shape_commands.h"
 #include "core/matrix/document_history.h"
 #include "core/matrix/document_inputs.h"
+#include "core/matrix/shape_commands.h"
 #include "core/platform/clock.h"
 #include "core/roof/correlation_editing.h"
 
 namespace kuv {
 
 class RandomSource;
-
-// What a paste did: how many values went into cells, how many found none, and the value that
-// was refused, where the paste stopped.
-struct PasteOutcome {
-    int written = 0;
-    int leftOut = 0;
-    std::optional<Rejection> refused;
-};
 
 // When and how the document was last written, for the status bar.
 struct LastSave {
@@ -212,9 +204,9 @@ signals:
     void cursorMoved(int row, int column);
     void editClosed();
     void modifiedChanged(bool modified);
-    // A step was added, undone or redone, or the history was emptied.
     void pathChanged();
     void lastSaveChanged();
+    // A step was added, undone or redone, or the history was emptied.
     void undoStateChanged();
 
 private:

@@ -13,7 +13,6 @@
 #include "gui/document/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/matrix/matrix_view.h"
-#include "gui/matrix/undo_commands.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/operation_status.h"

@@ -13,7 +13,6 @@ class MarkLineOverlay;
 class MatrixView;
 class OperationStatus;
 class Presentation;
-class UndoCommands;
 
 // Everything around one cell: the hint and the focused cell's colour when the cursor moves, the
 // starting text when an edit begins, the follow-up when it ends with a change, and the Delete key.
@@ -26,7 +25,6 @@ public:
         const Presentation& presentation;
         OperationStatus& status;
         CalculationCommands& calculation;
-        UndoCommands& undo;
         MarkLineOverlay& markLines;
         QMenu* editMenu;  // the pop-up of the right button
     };

@@ -196,7 +196,7 @@ void MainWindow::createControllers() {
          }},
         m_menus, this);
     m_cellEditor = new CellEditController({session, *m_view, m_presentation, *m_status,
-                                           *m_calculation, *m_undoCommands, *m_markLines,
+                                           *m_calculation, *m_markLines,
                                            editMenu},
                                           this);
     m_documentCommands = new DocumentCommands(

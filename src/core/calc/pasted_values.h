@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/calc/recalculation.h"
+#include "core/matrix/house_document.h"
+
+namespace kuv {
+
+// What a paste did: how many values went into cells, how many found none, and the value that
+// was refused, where the paste stopped.
+struct PasteOutcome {
+    int written = 0;
+    int leftOut = 0;
+    std::optional<Rejection> refused;
+};
+
+// Writes a block copied from a spreadsheet into the document at a cell: its values go onto the
+// input cells from there, right and down (pastePlan), each checked as if it had been typed. The
+// first value the checks refuse stops the paste: it and the values after it are not written.
+// Names go to every place that keeps them, as after typing. The computed cells are the next
+// recalculation's.
+PasteOutcome pasteValues(HouseDocument& doc, int row, int column, std::string_view clipboard);
+
+}  // namespace kuv
