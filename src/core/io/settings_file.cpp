@@ -19,15 +19,24 @@ std::string SettingsFile::value(std::string_view key) const {
 }
 
 bool SettingsFile::setValue(std::string_view key, std::string_view value) {
+    return setValues({{std::string(key), std::string(value)}});
+}
+
+bool SettingsFile::setValues(const std::vector<std::pair<std::string, std::string>>& values) {
     FileFailure failure;
     IniFile file = loadIniFile(m_path, &failure);
     // A settings file that exists but cannot be read (or is refused) is not overwritten with
-    // this one key.
+    // these few keys.
     if (!failure.reason.empty() && fileExists(m_path)) return false;
-    // Rewriting the same value changes nothing; skipping it keeps start-up free of disk flushes.
-    if (file.contains(kSection, key) && file.value(kSection, key) == value) return true;
-    file.setValue(kSection, key, value);
-    return saveIniFile(file, m_path);
+    // Rewriting the same values changes nothing; skipping it keeps start-up free of disk flushes.
+    // An absent key already reads as empty.
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        if (file.value(kSection, key) == value) continue;
+        file.setValue(kSection, key, value);
+        changed = true;
+    }
+    return !changed || saveIniFile(file, m_path);
 }
 
 bool isPortableCopy(const std::string& programFolder) {

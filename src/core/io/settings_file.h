@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kuv {
 
@@ -15,6 +17,8 @@ public:
     std::string value(std::string_view key) const;
     // False when the file could not be written; the old file then stays as it was.
     bool setValue(std::string_view key, std::string_view value);
+    // Several keys in one write, for values that belong together.
+    bool setValues(const std::vector<std::pair<std::string, std::string>>& values);
 
 private:
     std::string m_path;

@@ -1,0 +1,149 @@
+#include "core/io/recent_documents.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/io/settings_file.h"
+
+namespace kuv {
+
+namespace {
+
+std::string keyOf(std::size_t index) { return "Recent" + std::to_string(index + 1); }
+
+std::string absolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+// The length of the UTF-8 character that starts at `at`, or 0 when none does.
+std::size_t utf8Length(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size()) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    return length;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string recentEntryText(std::string_view path) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(path.size());
+    const auto escape = [&](unsigned char byte) {
+        text += '%';
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    };
+    for (std::size_t at = 0; at < path.size();) {
+        const auto byte = static_cast<unsigned char>(path[at]);
+        const std::size_t length = utf8Length(path, at);
+        if (length == 0 || byte < 0x20 || byte == 0x7F || byte == '%') {
+            escape(byte);
+            ++at;
+        } else {
+            text.append(path.substr(at, length));
+            at += length;
+        }
+    }
+    return text;
+}
+
+std::string recentEntryPath(std::string_view text) {
+    std::string path;
+    path.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && at + 2 < text.size() && hexValue(text[at + 1]) >= 0 &&
+            hexValue(text[at + 2]) >= 0) {
+            path += static_cast<char>(hexValue(text[at + 1]) * 16 + hexValue(text[at + 2]));
+            at += 2;
+        } else {
+            path += text[at];
+        }
+    }
+    return path;
+}
+
+RecentDocuments RecentDocuments::read(const SettingsFile& settings) {
+    RecentDocuments recent;
+    for (std::size_t i = 0; i < maxCount; ++i) {
+        const std::string text = settings.value(keyOf(i));
+        if (text.empty()) continue;
+        const std::string path = recentEntryPath(text);
+        // A hand-edited list may name a file twice or a path that is no path.
+        if (path.empty() || path.find('\0') != std::string::npos) continue;
+        if (std::find(recent.m_paths.begin(), recent.m_paths.end(), path) == recent.m_paths.end())
+            recent.m_paths.push_back(path);
+    }
+    return recent;
+}
+
+bool RecentDocuments::write(SettingsFile& settings) const {
+    std::vector<std::pair<std::string, std::string>> values;
+    for (std::size_t i = 0; i < maxCount; ++i)
+        values.emplace_back(keyOf(i), i < m_paths.size() ? recentEntryText(m_paths[i]) : "");
+    return settings.setValues(values);
+}
+
+bool RecentDocuments::add(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string absolute = absolutePath(path);
+    if (!m_paths.empty() && m_paths.front() == absolute) return false;
+    std::erase(m_paths, absolute);
+    m_paths.insert(m_paths.begin(), absolute);
+    if (m_paths.size() > maxCount) m_paths.resize(maxCount);
+    return true;
+}
+
+bool RecentDocuments::moved(const std::string& from, const std::string& to) {
+    const std::string source = absolutePath(from);
+    const std::string target = absolutePath(to);
+    const auto found = std::find(m_paths.begin(), m_paths.end(), source);
+    if (found == m_paths.end() || source == target) return false;
+    *found = target;
+    // The new name may have been in the list already, for a file since replaced.
+    const auto first = std::find(m_paths.begin(), m_paths.end(), target);
+    m_paths.erase(std::remove(std::next(first), m_paths.end(), target), m_paths.end());
+    return true;
+}
+
+bool RecentDocuments::remove(const std::string& path) {
+    return std::erase(m_paths, absolutePath(path)) > 0;
+}
+
+bool RecentDocuments::dropGone() {
+    return std::erase_if(m_paths, [](const std::string& path) {
+               std::error_code error;
+               return !std::filesystem::is_regular_file(path, error);
+           }) > 0;
+}
+
+}  // namespace kuv
