@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/text_codec.h"
 #include "core/io/settings_file.h"
 
 namespace kuv {
@@ -53,6 +54,20 @@ int hexValue(char c) {
 }
 
 }  // namespace
+
+std::string recentDocumentCaption(const std::string& path, const std::string& home) {
+    const std::filesystem::path file(path);
+    std::string folder = file.parent_path().string();
+    if (!home.empty() && home != "/") {
+        const std::string base = std::filesystem::path(home).lexically_normal().string();
+        const std::string trimmed = base.ends_with('/') ? base.substr(0, base.size() - 1) : base;
+        if (folder == trimmed)
+            folder = "~";
+        else if (folder.starts_with(trimmed + "/"))
+            folder = "~" + folder.substr(trimmed.size());
+    }
+    return displayFileName(file.filename().string()) + " \u2014 " + displayFileName(folder);
+}
 
 std::string recentEntryText(std::string_view path) {
     static constexpr char digits[] = "0123456789ABCDEF";

@@ -34,6 +34,10 @@ private:
     std::vector<std::string> m_paths;
 };
 
+// A recent document as a menu or list shows it: "house.kuv — ~/work/qfd", the folder under the
+// home folder `home` shortened to "~". Names that are no UTF-8 are read as displayFileName does.
+std::string recentDocumentCaption(const std::string& path, const std::string& home);
+
 // How a path is kept in the settings: its bytes, except that '%', control characters and bytes
 // that are no UTF-8 become %XX, so that any file name survives the settings file's encoding
 // and lines.

@@ -23,6 +23,8 @@ std::vector<MenuItem> buildTable() {
         menu(C::FileMenu, {"&F. 文件", "&F. File"},
              {item(C::New, {"&N. 新建", "&N. New"}),
               item(C::Open, {"&O. 打开", "&O. Open"}),
+              menu(C::RecentMenu, {"&R. 最近的文档", "&R. Recent documents"},
+                   {item(C::ClearRecent, {"&C. 清除列表", "&C. Clear list"})}),
               item(C::Import, {"&I. 导入...", "&I. Import..."}),
               item(C::Save, {"&S. 保存", "&S. Save"}),
               item(C::SaveAs, {"&A. 另存为", "&A. Save as"}, true),

@@ -27,6 +27,8 @@ inline constexpr TextPair startAutoStart{"自动启动", "Auto Start"};
 inline constexpr TextPair startShrink{"收缩窗口", "Shrink window"};
 inline constexpr TextPair startExpand{"展开窗口", "Expand window"};
 inline constexpr TextPair startListTip{"双击打开文件...", "double click to open..."};
+// File › Recent documents while it holds none.
+inline constexpr TextPair recentEmpty{"（无最近的文档）", "(no recent documents)"};
 
 // The file list's pop-up menu.
 inline constexpr TextPair startFileMenu{"&E. 编辑", "&E. Edit"};

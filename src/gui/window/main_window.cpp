@@ -28,6 +28,7 @@
 #include "gui/calc/quick_checks_controller.h"
 #include "gui/calc/robustness_controller.h"
 #include "gui/io/document_commands.h"
+#include "gui/io/recent_documents_controller.h"
 #include "gui/io/import_command.h"
 #include "gui/document/document_session.h"
 #include "gui/matrix/cell_edit_controller.h"
@@ -202,9 +203,11 @@ void MainWindow::createControllers() {
     m_documentCommands = new DocumentCommands(
         {session, m_presentation, m_dialogs, *m_status, *m_calculation, m_clock, m_metrics},
         m_menus, m_toolbarRow->openAction(), m_toolbarRow->saveAction(), this);
+    m_recentDocuments = new RecentDocumentsController(
+        {session, m_presentation, *m_documentCommands, m_settings}, m_menus, this);
     m_startDialog = new StartDialogController(
         {session, m_presentation, m_dialogs, *m_status, *m_calculation, *m_documentCommands,
-         m_settings, m_metrics, *this, StartDialogController::defaultFolder()},
+         *m_recentDocuments, m_settings, m_metrics, *this, StartDialogController::defaultFolder()},
         m_menus, m_toolbarRow->newAction(), this);
     m_roofController = new RoofController({session, m_presentation, m_dialogs, *m_roof,
                                            *m_brushPanel, *m_markLines, label, this},

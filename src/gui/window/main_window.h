@@ -38,6 +38,7 @@ class RoofController;
 class SettingsFile;
 class ShapeCommandsController;
 class StartDialogController;
+class RecentDocumentsController;
 class StatusArea;
 class ToolbarRow;
 class UndoCommands;
@@ -89,6 +90,7 @@ public:
     ChartArea& charts() const { return *m_charts; }
     ComparisonCommands& comparison() const { return *m_comparison; }
     StartDialogController& startDialog() const { return *m_startDialog; }
+    RecentDocumentsController& recentDocuments() const { return *m_recentDocuments; }
     HeightCommands& heightCommands() const { return *m_heightCommands; }
     BrushPanel* brushPanel() const { return m_brushPanel; }
     UndoCommands& undoCommands() const { return *m_undoCommands; }
@@ -174,6 +176,7 @@ private:
     PresentationCommands* m_presentationCommands = nullptr;
     ComparisonCommands* m_comparison = nullptr;
     StartDialogController* m_startDialog = nullptr;
+    RecentDocumentsController* m_recentDocuments = nullptr;
     HeightCommands* m_heightCommands = nullptr;
     WebPages* m_webPages = nullptr;
     UpdateCheck* m_updateCheck = nullptr;

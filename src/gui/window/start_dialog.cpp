@@ -153,18 +153,21 @@ void StartDialog::buildFileMenu() {
     m_openFile = m_fileMenu->addAction(QString());
     m_deleteFile = m_fileMenu->addAction(QString());
     m_renameFile = m_fileMenu->addAction(QString());
-    connect(m_openFile, &QAction::triggered, this,
-            [this] { fileChosen(&StartDialog::openFileRequested); });
+    connect(m_openFile, &QAction::triggered, this, &StartDialog::openChosen);
     connect(m_deleteFile, &QAction::triggered, this,
             [this] { fileChosen(&StartDialog::deleteFileRequested); });
     connect(m_renameFile, &QAction::triggered, this,
             [this] { fileChosen(&StartDialog::renameFileRequested); });
-    // The menu is for a file: without a selection a right click shows nothing.
+    // The menu is for a file: without a selection a right click shows nothing. A recent
+    // document from another folder can only be opened from here.
     connect(m_files, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!selectedFile().empty()) m_fileMenu->popup(m_files->viewport()->mapToGlobal(at));
+        if (selectedPath().empty()) return;
+        const bool inFolder = !selectedFile().empty();
+        m_deleteFile->setEnabled(inFolder);
+        m_renameFile->setEnabled(inFolder);
+        m_fileMenu->popup(m_files->viewport()->mapToGlobal(at));
     });
-    connect(m_files, &QListWidget::itemDoubleClicked, this,
-            [this] { fileChosen(&StartDialog::openFileRequested); });
+    connect(m_files, &QListWidget::itemDoubleClicked, this, &StartDialog::openChosen);
 }
 
 void StartDialog::connectBoxes() {
@@ -181,6 +184,11 @@ void StartDialog::connectBoxes() {
 void StartDialog::fileChosen(void (StartDialog::*signal)(const std::string&)) {
     const std::string name = selectedFile();
     if (!name.empty()) emit(this->*signal)(name);
+}
+
+void StartDialog::openChosen() {
+    const std::string path = selectedPath();
+    if (!path.empty()) emit openFileRequested(path);
 }
 
 DocumentShape StartDialog::shape() const {
@@ -237,21 +245,34 @@ void StartDialog::setSizes(int roofHeight, int rowHeight) {
         toDisplayText(sizesCaption(roofHeight, rowHeight, m_presentation.isEnglish())));
 }
 
-void StartDialog::setFiles(const std::vector<std::string>& names) {
-    const std::string selected = selectedFile();
+namespace {
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kFolderNameRole = Qt::UserRole + 1;
+}  // namespace
+
+void StartDialog::setFiles(const std::vector<StartListEntry>& entries) {
+    const std::string selected = selectedPath();
     m_files->clear();
-    for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(toQString(displayFileName(name)), m_files);
-        // The name's own bytes: a name that is no valid UTF-8 still reaches the right file.
-        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
-        if (name == selected) m_files->setCurrentItem(item);
+    for (const StartListEntry& entry : entries) {
+        auto* item = new QListWidgetItem(toQString(entry.caption), m_files);
+        // The path's own bytes: a name that is no valid UTF-8 still reaches the right file.
+        item->setData(kPathRole, QByteArray::fromStdString(entry.path));
+        item->setData(kFolderNameRole, QByteArray::fromStdString(entry.folderName));
+        item->setToolTip(toQString(displayFileName(entry.path)));
+        if (entry.path == selected) m_files->setCurrentItem(item);
     }
+}
+
+std::string StartDialog::selectedPath() const {
+    const QListWidgetItem* item = m_files->currentItem();
+    if (!item || !item->isSelected()) return {};
+    return item->data(kPathRole).toByteArray().toStdString();
 }
 
 std::string StartDialog::selectedFile() const {
     const QListWidgetItem* item = m_files->currentItem();
     if (!item || !item->isSelected()) return {};
-    return item->data(Qt::UserRole).toByteArray().toStdString();
+    return item->data(kFolderNameRole).toByteArray().toStdString();
 }
 
 void StartDialog::setAutoStart(bool on) {
@@ -382,8 +403,8 @@ void StartDialog::keyPressEvent(QKeyEvent* event) {
     // before the key comes here.
     if (!m_generate->isEnabled()) return;  // a command is at work
     QWidget* focus = focusWidget();
-    if (focus == m_files && !selectedFile().empty()) {
-        fileChosen(&StartDialog::openFileRequested);
+    if (focus == m_files && !selectedPath().empty()) {
+        openChosen();
     } else if (auto* button = qobject_cast<QPushButton*>(focus)) {
         button->click();
     } else {

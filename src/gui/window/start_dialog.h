@@ -22,9 +22,16 @@ namespace kuv {
 class Presentation;
 class WrappingSpinBox;
 
+// A line of the start dialog's file list.
+struct StartListEntry {
+    std::string path;        // the file's own bytes
+    std::string folderName;  // its name in the listed folder; empty for a file elsewhere
+    std::string caption;     // what the list shows
+};
+
 // The small frameless window where a new document begins: the shape and sizes of a template,
-// the default template, opening a file, the document files of the folder, and the auto-start
-// option. It keeps its boxes' values while it exists; what its buttons do is the controller's.
+// the default template, opening a file, the recent documents and the document files of the
+// folder, and the auto-start option. It keeps its boxes' values while it exists; what its buttons do is the controller's.
 class StartDialog : public QWidget {
     Q_OBJECT
 public:
@@ -48,8 +55,11 @@ public:
     // The caption alone, for a bound the layout computed.
     void setRowHeightCaption(int maxRowHeight);
     void setSizes(int roofHeight, int rowHeight);
-    void setFiles(const std::vector<std::string>& names);
-    // The selected file's name; empty when none is selected.
+    void setFiles(const std::vector<StartListEntry>& entries);
+    // The selected file's path; empty when none is selected.
+    std::string selectedPath() const;
+    // The selected file's name in the listed folder; empty when none is selected or the file
+    // lies elsewhere (a recent document): delete and rename are for the folder's files.
     std::string selectedFile() const;
     void setAutoStart(bool on);
     // While a command works, its buttons and the list take no input.
@@ -85,7 +95,7 @@ signals:
     void generateRequested();
     void defaultTemplateRequested();
     void openExistingRequested();
-    void openFileRequested(const std::string& name);
+    void openFileRequested(const std::string& path);
     void deleteFileRequested(const std::string& name);
     void renameFileRequested(const std::string& name);
     void autoStartToggled(bool on);
@@ -110,6 +120,7 @@ private:
     // The bound changed with the boxes: the row box goes halfway up the new range.
     void boundChanged();
     void fileChosen(void (StartDialog::*signal)(const std::string&));
+    void openChosen();
 
     const Presentation& m_presentation;
     ScreenMetrics m_metrics;

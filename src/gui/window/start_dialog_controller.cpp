@@ -2,10 +2,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
+#include <filesystem>
 
+#include "core/base/text_codec.h"
 #include "core/io/document_folder.h"
 #include "core/io/file_access.h"
+#include "core/io/recent_documents.h"
 #include "core/io/settings_file.h"
 #include "core/platform/dialogs.h"
 #include "core/presentation/start_texts.h"
@@ -13,6 +18,7 @@
 #include "core/window/start_template.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/io/document_commands.h"
+#include "gui/io/recent_documents_controller.h"
 #include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
@@ -60,7 +66,7 @@ void StartDialogController::createDialog() {
     connect(dialog, &StartDialog::openExistingRequested, this,
             [=, this] { done(openExisting()); });
     connect(dialog, &StartDialog::openFileRequested, this,
-            [=, this](const std::string& name) { done(openFile(name)); });
+            [=, this](const std::string& path) { done(openFile(path)); });
     connect(dialog, &StartDialog::deleteFileRequested, this,
             [this](const std::string& name) { deleteFile(name); });
     connect(dialog, &StartDialog::renameFileRequested, this,
@@ -74,8 +80,10 @@ void StartDialogController::createDialog() {
             &StartDialogController::showDocumentSizes);
     connect(session, &DocumentSession::layoutChanged, this,
             &StartDialogController::showDocumentSizes);
-    // A save may have added a file to the folder.
+    // A save may have added a file to the folder; an open or a save changes the recent ones.
     connect(session, &DocumentSession::lastSaveChanged, this, &StartDialogController::refreshFiles);
+    connect(&m_parts.recent, &RecentDocumentsController::changed, this,
+            &StartDialogController::refreshFiles);
 }
 
 void StartDialogController::show() {
@@ -99,7 +107,32 @@ void StartDialogController::setFolder(std::string folder) {
 }
 
 void StartDialogController::refreshFiles() {
-    if (m_dialog) m_dialog->setFiles(listDocumentFiles(m_parts.folder));
+    if (!m_dialog) return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path folder = fs::absolute(m_parts.folder, error).lexically_normal();
+    if (folder.filename().empty()) folder = folder.parent_path();  // "/docs/" is "/docs"
+    const std::string home = toStdString(QDir::homePath());
+    std::vector<StartListEntry> entries;
+    // The recent documents first, the folder's own by their names, others with their folder.
+    for (const std::string& path : m_parts.recent.paths()) {
+        const fs::path file(path);
+        if (file.parent_path() == folder) {
+            const std::string name = file.filename().string();
+            entries.push_back({path, name, displayFileName(name)});
+        } else {
+            entries.push_back({path, {}, recentDocumentCaption(path, home)});
+        }
+    }
+    const std::size_t recentCount = entries.size();
+    for (const std::string& name : listDocumentFiles(m_parts.folder)) {
+        const std::string path = (folder / name).string();
+        const auto end = entries.begin() + static_cast<std::ptrdiff_t>(recentCount);
+        if (std::none_of(entries.begin(), end,
+                         [&](const StartListEntry& entry) { return entry.path == path; }))
+            entries.push_back({path, name, displayFileName(name)});
+    }
+    m_dialog->setFiles(entries);
 }
 
 void StartDialogController::showDocumentSizes() {
@@ -159,12 +192,14 @@ bool StartDialogController::openExisting() {
     return opened;
 }
 
-bool StartDialogController::openFile(const std::string& name) {
+bool StartDialogController::openFile(const std::string& path) {
     if (!m_parts.documents.settleUnsavedChanges()) return false;
     if (m_dialog) m_dialog->setWorking(true);
     // Opened from the list, the status bar keeps the last-save text.
-    const bool opened = m_parts.documents.openPath(pathOf(name), true);
+    const bool opened = m_parts.documents.openPath(path, true);
     if (m_dialog) m_dialog->setWorking(false);
+    // A recent document that went away since leaves the list.
+    if (!opened) refreshFiles();
     return opened;
 }
 
@@ -205,7 +240,9 @@ bool StartDialogController::renameFile(const std::string& name) {
     const RenameResult result = renameDocumentFile(m_parts.folder, name, *typed);
     switch (result.status) {
         case RenameStatus::Renamed:
-            // The open document moves with its file: Save writes under the new name.
+            // The recent list keeps the file in its place, and the open document moves with
+            // its file: Save writes under the new name.
+            m_parts.recent.fileMoved(pathOf(name), pathOf(result.name));
             m_parts.session.fileMoved(pathOf(name), pathOf(result.name));
             break;
         case RenameStatus::Unchanged:

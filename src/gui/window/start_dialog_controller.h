@@ -17,12 +17,14 @@ class DocumentSession;
 class MenuActions;
 class OperationStatus;
 class Presentation;
+class RecentDocumentsController;
 class SettingsFile;
 class StartDialog;
 class UserDialogs;
 
 // The start dialog's commands: New shows it; its buttons make a template, open a document, and
-// manage the document files of its folder; its check box is the auto-start setting.
+// manage the document files of its folder; its list opens those and the recent documents; its
+// check box is the auto-start setting.
 class StartDialogController : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +35,11 @@ public:
         OperationStatus& status;
         CalculationCommands& calculation;
         DocumentCommands& documents;
+        RecentDocumentsController& recent;
         SettingsFile& settings;
         const ScreenMetrics& metrics;
         QWidget& owner;      // the main window: the dialog stays above it
-        std::string folder;  // whose document files the list shows
+        std::string folder;  // whose document files the list shows below the recent ones
     };
     StartDialogController(Parts parts, MenuActions& menus, QAction* toolbarNew, QObject* parent);
 
@@ -59,7 +62,8 @@ public:
     bool generateTemplate();
     bool defaultTemplate();
     bool openExisting();
-    bool openFile(const std::string& name);
+    // A file of the list, by its path.
+    bool openFile(const std::string& path);
     bool deleteFile(const std::string& name);
     bool renameFile(const std::string& name);
     void setAutoStart(bool on);

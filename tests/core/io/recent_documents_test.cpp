@@ -90,6 +90,21 @@ TEST(RecentDocuments, RenamesKeepThePlaceAndGoneFilesDrop) {
     EXPECT_TRUE(recent.paths().empty());
 }
 
+TEST(RecentDocuments, CaptionsNameTheFileThenItsFolderShortenedUnderHome) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/home/ana/qfd/door.kuv", "door.kuv \u2014 ~/qfd"},
+        {"/home/ana/door.kuv", "door.kuv \u2014 ~"},
+        {"/home/anabel/door.kuv", "door.kuv \u2014 /home/anabel"},  // not under /home/ana
+        {"/door.kuv", "door.kuv \u2014 /"},
+        {"/home/ana/\xB3\xB5.kuv", "\u8F66.kuv \u2014 ~"},  // GB18030 bytes read as such
+    };
+    for (const auto& [path, caption] : cases) {
+        EXPECT_EQ(recentDocumentCaption(path, "/home/ana/"), caption) << path;
+        EXPECT_EQ(recentDocumentCaption(path, "/home/ana"), caption) << path;
+    }
+    EXPECT_EQ(recentDocumentCaption("/home/ana/door.kuv", ""), "door.kuv \u2014 /home/ana");
+}
+
 TEST(RecentDocuments, TheSettingsHoldTheListInOneWriteAndAHandEditedListIsCleanedUp) {
     TempFolder folder;
     const std::string path = folder.file("config.ini");
