@@ -41,6 +41,13 @@ struct DocumentShape {
 
     int markerCount() const { return M() * (M() - 1) / 2; }
 
+    // Whether (row, column) holds a relationship score: the first column of a technical
+    // requirement's three, on a customer requirement's row.
+    bool isScoreCell(int row, int column) const {
+        return row >= customerRow(1) && row <= customerRow(N()) && column >= technicalColumn(1) &&
+               column <= technicalColumn(M()) && (column - technicalColumn(0)) % 3 == 0;
+    }
+
     bool operator==(const DocumentShape&) const = default;
 };
 

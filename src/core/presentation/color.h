@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace kuv {
@@ -14,6 +15,21 @@ constexpr Color rgb(int r, int g, int b) {
 constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
 constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// Black or white, whichever reads better on `background`: the higher contrast ratio between
+// relative luminances (sRGB), as accessibility guidelines measure legibility.
+inline Color contrastingTextColor(Color background) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(redOf(background)) +
+                             0.7152 * linear(greenOf(background)) +
+                             0.0722 * linear(blueOf(background));
+    // Against black (luminance + 0.05) / 0.05; against white 1.05 / (luminance + 0.05).
+    return (luminance + 0.05) * (luminance + 0.05) >= 1.05 * 0.05 ? rgb(0, 0, 0)
+                                                                  : rgb(0xFF, 0xFF, 0xFF);
+}
 
 namespace colors {
 constexpr Color white = rgb(0xFF, 0xFF, 0xFF);

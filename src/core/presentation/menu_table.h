@@ -14,7 +14,7 @@ enum class MenuCommand {
     RowHeightMenu, RowHeightUp, RowHeightDown, RowHeightCustom,
     ClearCorrelations, Memo,
     ViewMenu, DisplayChart, DisplayDescription, DisplayToolbar, MarkEntireRow, MarkEntireColumn,
-    MarkCorrelation,
+    MarkCorrelation, ShowScores,
     AnalyzeMenu, MarkTop3, MarkLast3, PreviewCorrelations, Compare, QuickChecks,
     PairwiseWeighting, PriorityRobustness, DeployNextPhase,
     OutputMenu, SnapshotWindow, SnapshotKuv, ExportPdf, ExportSvg, ExportPng, ExportCsv, ExportJson,

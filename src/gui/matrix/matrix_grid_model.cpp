@@ -2,20 +2,26 @@
 
 #include <QMetaObject>
 
+#include "core/calc/recalculation.h"
 #include "core/matrix/cell_editing.h"
 #include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
+#include "gui/presentation/presentation.h"
 
 namespace kuv {
 
-MatrixGridModel::MatrixGridModel(DocumentSession& session, QObject* parent)
+MatrixGridModel::MatrixGridModel(DocumentSession& session, const Presentation& presentation,
+                                 QObject* parent)
     : QAbstractTableModel(parent),
       m_session(session),
+      m_presentation(presentation),
       m_rows(session.grid().rowCount()),
       m_columns(session.grid().columnCount()) {
     connect(&session, &DocumentSession::gridCellsChanged, this, &MatrixGridModel::cellsChanged);
     connect(&session, &DocumentSession::gridStructureChanged, this,
             &MatrixGridModel::structureChanged);
+    connect(&presentation, &Presentation::showsScoresChanged, this,
+            &MatrixGridModel::scoresShownChanged);
 }
 
 const MatrixGrid& MatrixGridModel::grid() const { return m_session.grid(); }
@@ -58,7 +64,14 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole: return toDisplayText(grid().text(r, c));
         case Qt::BackgroundRole: return toQColor(grid().format(r, c).background);
-        case Qt::ForegroundRole: return toQColor(grid().format(r, c).textColor);
+        case Qt::ForegroundRole: {
+            const CellFormat& format = grid().format(r, c);
+            Color scoreColor;
+            if (m_presentation.showsScores() && shape().isScoreCell(r, c) &&
+                !grid().text(r, c).empty() && relationshipColor(grid().text(r, c), scoreColor))
+                return toQColor(contrastingTextColor(format.background));
+            return toQColor(format.textColor);
+        }
         case Qt::FontRole: return cellFont(r, c);
         case Qt::ToolTipRole:
             // A name longer than its cell is shortened there; the tip shows it whole.
@@ -89,6 +102,15 @@ bool MatrixGridModel::setData(const QModelIndex& index, const QVariant& value, i
 void MatrixGridModel::cellsChanged(const CellRange& range) {
     if (m_syncPending) return;  // the coming reset repaints everything
     emit dataChanged(index(range.row0, range.col0), index(range.row1, range.col1));
+}
+
+void MatrixGridModel::scoresShownChanged() {
+    if (m_syncPending) return;
+    const DocumentShape& sh = shape();
+    if (m_rows <= sh.customerRow(sh.N()) || m_columns <= sh.technicalColumn(sh.M())) return;
+    emit dataChanged(index(sh.customerRow(1), sh.technicalColumn(1)),
+                     index(sh.customerRow(sh.N()), sh.technicalColumn(sh.M())),
+                     {Qt::ForegroundRole});
 }
 
 void MatrixGridModel::structureChanged() {

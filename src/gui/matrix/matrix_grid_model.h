@@ -10,14 +10,17 @@
 namespace kuv {
 
 class DocumentSession;
+class Presentation;
 
 // Shows the session's grid to a QTableView. The grid stays the only holder of the cells; the
 // model translates its cells, formats and merges into Qt's roles, and typed texts go back through
-// the session.
+// the session. A relationship cell's digit takes a colour that reads on its background while the
+// presentation shows scores, and its background's colour otherwise.
 class MatrixGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit MatrixGridModel(DocumentSession& session, QObject* parent = nullptr);
+    MatrixGridModel(DocumentSession& session, const Presentation& presentation,
+                    QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,8 +44,10 @@ signals:
 private:
     void cellsChanged(const CellRange& range);
     void structureChanged();
+    void scoresShownChanged();
 
     DocumentSession& m_session;
+    const Presentation& m_presentation;
     int m_rows = 0;
     int m_columns = 0;
     bool m_syncPending = false;

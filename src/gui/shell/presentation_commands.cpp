@@ -25,6 +25,8 @@ constexpr MenuCommand kFontItems[] = {MenuCommand::FontSmaller, MenuCommand::Fon
                                       MenuCommand::FontLarger, MenuCommand::FontMuchLarger,
                                       MenuCommand::FontLargest, MenuCommand::FontCustom};
 
+constexpr std::string_view kScoresKey = "Scores";
+
 StoredTheme storedTheme(const SettingsFile& settings) {
     return {settings.value("Theme"),  settings.value("ThemeB"), settings.value("ThemeL"),
             settings.value("ThemeF"), settings.value("ThemeM"), settings.value("ThemeT")};
@@ -52,6 +54,7 @@ PresentationCommands::PresentationCommands(Presentation& presentation, SettingsF
     for (int preset = 0; preset < 5; ++preset)
         menus.bind(kFontItems[preset], this, [this, preset] { choosePresetFontSize(preset); });
     menus.bind(MenuCommand::FontCustom, this, [this] { chooseCustomFontSize(); });
+    menus.bind(MenuCommand::ShowScores, this, [this](bool shown) { showScores(shown); });
 }
 
 void PresentationCommands::restoreFromSettings() {
@@ -72,6 +75,17 @@ void PresentationCommands::restoreFromSettings() {
     if (fonts.empty() || (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5'))
         m_settings.setValue("Fonts", fonts.empty() ? "2" : fonts);
     tickFontSize(m_presentation.fontSize());
+
+    // Shown unless the user turned them off.
+    const bool scores = m_settings.value(kScoresKey) != "假";
+    m_presentation.setShowsScores(scores);
+    m_menus.action(MenuCommand::ShowScores)->setChecked(scores);
+}
+
+void PresentationCommands::showScores(bool shown) {
+    m_menus.action(MenuCommand::ShowScores)->setChecked(shown);
+    m_presentation.setShowsScores(shown);
+    m_settings.setValue(kScoresKey, shown ? "真" : "假");
 }
 
 void PresentationCommands::tickLanguage(bool english) {

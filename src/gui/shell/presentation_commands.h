@@ -24,7 +24,7 @@ public:
     PresentationCommands(Presentation& presentation, SettingsFile& settings,
                          const UserDialogs& dialogs, MenuActions& menus, QWidget* owner);
 
-    // The stored language, theme and font size, with their ticks; the language is written back.
+    // The stored language, theme, font size and score digits, with their ticks; the language is written back.
     void restoreFromSettings();
 
     void switchLanguage(bool english);
@@ -32,6 +32,8 @@ public:
     void openThemeCustomization();
     void choosePresetFontSize(int presetIndex);  // 0..4
     void chooseCustomFontSize();
+    // View › Show scores: the digits in the relationship cells, remembered.
+    void showScores(bool shown);
 
     ThemeCustomizationWindow* themeCustomization() const;
 

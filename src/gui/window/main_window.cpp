@@ -150,7 +150,7 @@ void MainWindow::createWidgets() {
     m_canvas->setAutoFillBackground(true);
     setCentralWidget(m_canvas);
 
-    m_model = new MatrixGridModel(m_session, this);
+    m_model = new MatrixGridModel(m_session, m_presentation, this);
     m_view = new MatrixView(m_model, m_canvas);
     m_session.setEditCommitter([this] { m_view->commitPendingEdit(); });
     m_session.setEditQuery([this] { return m_view->isEditing(); });

@@ -38,11 +38,12 @@ TEST(MenuTable, SeparatorsAndTicksAtStart) {
     EXPECT_EQ(separated,
               (std::set<C>{C::SaveAs, C::Print, C::Redo, C::InsertColumn, C::ClearColumn, C::DeleteColumn,
                            C::RowHeightMenu, C::ClearCorrelations, C::DisplayDescription,
-                           C::DisplayToolbar, C::MarkEntireColumn, C::Compare, C::QuickChecks,
+                           C::DisplayToolbar, C::MarkEntireColumn, C::MarkCorrelation, C::Compare, C::QuickChecks,
                            C::PriorityRobustness, C::SnapshotKuv,
                            C::ExportPng, C::Example, C::CheckForUpdate}));
     EXPECT_EQ(ticked, (std::set<C>{C::DisplayChart, C::DisplayToolbar, C::MarkEntireRow,
-                                   C::MarkEntireColumn, C::MarkCorrelation, C::LanguageChinese,
+                                   C::MarkEntireColumn, C::MarkCorrelation, C::ShowScores,
+                                   C::LanguageChinese,
                                    C::ThemeGrey, C::FontDefault}));
 
     // The marking items are tick items that start without their tick.

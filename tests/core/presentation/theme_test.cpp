@@ -120,3 +120,44 @@ TEST(Themes, GridTakesTheThemeOnItsCaptionAndLegendRegions) {
 
 }  // namespace
 }  // namespace kuv
+
+namespace kuv {
+namespace {
+
+TEST(ContrastingTextColor, DigitsReadOnEveryScoreColourAndOnTheExtremes) {
+    const std::vector<std::pair<Color, Color>> cases = {
+        {colors::strongScore, colors::black},    // red: 5.3 : 1 against black, 4.0 against white
+        {colors::moderateScore, colors::black},  // blue
+        {colors::weakScore, colors::white},      // dark grey
+        {colors::white, colors::black},
+        {colors::black, colors::white},
+        {colors::evaluationYellow, colors::black},
+        {rgb(0x00, 0x00, 0x80), colors::white},  // navy
+        // Greys meet at luminance 0.179, where both contrasts are 4.58 : 1.
+        {rgb(0x75, 0x75, 0x75), colors::white},
+        {rgb(0x76, 0x76, 0x76), colors::black},
+    };
+    for (const auto& [background, text] : cases)
+        EXPECT_EQ(contrastingTextColor(background), text) << std::hex << background;
+}
+
+TEST(DocumentShapeScoreCells, OnlyTheFirstColumnOfEachTechnicalRequirementOnCustomerRows) {
+    const DocumentShape shape{3, 4, 0};
+    struct Case {
+        int row, column;
+        bool score;
+    };
+    const std::vector<Case> cases = {
+        {7, 21, true},  {9, 30, true},  {8, 24, true},
+        {6, 21, false},   // the names row above
+        {10, 21, false},  // the absolute importance row below
+        {7, 18, false},   // importance
+        {7, 22, false},   // inside a technical requirement's three columns
+        {7, 33, false},   // the first rating column right of the matrix
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shape.isScoreCell(c.row, c.column), c.score) << c.row << "/" << c.column;
+}
+
+}  // namespace
+}  // namespace kuv
