@@ -10,7 +10,10 @@
 namespace kuv {
 
 PasteOutcome pasteValues(HouseDocument& doc, int row, int column, std::string_view clipboard) {
-    const PastePlan plan = pastePlan(doc.shape, row, column, clipboardBlock(clipboard));
+    return writeValues(doc, pastePlan(doc.shape, row, column, clipboardBlock(clipboard)));
+}
+
+PasteOutcome writeValues(HouseDocument& doc, const PastePlan& plan) {
     PasteOutcome outcome;
     outcome.leftOut = plan.leftOut;
     MatrixGrid& grid = doc.grid;

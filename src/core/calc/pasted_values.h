@@ -5,6 +5,7 @@
 
 #include "core/calc/recalculation.h"
 #include "core/matrix/house_document.h"
+#include "core/matrix/paste_block.h"
 
 namespace kuv {
 
@@ -22,5 +23,9 @@ struct PasteOutcome {
 // Names go to every place that keeps them, as after typing. The computed cells are the next
 // recalculation's.
 PasteOutcome pasteValues(HouseDocument& doc, int row, int column, std::string_view clipboard);
+
+// Writes the plan's values the same way: each checked as if typed, the first refused one
+// stopping the writing there.
+PasteOutcome writeValues(HouseDocument& doc, const PastePlan& plan);
 
 }  // namespace kuv

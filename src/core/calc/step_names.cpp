@@ -26,6 +26,7 @@ std::string stepName(const StepName& name, const DocumentShape& shape, bool en) 
         case StepKind::EditCell: return std::string(texts::stepEdit.pick(en)) + " " + cell;
         case StepKind::ClearCell: return std::string(texts::stepClear.pick(en)) + " " + cell;
         case StepKind::Paste: return std::string(texts::stepPaste.pick(en));
+        case StepKind::ClearCells: return std::string(texts::stepClearCells.pick(en));
         case StepKind::InsertRow: return numbered(texts::stepInsertRow, name.number, en);
         case StepKind::DeleteRow: return numbered(texts::stepDeleteRow, name.number, en);
         case StepKind::ClearRow: return numbered(texts::stepClearRow, name.number, en);

@@ -17,6 +17,7 @@ enum class StepKind {
     EditCell,
     ClearCell,  // the Delete key
     Paste,
+    ClearCells,  // Delete on a selected block
     InsertRow,
     DeleteRow,
     ClearRow,

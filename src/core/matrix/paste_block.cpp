@@ -98,3 +98,47 @@ PastePlan pastePlan(const DocumentShape& sh, int row, int column,
 }
 
 }  // namespace kuv
+
+namespace kuv {
+
+PastePlan blockPlan(const DocumentShape& shape, const CellRange& range, const std::string& text) {
+    PastePlan plan;
+    for (int r = range.row0; r <= range.row1; ++r)
+        for (const int c : inputColumns(shape, r))
+            if (range.contains(r, c)) plan.targets.push_back({r, c, text});
+    return plan;
+}
+
+std::string copiedBlock(const MatrixGrid& grid, const CellRange& range) {
+    std::string text;
+    for (int r = range.row0; r <= range.row1; ++r) {
+        bool first = true;
+        for (int c = range.col0; c <= range.col1; ++c) {
+            if (!grid.isValid(r, c) || grid.columnWidth(c) == 0) continue;
+            const std::optional<CellRange> merged = grid.mergeAt(r, c);
+            // A merged cell is one field across, at its first column in the block; on the rows
+            // it covers below its first, an empty field keeps the columns in line.
+            if (merged && merged->col0 != c && c != range.col0) continue;
+            static const std::string none;
+            const std::string& field = !merged              ? grid.text(r, c)
+                                       : merged->row0 == r ? grid.text(r, merged->col0)
+                                                           : none;
+            if (!first) text += '\t';
+            first = false;
+            if (field.find_first_of("\t\r\n\"") == std::string::npos) {
+                text += field;
+                continue;
+            }
+            text += '"';
+            for (const char ch : field) {
+                if (ch == '"') text += '"';
+                text += ch;
+            }
+            text += '"';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace kuv

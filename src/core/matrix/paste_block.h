@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/matrix/document_shape.h"
+#include "core/matrix/matrix_grid.h"
 
 namespace kuv {
 
@@ -29,5 +30,14 @@ struct PastePlan {
 };
 PastePlan pastePlan(const DocumentShape& shape, int row, int column,
                     const std::vector<std::vector<std::string>>& block);
+
+// The input cells inside `range`, in Tab's order, each to get `text`: what Delete on a selected
+// block clears.
+PastePlan blockPlan(const DocumentShape& shape, const CellRange& range, const std::string& text);
+
+// The cells of `range` as a spreadsheet takes them from the clipboard: a line per row, the texts
+// as they show separated by tabs; a merged cell counts once across (empty on the rows it covers
+// below its first), and hidden columns not at all. A text with a tab, a line break or a double quote goes in double quotes.
+std::string copiedBlock(const MatrixGrid& grid, const CellRange& range);
 
 }  // namespace kuv

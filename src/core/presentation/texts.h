@@ -197,6 +197,7 @@ inline constexpr TextPair commandRedo{"重做", "Redo"};
 inline constexpr TextPair stepEdit{"编辑", "Edit"};
 inline constexpr TextPair stepClear{"清除", "Clear"};
 inline constexpr TextPair stepPaste{"粘贴", "Paste"};
+inline constexpr TextPair stepClearCells{"清除单元格", "Clear cells"};
 inline constexpr TextPair pasteLeftOutBefore{"粘贴：", "Paste: "};
 inline constexpr TextPair pasteLeftOutAfter{"个值超出表格，未粘贴", " values did not fit into the House and were left out"};
 inline constexpr TextPair stepInsertRow{"插入行", "Insert row"};

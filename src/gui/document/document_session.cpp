@@ -203,6 +203,14 @@ PasteOutcome DocumentSession::paste(int row, int column, std::string_view clipbo
     return outcome;
 }
 
+PasteOutcome DocumentSession::clearBlock(const CellRange& block) {
+    PasteOutcome outcome;
+    recordChange({StepKind::ClearCells},
+                 [&] { outcome = writeValues(m_document, blockPlan(shape(), block, {})); });
+    if (outcome.written > 0) emit labelsChanged();
+    return outcome;
+}
+
 void DocumentSession::beginEdit(int row, int column) {
     m_starting = m_document.grid.text(row, column);
     m_editKind = StepKind::EditCell;

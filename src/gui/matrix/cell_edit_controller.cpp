@@ -27,6 +27,7 @@ CellEditController::CellEditController(const Parts& parts, QObject* parent)
     connect(view, &MatrixView::editEnded, this, &CellEditController::editEnded);
     connect(view, &MatrixView::deletePressed, this, &CellEditController::deletePressed);
     connect(view, &MatrixView::pasteRequested, this, &CellEditController::paste);
+    connect(view, &MatrixView::deleteBlockPressed, this, &CellEditController::clearBlock);
     connect(view, &MatrixView::mouseMoved, this, [this](const QPoint& at) {
         // A tip window appearing under the pointer makes the system report a move where there
         // was none; only a real move takes the hint away.
@@ -107,11 +108,18 @@ void CellEditController::finishEdit(int row, int column) {
 void CellEditController::paste() {
     const QModelIndex current = m_parts.view.currentIndex();
     if (!current.isValid()) return;
-    DocumentSession& session = m_parts.session;
+    m_parts.status.startTiming();
+    valuesWritten(m_parts.session.paste(current.row(), current.column(),
+                                        toStdString(QGuiApplication::clipboard()->text())));
+}
+
+void CellEditController::clearBlock(const CellRange& block) {
+    m_parts.status.startTiming();
+    valuesWritten(m_parts.session.clearBlock(block));
+}
+
+void CellEditController::valuesWritten(const PasteOutcome& outcome) {
     OperationStatus& status = m_parts.status;
-    status.startTiming();
-    const PasteOutcome outcome = session.paste(current.row(), current.column(),
-                                               toStdString(QGuiApplication::clipboard()->text()));
     if (outcome.written > 0) {
         // One recalculation for the whole block.
         m_parts.calculation.clearMarks();

@@ -3,10 +3,13 @@
 #include <QObject>
 #include <QPoint>
 
+#include "core/matrix/matrix_grid.h"
+
 class QMenu;
 
 namespace kuv {
 
+struct PasteOutcome;
 class CalculationCommands;
 class DocumentSession;
 class MarkLineOverlay;
@@ -37,10 +40,15 @@ public:
     // The end of an edit of (row, column), however it ended.
     void editEnded(int row, int column);
     void deletePressed();
+    // Delete on a selected block: its input cells emptied, as one step.
+    void clearBlock(const CellRange& block);
 
 private:
     // Undo record, recalculation, modified mark and timing report of a changed cell.
     void finishEdit(int row, int column);
+    // After a paste or a cleared block: one recalculation, the refusal explained, and what
+    // found no cell counted in the status bar.
+    void valuesWritten(const PasteOutcome& outcome);
     void showHint();
 
     Parts m_parts;

@@ -3,8 +3,11 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "core/matrix/paste_block.h"
 #include "gui/matrix/matrix_grid_model.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/text_fit.h"
@@ -53,6 +57,10 @@ public:
         opt.font = m_view->cellTextFont(opt, index);
 
         painter->fillRect(opt.rect, index.data(Qt::BackgroundRole).value<QColor>());
+        // A selected block shows through a tint that keeps the cells' colours readable; the
+        // cursor's cell alone keeps today's dotted frame only.
+        if (option.state.testFlag(QStyle::State_Selected) && m_view->hasBlockSelection())
+            painter->fillRect(opt.rect, QColor(0x33, 0x66, 0xCC, 0x50));
         opt.backgroundBrush = Qt::NoBrush;
         m_view->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, m_view);
 
@@ -162,7 +170,9 @@ MatrixView::MatrixView(MatrixGridModel* model, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoScroll(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift with the arrows or the mouse selects a block, for Ctrl+C and Delete, as in a
+    // spreadsheet.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     // Typing into a cell starts the in-place editor, as do a double click and F2.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                     QAbstractItemView::EditKeyPressed);
@@ -292,6 +302,7 @@ void MatrixView::applyReturn() {
 void MatrixView::reset() {
     QTableView::reset();
     m_editRow = m_editColumn = -1;
+    m_blockSelected = false;  // the selection went with the cells
 }
 
 void MatrixView::setCursorCell(int row, int column) {
@@ -326,9 +337,67 @@ void MatrixView::currentChanged(const QModelIndex& current, const QModelIndex& p
     if (current.isValid()) emit cursorMoved(current.row(), current.column());
 }
 
+CellRange MatrixView::selectedBlock() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        const QModelIndex current = currentIndex();
+        return {current.row(), current.column(), current.row(), current.column()};
+    }
+    CellRange block{selected.front().row(), selected.front().column(), selected.front().row(),
+                    selected.front().column()};
+    for (const QModelIndex& index : selected) {
+        block.row0 = std::min(block.row0, index.row());
+        block.col0 = std::min(block.col0, index.column());
+        block.row1 = std::max(block.row1, index.row());
+        block.col1 = std::max(block.col1, index.column());
+    }
+    return block;
+}
+
+void MatrixView::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    // A merged cell selected whole is one cell, and hidden columns count for nothing.
+    const MatrixGrid& grid = m_model->grid();
+    std::optional<std::pair<int, int>> first;
+    bool found = false;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (isColumnHidden(index.column())) continue;
+        const std::optional<CellRange> merged = grid.mergeAt(index.row(), index.column());
+        const std::pair cell = merged ? std::pair(merged->row0, merged->col0)
+                                      : std::pair(index.row(), index.column());
+        if (!first) {
+            first = cell;
+        } else if (*first != cell) {
+            found = true;
+            break;
+        }
+    }
+    // Every selected cell shows the tint, or none does.
+    if (found != m_blockSelected) {
+        m_blockSelected = found;
+        viewport()->update();
+    }
+}
+
 void MatrixView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && state() != EditingState) {
-        emit deletePressed();
+        if (hasBlockSelection())
+            emit deleteBlockPressed(selectedBlock());
+        else
+            emit deletePressed();
+        event->accept();
+        return;
+    }
+    // Ctrl+C copies the selected block, or the cursor's cell, for a spreadsheet to paste.
+    if (state() != EditingState && event->matches(QKeySequence::Copy)) {
+        // One cell is its text alone, to paste into a text box as well.
+        const QModelIndex current = currentIndex();
+        if (!current.isValid()) return;
+        const std::string text = hasBlockSelection()
+                                     ? copiedBlock(m_model->grid(), selectedBlock())
+                                     : m_model->grid().text(current.row(), current.column());
+        QGuiApplication::clipboard()->setText(toDisplayText(text));
         event->accept();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "core/matrix/input_cells.h"
+#include "core/matrix/matrix_grid.h"
 
 namespace kuv {
 
@@ -41,6 +42,10 @@ public:
     void commitPendingEdit();
     bool isEditing() const { return m_editRow >= 0; }
     void setCursorCell(int row, int column);
+    // The cells selected with Shift or the mouse: their bounding block, or the cursor's cell.
+    CellRange selectedBlock() const;
+    // More than the cursor's cell is selected.
+    bool hasBlockSelection() const { return m_blockSelected; }
     // After a refused value: the cursor goes back to the refused cell once the event that ended
     // the edit is over, instead of moving on, and with `retype` its editor opens again. An edit
     // ended by a command only gets the cursor back: the command goes on with the document.
@@ -58,6 +63,7 @@ signals:
     // After the editor has closed, however the edit ended, and before the cursor moves on.
     void editEnded(int row, int column);
     void deletePressed();
+    void deleteBlockPressed(const kuv::CellRange& block);  // Delete on a selected block
     void pasteRequested();  // Ctrl+V on a cell, no editor open
     void rightPressed(const QPoint& globalPos);
     void rightReleased();
@@ -75,6 +81,8 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -94,6 +102,7 @@ private:
     QPersistentModelIndex m_returnTo;
     bool m_returnRetypes = false;
     bool m_returnGoesUp = false;
+    bool m_blockSelected = false;  // kept with the selection: every cell's paint asks
     // cellTextBox's answers by cell width, height, wrapping and style.
     mutable std::map<std::tuple<int, int, bool, const QStyle*>, QSize> m_textBoxes;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../calc/empty_document.h"
+
 #include <string>
 #include <vector>
 
@@ -74,6 +76,49 @@ TEST(PastePlan, FillsTheInputCellsRightAndDownAndCountsWhatDoesNotFit) {
     const PastePlan nowhere = pastePlan(sh, 10, 21, {{"1", "2"}});
     EXPECT_TRUE(nowhere.targets.empty());
     EXPECT_EQ(nowhere.leftOut, 2);
+}
+
+TEST(BlockPlan, TheInputCellsOfASelectionInTabsOrder) {
+    const DocumentShape sh{3, 3, 0};
+    // Customer rows 7 and 8 from importance to the second rating: computed cells are left out.
+    const PastePlan plan = blockPlan(sh, {7, 18, 8, 33}, "");
+    EXPECT_EQ(cells(plan), (std::vector<std::pair<int, int>>{{7, 18}, {7, 21}, {7, 24}, {7, 27},
+                                                              {7, 30}, {7, 33}, {8, 18}, {8, 21},
+                                                              {8, 24}, {8, 27}, {8, 30}, {8, 33}}));
+    EXPECT_TRUE(blockPlan(sh, {10, 0, 11, 40}, "").targets.empty());  // the weights rows
+}
+
+TEST(CopiedBlock, TheCellsAsTheyShowOneFieldPerVisibleCell) {
+    HouseDocument doc = emptyDocument({3, 3, 0});
+    MatrixGrid& g = doc.grid;
+    g.setText(7, 0, "Door");
+    g.setText(7, 18, "5.0");
+    g.setText(7, 21, "9");
+    g.setText(7, 27, "1");
+    g.setText(8, 0, "Say \"hi\"\tthere");
+    g.setText(8, 24, "3");
+    // Name, importance and the three scores of two requirements: each merged cell once.
+    EXPECT_EQ(copiedBlock(g, {7, 0, 8, 29}),
+              "Door\t5.0\t9\t\t1\n\"Say \"\"hi\"\"\tthere\"\t\t\t3\t\n");
+    // Hidden columns give nothing; a single cell has no tab.
+    EXPECT_EQ(copiedBlock(g, {7, 22, 7, 27}), "\t1\n");
+    EXPECT_EQ(copiedBlock(g, {7, 21, 7, 21}), "9\n");
+    // The computed cells right of the ratings are merged three columns wide: one field each,
+    // also where the block starts inside one.
+    g.setText(7, 41, "2.000");
+    g.setText(7, 45, "1.5");
+    g.setText(7, 47, "21.0");
+    g.setText(7, 50, "0.261");
+    EXPECT_EQ(copiedBlock(g, {7, 41, 7, 52}), "2.000\t1.5\t21.0\t0.261\n");
+    EXPECT_EQ(copiedBlock(g, {7, 42, 7, 45}), "2.000\t1.5\n");
+    // A cell merged down keeps the columns in line with empty fields below its first row.
+    g.setText(10, 18, "x");
+    EXPECT_EQ(copiedBlock(g, {10, 18, 12, 21}), "x\t0\n\t0\n\t\n");
+    // What is copied pastes back to the same cells.
+    const PastePlan back = pastePlan(doc.shape, 7, 0, clipboardBlock(copiedBlock(g, {7, 0, 8, 29})));
+    ASSERT_EQ(back.targets.size(), 10u);
+    EXPECT_EQ(back.targets[5].text, "Say \"hi\"\tthere");
+    EXPECT_EQ(back.leftOut, 0);
 }
 
 }  // namespace

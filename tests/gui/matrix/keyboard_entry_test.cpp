@@ -211,5 +211,58 @@ TEST_F(KeyboardEntryTest, APastedBlockFillsTheCellsAndStopsAtARefusedValue) {
     EXPECT_EQ(window->statusArea()->field(0), QStringLiteral("粘贴：2个值超出表格，未粘贴"));
 }
 
+// Shift with the arrows selects a block as in a spreadsheet: Ctrl+C copies it as tab-separated
+// lines, Delete empties its input cells in one step, and a paste puts the copy back.
+TEST_F(KeyboardEntryTest, ASelectedBlockIsCopiedAndClearedAsInASpreadsheet) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Shuts \"easily\"\t5\t9\t\t1\nStays open\t3\n"));
+    view()->setCurrentIndex(view()->model()->index(7, 0));
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(grid().text(8, 18), "3.0");
+    ASSERT_FALSE(view()->hasBlockSelection());
+
+    view()->setCurrentIndex(view()->model()->index(7, 0));
+    for (int k = 0; k < 5; ++k) press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_TRUE(view()->hasBlockSelection());
+    EXPECT_EQ(view()->selectedBlock(), (CellRange{7, 0, 8, 30}));
+    press(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, QStringLiteral("\"Shuts \"\"easily\"\"\"\t5.0\t9\t\t1\t\n"
+                                     "Stays open\t3.0\t\t\t\t\n"));
+
+    const std::size_t steps = session.history().size();
+    press(Qt::Key_Delete);
+    for (const int column : {0, 18, 21, 27}) EXPECT_EQ(grid().text(7, column), "") << column;
+    EXPECT_EQ(grid().text(8, 0), "");
+    EXPECT_EQ(grid().text(22, 21), "0.0");  // recalculated
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(session.history().size(), steps + 1);
+    EXPECT_EQ(window->menuAction(MenuCommand::Undo)->text(), QStringLiteral("&U. 撤销 清除单元格"));
+
+    // The copy pastes back where it came from.
+    view()->setCurrentIndex(view()->model()->index(7, 0));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid().text(7, 0), "Shuts \"easily\"");
+    EXPECT_EQ(grid().text(7, 27), "1");
+    EXPECT_EQ(grid().text(8, 18), "3.0");
+    window->menuAction(MenuCommand::Undo)->trigger();
+    window->menuAction(MenuCommand::Undo)->trigger();
+    EXPECT_EQ(grid().text(7, 0), "Shuts \"easily\"");
+
+    // A sales point cannot be empty: clearing a block with one stops there and says why.
+    const int sales = session.shape().salesPointColumn();
+    view()->setCurrentIndex(view()->model()->index(7, 18));
+    view()->selectionModel()->select(
+        QItemSelection(view()->model()->index(7, 18), view()->model()->index(7, sales)),
+        QItemSelectionModel::ClearAndSelect);
+    press(Qt::Key_Delete);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(grid().text(7, 18), "");
+    EXPECT_EQ(grid().text(7, sales), "1.0");
+}
+
 }  // namespace
 }  // namespace kuv
