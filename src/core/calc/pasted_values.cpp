@@ -44,4 +44,32 @@ PasteOutcome writeValues(HouseDocument& doc, const PastePlan& plan) {
     return outcome;
 }
 
+PasteOutcome clearValues(HouseDocument& doc, const PastePlan& plan) {
+    PasteOutcome outcome;
+    MatrixGrid& grid = doc.grid;
+    std::vector<PasteTarget> cleared;  // with the text each had
+    for (const PasteTarget& t : plan.targets) {
+        if (grid.isReadOnly(t.row, t.column) || grid.text(t.row, t.column).empty()) continue;
+        cleared.push_back({t.row, t.column, grid.text(t.row, t.column)});
+        grid.setText(t.row, t.column, {});
+    }
+    // What may not be empty gets its text back; one refusal can hide another behind it.
+    for (bool again = true; again;) {
+        again = false;
+        for (const Rejection& r : refusedValues(doc)) {
+            for (const PasteTarget& t : cleared) {
+                if (t.row != r.row || t.column != r.column || !grid.text(t.row, t.column).empty())
+                    continue;
+                grid.setText(t.row, t.column, t.text);
+                ++outcome.leftOut;
+                again = true;
+            }
+        }
+    }
+    outcome.written = static_cast<int>(cleared.size()) - outcome.leftOut;
+    for (const PasteTarget& t : cleared) takeNameFromCell(doc, t.row, t.column);
+    refreshNameLabelsFromCells(doc);
+    return outcome;
+}
+
 }  // namespace kuv

@@ -28,4 +28,8 @@ PasteOutcome pasteValues(HouseDocument& doc, int row, int column, std::string_vi
 // stopping the writing there.
 PasteOutcome writeValues(HouseDocument& doc, const PastePlan& plan);
 
+// Empties the plan's cells where an empty cell is accepted; the others (a sales point, which
+// cannot be empty) keep their text and are counted in `leftOut`. Nothing is refused.
+PasteOutcome clearValues(HouseDocument& doc, const PastePlan& plan);
+
 }  // namespace kuv

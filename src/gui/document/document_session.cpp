@@ -206,7 +206,7 @@ PasteOutcome DocumentSession::paste(int row, int column, std::string_view clipbo
 PasteOutcome DocumentSession::clearBlock(const CellRange& block) {
     PasteOutcome outcome;
     recordChange({StepKind::ClearCells},
-                 [&] { outcome = writeValues(m_document, blockPlan(shape(), block, {})); });
+                 [&] { outcome = clearValues(m_document, blockPlan(shape(), block, {})); });
     if (outcome.written > 0) emit labelsChanged();
     return outcome;
 }

@@ -110,15 +110,18 @@ void CellEditController::paste() {
     if (!current.isValid()) return;
     m_parts.status.startTiming();
     valuesWritten(m_parts.session.paste(current.row(), current.column(),
-                                        toStdString(QGuiApplication::clipboard()->text())));
+                                        toStdString(QGuiApplication::clipboard()->text())),
+                  texts::pasteLeftOutBefore, texts::pasteLeftOutAfter);
 }
 
 void CellEditController::clearBlock(const CellRange& block) {
     m_parts.status.startTiming();
-    valuesWritten(m_parts.session.clearBlock(block));
+    valuesWritten(m_parts.session.clearBlock(block), texts::clearKeptBefore,
+                  texts::clearKeptAfter);
 }
 
-void CellEditController::valuesWritten(const PasteOutcome& outcome) {
+void CellEditController::valuesWritten(const PasteOutcome& outcome, const TextPair& leftOutBefore,
+                                       const TextPair& leftOutAfter) {
     OperationStatus& status = m_parts.status;
     if (outcome.written > 0) {
         // One recalculation for the whole block.
@@ -129,9 +132,8 @@ void CellEditController::valuesWritten(const PasteOutcome& outcome) {
     if (outcome.refused) m_parts.calculation.reportRefusal(*outcome.refused);
     if (outcome.leftOut > 0) {
         const bool en = m_parts.presentation.isEnglish();
-        status.note(std::string(texts::pasteLeftOutBefore.pick(en)) +
-                    std::to_string(outcome.leftOut) +
-                    std::string(texts::pasteLeftOutAfter.pick(en)));
+        status.note(std::string(leftOutBefore.pick(en)) + std::to_string(outcome.leftOut) +
+                    std::string(leftOutAfter.pick(en)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include "core/matrix/matrix_grid.h"
+#include "core/presentation/text_pair.h"
 
 class QMenu;
 
@@ -46,9 +47,10 @@ public:
 private:
     // Undo record, recalculation, modified mark and timing report of a changed cell.
     void finishEdit(int row, int column);
-    // After a paste or a cleared block: one recalculation, the refusal explained, and what
-    // found no cell counted in the status bar.
-    void valuesWritten(const PasteOutcome& outcome);
+    // After a paste or a cleared block: one recalculation, the refusal explained, and the
+    // values left out counted in the status bar between the two texts.
+    void valuesWritten(const PasteOutcome& outcome, const TextPair& leftOutBefore,
+                       const TextPair& leftOutAfter);
     void showHint();
 
     Parts m_parts;

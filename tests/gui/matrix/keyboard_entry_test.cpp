@@ -252,16 +252,27 @@ TEST_F(KeyboardEntryTest, ASelectedBlockIsCopiedAndClearedAsInASpreadsheet) {
     window->menuAction(MenuCommand::Undo)->trigger();
     EXPECT_EQ(grid().text(7, 0), "Shuts \"easily\"");
 
-    // A sales point cannot be empty: clearing a block with one stops there and says why.
+    // A sales point cannot be empty: a cleared block keeps it, and the status bar says so.
     const int sales = session.shape().salesPointColumn();
     view()->setCurrentIndex(view()->model()->index(7, 18));
     view()->selectionModel()->select(
         QItemSelection(view()->model()->index(7, 18), view()->model()->index(7, sales)),
         QItemSelectionModel::ClearAndSelect);
     press(Qt::Key_Delete);
-    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_EQ(grid().text(7, 18), "");
+    EXPECT_EQ(grid().text(7, 27), "");
     EXPECT_EQ(grid().text(7, sales), "1.0");
+    EXPECT_EQ(window->statusArea()->field(0),
+              QStringLiteral("清除：1个单元格不能为空，保持原值"));
+    // Ctrl+A and Delete empty the whole House but its sales points, in one step.
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    for (const int row : {7, 8}) EXPECT_EQ(grid().text(row, 0), "") << row;
+    EXPECT_EQ(grid().text(8, 18), "");
+    EXPECT_EQ(grid().text(8, sales), "1.0");
+    window->menuAction(MenuCommand::Undo)->trigger();
+    EXPECT_EQ(grid().text(8, 18), "3.0");
 }
 
 }  // namespace
