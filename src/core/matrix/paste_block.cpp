@@ -109,6 +109,39 @@ PastePlan blockPlan(const DocumentShape& shape, const CellRange& range, const st
     return plan;
 }
 
+namespace {
+
+void appendField(std::string& text, const std::string& field) {
+    if (field.find_first_of("\t\r\n\"") == std::string::npos) {
+        text += field;
+        return;
+    }
+    text += '"';
+    for (const char ch : field) {
+        if (ch == '"') text += '"';
+        text += ch;
+    }
+    text += '"';
+}
+
+}  // namespace
+
+std::string copiedInputs(const DocumentShape& shape, const MatrixGrid& grid,
+                         const CellRange& range) {
+    std::string text;
+    for (int r = range.row0; r <= range.row1; ++r) {
+        bool first = true;
+        for (const int c : inputColumns(shape, r)) {
+            if (!range.contains(r, c) || !grid.isValid(r, c)) continue;
+            if (!first) text += '\t';
+            first = false;
+            appendField(text, grid.text(r, c));
+        }
+        if (!first) text += '\n';
+    }
+    return text;
+}
+
 std::string copiedBlock(const MatrixGrid& grid, const CellRange& range) {
     std::string text;
     for (int r = range.row0; r <= range.row1; ++r) {
@@ -125,16 +158,7 @@ std::string copiedBlock(const MatrixGrid& grid, const CellRange& range) {
                                                            : none;
             if (!first) text += '\t';
             first = false;
-            if (field.find_first_of("\t\r\n\"") == std::string::npos) {
-                text += field;
-                continue;
-            }
-            text += '"';
-            for (const char ch : field) {
-                if (ch == '"') text += '"';
-                text += ch;
-            }
-            text += '"';
+            appendField(text, field);
         }
         text += '\n';
     }

@@ -40,4 +40,10 @@ PastePlan blockPlan(const DocumentShape& shape, const CellRange& range, const st
 // below its first), and hidden columns not at all. A text with a tab, a line break or a double quote goes in double quotes.
 std::string copiedBlock(const MatrixGrid& grid, const CellRange& range);
 
+// The input cells of `range` alone, a line per row that has any, in Tab's order: what a paste
+// of this program's own copy writes, so that a copied row pastes back into the same columns
+// although its computed cells were copied too.
+std::string copiedInputs(const DocumentShape& shape, const MatrixGrid& grid,
+                         const CellRange& range);
+
 }  // namespace kuv

@@ -203,6 +203,14 @@ PasteOutcome DocumentSession::paste(int row, int column, std::string_view clipbo
     return outcome;
 }
 
+PasteOutcome DocumentSession::fillBlock(const CellRange& block, const std::string& text) {
+    PasteOutcome outcome;
+    recordChange({StepKind::Paste},
+                 [&] { outcome = writeValues(m_document, blockPlan(shape(), block, text)); });
+    if (outcome.written > 0) emit labelsChanged();
+    return outcome;
+}
+
 PasteOutcome DocumentSession::clearBlock(const CellRange& block) {
     PasteOutcome outcome;
     recordChange({StepKind::ClearCells},

@@ -128,6 +128,8 @@ public:
     // from there, right and down, each checked as if typed; the first refused one and the rest
     // after it are not written. One step of the history. The caller recalculates.
     PasteOutcome paste(int row, int column, std::string_view clipboard);
+    // One value pasted onto a selected block: written into each of its input cells as a paste.
+    PasteOutcome fillBlock(const CellRange& block, const std::string& text);
     // Delete on a selected block: its input cells emptied where they may be empty, in one step.
     PasteOutcome clearBlock(const CellRange& block);
     // The in-place editor opened on a cell.

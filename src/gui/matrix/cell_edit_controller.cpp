@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QCursor>
 #include <QMenu>
 #include <QToolTip>
 
 #include "core/matrix/cell_editing.h"
+#include "core/matrix/paste_block.h"
 #include "core/presentation/texts.h"
 #include "gui/calc/calculation_commands.h"
 #include "gui/document/document_session.h"
@@ -106,11 +108,25 @@ void CellEditController::finishEdit(int row, int column) {
 }
 
 void CellEditController::paste() {
-    const QModelIndex current = m_parts.view.currentIndex();
-    if (!current.isValid()) return;
+    MatrixView& view = m_parts.view;
+    const QModelIndex start = view.pasteStart();
+    if (!start.isValid()) return;
+    // A copy made here pastes its input cells alone, so that a row copied with its computed
+    // cells lands in the same columns; anything else is read as a spreadsheet's text.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return;
+    const QString ownFormat = QString::fromLatin1(MatrixView::inputCellsMimeType);
+    const std::string text = data->hasFormat(ownFormat) ? data->data(ownFormat).toStdString()
+                                                        : toStdString(data->text());
     m_parts.status.startTiming();
-    valuesWritten(m_parts.session.paste(current.row(), current.column(),
-                                        toStdString(QGuiApplication::clipboard()->text())),
+    // One value onto a selected block fills its input cells, as in a spreadsheet.
+    const auto block = clipboardBlock(text);
+    if (view.hasBlockSelection() && block.size() == 1 && block.front().size() == 1) {
+        valuesWritten(m_parts.session.fillBlock(view.selectedBlock(), block.front().front()),
+                      texts::pasteLeftOutBefore, texts::pasteLeftOutAfter);
+        return;
+    }
+    valuesWritten(m_parts.session.paste(start.row(), start.column(), text),
                   texts::pasteLeftOutBefore, texts::pasteLeftOutAfter);
 }
 

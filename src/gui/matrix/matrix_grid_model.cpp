@@ -62,6 +62,9 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
     const int r = index.row(), c = index.column();
     switch (role) {
         case Qt::DisplayRole:
+            // Scores turned off show their colour alone: no digit to paint, print or export.
+            if (!m_presentation.showsScores() && shape().isScoreCell(r, c)) return QString();
+            return toDisplayText(grid().text(r, c));
         case Qt::EditRole: return toDisplayText(grid().text(r, c));
         case Qt::BackgroundRole: return toQColor(grid().format(r, c).background);
         case Qt::ForegroundRole: {
@@ -110,7 +113,7 @@ void MatrixGridModel::scoresShownChanged() {
     if (m_rows <= sh.customerRow(sh.N()) || m_columns <= sh.technicalColumn(sh.M())) return;
     emit dataChanged(index(sh.customerRow(1), sh.technicalColumn(1)),
                      index(sh.customerRow(sh.N()), sh.technicalColumn(sh.M())),
-                     {Qt::ForegroundRole});
+                     {Qt::DisplayRole, Qt::ForegroundRole});
 }
 
 void MatrixGridModel::structureChanged() {

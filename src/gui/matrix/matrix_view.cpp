@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -354,6 +355,21 @@ CellRange MatrixView::selectedBlock() const {
     return block;
 }
 
+QModelIndex MatrixView::pasteStart() const {
+    if (!hasBlockSelection()) return currentIndex();
+    const MatrixGrid& grid = m_model->grid();
+    QModelIndex start;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (isColumnHidden(index.column())) continue;
+        if (!start.isValid() || index.row() < start.row() ||
+            (index.row() == start.row() && index.column() < start.column()))
+            start = index;
+    }
+    if (!start.isValid()) return currentIndex();
+    const std::optional<CellRange> merged = grid.mergeAt(start.row(), start.column());
+    return merged ? model()->index(merged->row0, merged->col0) : start;
+}
+
 void MatrixView::selectionChanged(const QItemSelection& selected,
                                   const QItemSelection& deselected) {
     QTableView::selectionChanged(selected, deselected);
@@ -394,10 +410,19 @@ void MatrixView::keyPressEvent(QKeyEvent* event) {
         // One cell is its text alone, to paste into a text box as well.
         const QModelIndex current = currentIndex();
         if (!current.isValid()) return;
+        const MatrixGrid& grid = m_model->grid();
+        const CellRange block =
+            hasBlockSelection() ? selectedBlock()
+                                : CellRange{current.row(), current.column(), current.row(),
+                                            current.column()};
         const std::string text = hasBlockSelection()
-                                     ? copiedBlock(m_model->grid(), selectedBlock())
-                                     : m_model->grid().text(current.row(), current.column());
-        QGuiApplication::clipboard()->setText(toDisplayText(text));
+                                     ? copiedBlock(grid, block)
+                                     : grid.text(current.row(), current.column());
+        auto* data = new QMimeData;
+        data->setText(toDisplayText(text));
+        data->setData(QString::fromLatin1(inputCellsMimeType),
+                      QByteArray::fromStdString(copiedInputs(m_model->shape(), grid, block)));
+        QGuiApplication::clipboard()->setMimeData(data);
         event->accept();
         return;
     }

@@ -44,6 +44,11 @@ public:
     void setCursorCell(int row, int column);
     // The cells selected with Shift or the mouse: their bounding block, or the cursor's cell.
     CellRange selectedBlock() const;
+    // Where a paste begins: the selected block's top left visible cell, or the cursor's.
+    QModelIndex pasteStart() const;
+    // The clipboard format of a copy made here: the copied input cells alone (copiedInputs),
+    // beside the text as shown for other programs.
+    static constexpr const char* inputCellsMimeType = "application/x-kuvalan-input-cells";
     // More than the cursor's cell is selected.
     bool hasBlockSelection() const { return m_blockSelected; }
     // After a refused value: the cursor goes back to the refused cell once the event that ended

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../calc/empty_document.h"
+#include "core/matrix/input_cells.h"
 
 #include <string>
 #include <vector>
@@ -114,6 +115,14 @@ TEST(CopiedBlock, TheCellsAsTheyShowOneFieldPerVisibleCell) {
     // A cell merged down keeps the columns in line with empty fields below its first row.
     g.setText(10, 18, "x");
     EXPECT_EQ(copiedBlock(g, {10, 18, 12, 21}), "x\t0\n\t0\n\t\n");
+    // The input cells alone, for a paste here: a row copied with its computed cells pastes
+    // each value back onto the cell it came from.
+    const PastePlan inputs =
+        pastePlan(doc.shape, 7, 0, clipboardBlock(copiedInputs(doc.shape, g, {7, 0, 8, 52})));
+    ASSERT_EQ(inputs.targets.size(), 2 * inputColumns(doc.shape, 7).size());
+    for (const PasteTarget& t : inputs.targets)
+        EXPECT_EQ(t.text, g.text(t.row, t.column)) << t.row << "/" << t.column;
+    EXPECT_EQ(copiedInputs(doc.shape, g, {10, 18, 11, 52}), "");  // computed rows only
     // What is copied pastes back to the same cells.
     const PastePlan back = pastePlan(doc.shape, 7, 0, clipboardBlock(copiedBlock(g, {7, 0, 8, 29})));
     ASSERT_EQ(back.targets.size(), 10u);

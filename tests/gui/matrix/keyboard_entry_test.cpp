@@ -275,5 +275,59 @@ TEST_F(KeyboardEntryTest, ASelectedBlockIsCopiedAndClearedAsInASpreadsheet) {
     EXPECT_EQ(grid().text(8, 18), "3.0");
 }
 
+// A row copied here with its computed cells pastes back into the same columns; a paste onto a
+// selected block starts at its top left, and one value fills the block's input cells.
+TEST_F(KeyboardEntryTest, ACopiedRowPastesIntoTheSameColumnsAndASelectionTakesThePaste) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    const DocumentShape& shape = session.shape();
+    const int sales = shape.salesPointColumn();
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("Door\t5\t9\t\t1") + QStringLiteral("\t").repeated(shape.M() - 2) +
+        QStringLiteral("2\t3\t4\t5\t1.5\n"));
+    view()->setCurrentIndex(view()->model()->index(7, 0));
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(grid().text(7, sales), "1.5");
+    ASSERT_NE(grid().text(7, shape.improvementRatioColumn()), "");
+
+    // The whole row, computed cells and all, copied and pasted onto the next row.
+    view()->setCurrentIndex(view()->model()->index(7, 0));
+    view()->selectionModel()->select(
+        QItemSelection(view()->model()->index(7, 0),
+                       view()->model()->index(7, shape.relativeWeightColumn())),
+        QItemSelectionModel::ClearAndSelect);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
+        QString::fromStdString(grid().text(7, shape.improvementRatioColumn()))));
+    view()->setCurrentIndex(view()->model()->index(8, 0));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.asked.empty());
+    for (int c = 0; c <= shape.relativeWeightColumn(); ++c)
+        EXPECT_EQ(grid().text(8, c), grid().text(7, c)) << c;
+
+    // Onto a block selected upwards: the paste begins at the block's top left.
+    QGuiApplication::clipboard()->setText(QStringLiteral("AAA\t1\nBBB\t2\n"));
+    clickCell(10, 0);
+    press(Qt::Key_Up, Qt::ShiftModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid().text(9, 0), "AAA");
+    EXPECT_EQ(grid().text(10, 0), "BBB");
+    EXPECT_EQ(grid().text(10, 18), "2.0");
+    EXPECT_EQ(grid().text(11, 0), "");
+
+    // One value onto a block: every input cell of it, in one step.
+    const std::size_t steps = session.history().size();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3\n"));
+    view()->setCurrentIndex(view()->model()->index(9, 21));
+    view()->selectionModel()->select(
+        QItemSelection(view()->model()->index(9, 21), view()->model()->index(10, 24)),
+        QItemSelectionModel::ClearAndSelect);
+    press(Qt::Key_V, Qt::ControlModifier);
+    for (const int row : {9, 10})
+        for (const int column : {21, 24}) EXPECT_EQ(grid().text(row, column), "3") << row;
+    EXPECT_EQ(session.history().size(), steps + 1);
+}
+
 }  // namespace
 }  // namespace kuv

@@ -27,6 +27,17 @@ protected:
             view()->model()->index(shape.customerRow(customer), shape.technicalColumn(technical));
         return index.data(Qt::ForegroundRole).value<QColor>();
     }
+    // The SVG export's text items that read exactly `digit`.
+    int svgTexts(const char* digit, const char* name) {
+        const std::string path = tempPath(name);
+        FileFailure failure;
+        EXPECT_TRUE(window->findChild<HouseExportCommand*>()->write(
+            HouseExportFormat::Svg, path, session.documentPath(), &failure))
+            << failure.reason;
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return static_cast<int>(file.readAll().count(QByteArray(">") + digit + "</text>"));
+    }
     // How many pixels of the PNG export have exactly this colour.
     int pixelsOf(Color color, const char* name) {
         const std::string path = tempPath(name);
@@ -52,6 +63,7 @@ TEST_F(ShowScoresTest, DigitsReadOnTheirColoursUntilTurnedOffAndTheChoiceIsRemem
     EXPECT_EQ(digitColor(3, 3), QColor(Qt::white));  // on dark grey
     const int redWithDigits = pixelsOf(colors::strongScore, "on.png");
     const int greyWithDigits = pixelsOf(colors::weakScore, "on.png");
+    EXPECT_GE(svgTexts("9", "on.svg"), 1);
 
     item()->trigger();
     EXPECT_FALSE(item()->isChecked());
@@ -62,6 +74,13 @@ TEST_F(ShowScoresTest, DigitsReadOnTheirColoursUntilTurnedOffAndTheChoiceIsRemem
     // The export draws what the window shows: the digits' strokes cover part of each colour.
     EXPECT_GT(pixelsOf(colors::strongScore, "off.png"), redWithDigits);
     EXPECT_GT(pixelsOf(colors::weakScore, "off.png"), greyWithDigits);
+    // Off, no digit is there at all: not in the text of a PDF or SVG, not under a selection's
+    // tint. The cell keeps its text for editing.
+    EXPECT_EQ(svgTexts("9", "off.svg"), 0);
+    const QModelIndex strong = view()->model()->index(document().shape.customerRow(1),
+                                                      document().shape.technicalColumn(1));
+    EXPECT_EQ(strong.data(Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(strong.data(Qt::EditRole).toString(), QStringLiteral("9"));
 
     // A window opened later starts as the user left it; the language changes only the caption.
     window.reset();
