@@ -21,7 +21,7 @@ PasteOutcome writeValues(HouseDocument& doc, const PastePlan& plan) {
     for (const PasteTarget& t : plan.targets) {
         before.push_back(grid.text(t.row, t.column));
         if (!grid.isReadOnly(t.row, t.column))
-            grid.setText(t.row, t.column, cellTextAsKept(t.text));
+            grid.setText(t.row, t.column, typedCellText(doc.shape, t.row, t.column, t.text));
     }
     if (plan.targets.empty()) return outcome;
     // The first pasted value the validation refuses is where the paste stops.

@@ -83,6 +83,34 @@ DeleteOutcome applyDeleteKey(HouseDocument& doc, int r, int c) {
     return outcome;
 }
 
+std::string typedCellText(const DocumentShape& shape, int row, int column, std::string text) {
+    text = cellTextAsKept(std::move(text));
+    const bool customerRow = row >= shape.customerRow(1) && row <= shape.customerRow(shape.N());
+    bool numberCell = false;
+    if (customerRow) {
+        numberCell = column == DocumentShape::importanceColumn ||
+                     column == shape.salesPointColumn();
+        for (int k = 1; k <= shape.ratingRoleCount(); ++k)
+            numberCell = numberCell || column == shape.ratingColumn(k);
+    } else {
+        for (int k = 1; k <= shape.ratingRoleCount(); ++k)
+            if (row == shape.technicalRatingRow(k))
+                numberCell = column >= shape.technicalColumn(1) &&
+                             column <= shape.technicalColumn(shape.M());
+    }
+    const std::size_t comma = text.find(',');
+    const auto digits = [&](std::size_t from, std::size_t to) {
+        if (from >= to) return false;
+        for (std::size_t i = from; i < to; ++i)
+            if (text[i] < '0' || text[i] > '9') return false;
+        return true;
+    };
+    if (numberCell && comma != std::string::npos && digits(0, comma) &&
+        digits(comma + 1, text.size()))
+        text[comma] = '.';
+    return text;
+}
+
 std::string cellTextAsKept(std::string text) {
     // A character no document may hold goes (a pasted control character becomes a blank).
     std::string kept;

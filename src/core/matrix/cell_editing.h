@@ -22,6 +22,12 @@ bool isUnderFixedCaption(const DocumentShape& shape, int row, int column);
 // blanks or tabs at either end.
 std::string cellTextAsKept(std::string text);
 
+// A text typed or pasted into (row, column), as the cell keeps it: cellTextAsKept, and in a cell
+// that holds a number (importance, rating, sales point, technical rating) a decimal comma, as
+// European keyboards and spreadsheets write it ("7,5"), becomes the point the file keeps.
+// Without it the value would be read as far as the comma: 7,5 as 7.
+std::string typedCellText(const DocumentShape& shape, int row, int column, std::string text);
+
 // The hint shown when the cursor enters a cell: the values the cell takes, or what it is for.
 std::optional<TextPair> cellHint(const DocumentShape& shape, int row, int column);
 

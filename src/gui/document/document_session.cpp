@@ -182,7 +182,7 @@ FileResult DocumentSession::save(const std::string& path, bool automatic, const 
 bool DocumentSession::setCellText(int row, int column, const std::string& text) {
     MatrixGrid& grid = m_document.grid;
     if (!grid.isValid(row, column) || grid.isReadOnly(row, column)) return false;
-    grid.setText(row, column, cellTextAsKept(text));
+    grid.setText(row, column, typedCellText(shape(), row, column, text));
     return true;
 }
 

@@ -232,3 +232,33 @@ TEST(DeleteKey, HeaderCellEmptiesTheNameItCarries) {
 
 }  // namespace
 }  // namespace kuv
+
+namespace kuv {
+namespace {
+
+TEST(TypedCellText, ADecimalCommaInANumberCellBecomesThePointTheFileKeeps) {
+    const DocumentShape sh{3, 3, 0};  // customer rows 7..9, rated roles' rows 12..15
+    const struct {
+        int row, column;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {7, DocumentShape::importanceColumn, "7,5", "7.5"},
+        {8, sh.salesPointColumn(), " 1,2 ", "1.2"},
+        {9, sh.ratingColumn(2), "4,0", "4.0"},
+        {sh.technicalRatingRow(4), sh.technicalColumn(3), "3,5", "3.5"},
+        {7, DocumentShape::importanceColumn, "1,234,5", "1,234,5"},  // not one decimal comma
+        {7, DocumentShape::importanceColumn, ",5", ",5"},
+        {7, DocumentShape::importanceColumn, "7,", "7,"},
+        {7, 0, "Doors, seals", "Doors, seals"},   // a name keeps its commas
+        {7, 0, "3,5", "3,5"},
+        {7, sh.technicalColumn(1), "9,0", "9,0"},  // a score is 9, 3 or 1, nothing else
+        {1, sh.technicalColumn(1), "1,5", "1,5"},  // a technical requirement's name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(typedCellText(sh, c.row, c.column, c.typed), c.kept)
+            << c.row << "/" << c.column << " " << c.typed;
+}
+
+}  // namespace
+}  // namespace kuv

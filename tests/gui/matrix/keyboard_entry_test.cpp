@@ -329,5 +329,18 @@ TEST_F(KeyboardEntryTest, ACopiedRowPastesIntoTheSameColumnsAndASelectionTakesTh
     EXPECT_EQ(session.history().size(), steps + 1);
 }
 
+// A decimal comma, as European keyboards type it, is the value meant, not the part before it.
+TEST_F(KeyboardEntryTest, ADecimalCommaIsTakenAsThePoint) {
+    typeInto(7, 18, "7,5");
+    typeInto(7, session.shape().salesPointColumn(), "1,2");
+    EXPECT_EQ(grid().text(7, 18), "7.5");
+    EXPECT_EQ(grid().text(7, session.shape().salesPointColumn()), "1.2");
+    EXPECT_TRUE(dialogs.asked.empty());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Door\t8,5\n"));
+    view()->setCurrentIndex(view()->model()->index(8, 0));
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid().text(8, 18), "8.5");
+}
+
 }  // namespace
 }  // namespace kuv
