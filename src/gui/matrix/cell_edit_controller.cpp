@@ -77,8 +77,14 @@ void CellEditController::showHint() {
     // that the tip never covers the cells the user is likely to click next.
     const QPoint anchor = cell.topRight() + QPoint(0, -2 * view.fontMetrics().height() - 12);
     m_hintShownAt = QCursor::pos();
-    QToolTip::showText(view.viewport()->mapToGlobal(anchor),
-                       toQString(hint->pick(m_parts.presentation.isEnglish())), view.viewport());
+    const QString text = toQString(hint->pick(m_parts.presentation.isEnglish()));
+    // Qt leaves a shown tip where it is when the same text is shown again, and the cell below,
+    // reached with Return, has the same hint: the shown tip goes first, so that a new one comes
+    // over the new cell.
+    if (QToolTip::isVisible() && QToolTip::text() == text)
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits("QTipLabel")) window->hide();
+    QToolTip::showText(view.viewport()->mapToGlobal(anchor), text, view.viewport());
 }
 
 void CellEditController::editBegan(int row, int column) { m_parts.session.beginEdit(row, column); }

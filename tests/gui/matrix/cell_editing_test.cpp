@@ -167,6 +167,19 @@ TEST_F(CellEditingTest, ClickedCellShowsItsHintOnceTheButtonIsReleased) {
     EXPECT_EQ(QToolTip::text(), QStringLiteral("1/3/9"));
     clickCell(kFirstCustomer, 18);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("(0-10]"));
+
+    // Return to the importance below: the same hint, over the new cell.
+    const auto tipTop = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits("QTipLabel") && window->isVisible()) return window->y();
+        return -1;
+    };
+    const int above = tipTop();
+    ASSERT_GE(above, 0);
+    QTest::keyClick(view(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("(0-10]"));
+    EXPECT_GT(tipTop(), above);
 }
 
 TEST_F(CellEditingTest, ArrowUpIntoTheHeaderBandLandsOnTheRequirementsNameCell) {
