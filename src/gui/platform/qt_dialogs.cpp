@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -97,9 +99,14 @@ std::optional<std::string> QtDialogs::askFileName(const FileDialogRequest& reque
     dialog.setDefaultSuffix(toQString(request.defaultSuffix));
     // No name from the question before (Qt keeps the last one, with its extension changed).
     dialog.selectFile(QString());
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) name->clear();
     const bool accepted = dialog.exec() == QDialog::Accepted;
     const QStringList chosen = dialog.selectedFiles();
+    // A name typed fast and accepted with Return can leave the name box's completion list
+    // open: kept with the dialog, it would stay on the screen and take the next keys.
+    if (QCompleter* completer = name ? name->completer() : nullptr)
+        if (QAbstractItemView* list = completer->popup()) list->hide();
     if (m_fileDialog) m_fileDialog->setParent(nullptr, m_fileDialog->windowFlags());
     if (!accepted || chosen.isEmpty()) return std::nullopt;
     return toStdString(chosen.constFirst());

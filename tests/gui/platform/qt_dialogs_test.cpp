@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -110,6 +112,23 @@ TEST(QtDialogsTest, OneFileDialogServesEveryQuestion) {
         EXPECT_EQ(dialog->parentWidget(), nullptr);
     }
     EXPECT_EQ(made, 1);
+
+    // A name typed fast and accepted at once may leave its completion list open; the dialog is
+    // kept, and the list must not stay on the screen taking the keys.
+    QAbstractItemView* list = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(edit && edit->completer() && edit->completer()->popup());
+        edit->setText(QStringLiteral("a.kuv"));
+        list = edit->completer()->popup();
+        list->show();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.openFileName({"KUV (*.kuv)", where, false, {}}), where + "/a.kuv");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
 }
 
 }  // namespace
