@@ -224,6 +224,12 @@ std::string utf8ToGb18030(std::string_view text) {
     return out += converter.convert(text.substr(pos), kReplacementGb18030);
 }
 
+std::size_t utf8LengthAt(std::string_view bytes, std::size_t at) {
+    if (at >= bytes.size()) return 0;
+    return utf8SequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()) + at,
+                              bytes.size() - at);
+}
+
 bool isValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t i = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ std::string gb18030ToUtf8(std::string_view bytes);  // undecodable bytes become 
 std::string utf8ToGb18030(std::string_view text);
 
 bool isValidUtf8(std::string_view bytes);
+
+// The length of the well-formed UTF-8 character that starts at byte `at`, 0 when none does
+// (overlong forms, surrogates, values above U+10FFFF, a cut sequence).
+std::size_t utf8LengthAt(std::string_view bytes, std::size_t at);
 
 // Whether a character is one XML forbids (and so no text of a document should hold): a C0
 // control other than tab, line feed and carriage return, U+FFFE or U+FFFF. `at` is a byte offset
