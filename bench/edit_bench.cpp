@@ -6,6 +6,8 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_clock.h"
 #include "gui/presentation/presentation.h"
+#include "gui/shell/status_area.h"
 #include "gui/window/main_window.h"
 
 namespace {
@@ -138,6 +141,29 @@ void BM_OpenThousandDocumentsGrowth(benchmark::State& state) {
     state.counters["growthKB"] = growthKb;
 }
 BENCHMARK(BM_OpenThousandDocumentsGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The heap in use after an hour of the status bar's clock, a new text every second: what a
+// window left open all day keeps growing by. Goal: under 100 KB.
+void BM_ClockHourGrowth(benchmark::State& state) {
+    FilledWindow filled;
+    kuv::StatusArea& status = *filled.window.statusArea();
+    double growthKb = 0;
+    for (auto _ : state) {
+        const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) / 1024; };
+        const auto tick = [&](int second) {
+            status.setField(3, QStringLiteral("2026/12/18 %1:%2:%3")
+                                   .arg(second / 3600 % 24, 2, 10, QLatin1Char('0'))
+                                   .arg(second / 60 % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(second % 60, 2, 10, QLatin1Char('0')));
+        };
+        for (int second = 0; second < 60; ++second) tick(second);  // caches of the first minute
+        const double before = inUse();
+        for (int second = 60; second < 3660; ++second) tick(second);
+        growthKb = inUse() - before;
+    }
+    state.counters["growthKB"] = growthKb;
+}
+BENCHMARK(BM_ClockHourGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Repeats rounds of steps on a shown window over the largest filled document, each step followed
 // by a full repaint.

@@ -36,17 +36,23 @@ QFont fittedFont(const QFont& font, const QString& text, const QSize& size, int 
         return fitted;
     }
     if (known.size() > 20000) known.clear();
+    fitted = fittedFontUnremembered(font, text, size, flags, smallestPixels);
+    known.insert(key, fitted.pixelSize() > 0 && fitted != font ? fitted.pixelSize() : 0);
+    return fitted;
+}
 
-    int pixels = 0;
-    if (!textFits(fitted, text, size, flags)) {
-        for (pixels = QFontInfo(font).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
-            fitted.setPixelSize(pixels);
-            if (textFits(fitted, text, size, flags)) break;
-        }
-        pixels = std::max(pixels, smallestPixels);
+QFont fittedFontUnremembered(const QFont& font, const QString& text, const QSize& size,
+                             int flags, int smallestPixels) {
+    QFont fitted = font;
+    if (text.isEmpty() || size.width() <= 0 || size.height() <= 0 ||
+        textFits(fitted, text, size, flags))
+        return fitted;
+    int pixels = QFontInfo(font).pixelSize() - 1;
+    for (; pixels >= smallestPixels; --pixels) {
         fitted.setPixelSize(pixels);
+        if (textFits(fitted, text, size, flags)) break;
     }
-    known.insert(key, pixels);
+    fitted.setPixelSize(std::max(pixels, smallestPixels));
     return fitted;
 }
 

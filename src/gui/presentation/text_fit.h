@@ -15,7 +15,12 @@ bool textFits(const QFont& font, const QString& text, const QSize& size, int fla
 // the same face made smaller, pixel by pixel, until it fits or reaches `smallestPixels` (where
 // the box then cuts what is left). The layout's cells and captions were sized for faces with a
 // tighter line than this system's: a number or a caption is drawn smaller rather than shortened.
+// The answers are remembered, for the texts painted again and again.
 QFont fittedFont(const QFont& font, const QString& text, const QSize& size, int flags,
                  int smallestPixels = 6);
+// The same, worked out each time and remembered nowhere: for a text that is never the same
+// twice (the clock in the status bar), which would fill the memory of fittedFont.
+QFont fittedFontUnremembered(const QFont& font, const QString& text, const QSize& size,
+                             int flags, int smallestPixels = 6);
 
 }  // namespace kuv

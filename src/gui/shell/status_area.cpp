@@ -43,8 +43,9 @@ void StatusArea::fitField(size_t index) {
     // The fields have the widths the layout gives them: a longer text (English, a long path) is
     // drawn smaller rather than cut.
     QLabel* label = m_labels.at(index);
-    label->setFont(fittedFont(font(), label->text(), label->contentsRect().size(),
-                              int(label->alignment())));
+    // The clock's text is new every second: nothing of it is remembered.
+    label->setFont(fittedFontUnremembered(font(), label->text(), label->contentsRect().size(),
+                                          int(label->alignment())));
 }
 
 bool StatusArea::fieldFits(int index) const {
