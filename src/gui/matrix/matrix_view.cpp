@@ -7,11 +7,11 @@
 #include <utility>
 
 #include <QClipboard>
-#include <QMimeData>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>

@@ -1,10 +1,10 @@
 #include "gui/platform/qt_dialogs.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>

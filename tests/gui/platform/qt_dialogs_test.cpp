@@ -1,10 +1,10 @@
 #include "gui/platform/qt_dialogs.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QFile>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
