@@ -396,6 +396,24 @@ void MatrixView::selectionChanged(const QItemSelection& selected,
     }
 }
 
+void MatrixView::copySelection() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    const MatrixGrid& grid = m_model->grid();
+    const CellRange block = hasBlockSelection()
+                                ? selectedBlock()
+                                : CellRange{current.row(), current.column(), current.row(),
+                                            current.column()};
+    // One cell is its text alone, to paste into a text box as well.
+    const std::string text = hasBlockSelection() ? copiedBlock(grid, block)
+                                                 : grid.text(current.row(), current.column());
+    auto* data = new QMimeData;
+    data->setText(toDisplayText(text));
+    data->setData(QString::fromLatin1(inputCellsMimeType),
+                  QByteArray::fromStdString(copiedInputs(m_model->shape(), grid, block)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 void MatrixView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && state() != EditingState) {
         if (hasBlockSelection())
@@ -407,22 +425,7 @@ void MatrixView::keyPressEvent(QKeyEvent* event) {
     }
     // Ctrl+C copies the selected block, or the cursor's cell, for a spreadsheet to paste.
     if (state() != EditingState && event->matches(QKeySequence::Copy)) {
-        // One cell is its text alone, to paste into a text box as well.
-        const QModelIndex current = currentIndex();
-        if (!current.isValid()) return;
-        const MatrixGrid& grid = m_model->grid();
-        const CellRange block =
-            hasBlockSelection() ? selectedBlock()
-                                : CellRange{current.row(), current.column(), current.row(),
-                                            current.column()};
-        const std::string text = hasBlockSelection()
-                                     ? copiedBlock(grid, block)
-                                     : grid.text(current.row(), current.column());
-        auto* data = new QMimeData;
-        data->setText(toDisplayText(text));
-        data->setData(QString::fromLatin1(inputCellsMimeType),
-                      QByteArray::fromStdString(copiedInputs(m_model->shape(), grid, block)));
-        QGuiApplication::clipboard()->setMimeData(data);
+        copySelection();
         event->accept();
         return;
     }

@@ -44,6 +44,8 @@ public:
     void setCursorCell(int row, int column);
     // The cells selected with Shift or the mouse: their bounding block, or the cursor's cell.
     CellRange selectedBlock() const;
+    // Puts the selected block, or the cursor's cell, on the clipboard (Ctrl+C, Edit › Copy).
+    void copySelection();
     // Where a paste begins: the selected block's top left visible cell, or the cursor's.
     QModelIndex pasteStart() const;
     // The clipboard format of a copy made here: the copied input cells alone (copiedInputs),

@@ -36,6 +36,23 @@ QList<QKeySequence> standardKeys(MenuCommand id) {
     }
 }
 
+// The keys the grid answers itself, shown beside the items that do the same: as shortcuts
+// they would take the keys from the roof and from the text boxes.
+QString keysShown(MenuCommand id) {
+    switch (id) {
+        case MenuCommand::Copy: return QKeySequence(QKeySequence::Copy).toString();
+        case MenuCommand::Paste: return QKeySequence(QKeySequence::Paste).toString();
+        case MenuCommand::SelectAll: return QKeySequence(QKeySequence::SelectAll).toString();
+        default: return {};
+    }
+}
+
+QString itemText(const MenuItem& item, bool en) {
+    const QString keys = keysShown(item.id);
+    const QString caption = toQString(item.caption.pick(en));
+    return keys.isEmpty() ? caption : caption + QLatin1Char('\t') + keys;
+}
+
 }  // namespace
 
 void MenuActions::build(QMenuBar* bar, bool en) {
@@ -57,7 +74,7 @@ void MenuActions::addItems(QMenu* parent, const std::vector<MenuItem>& items, bo
             action = sub->menuAction();
             addItems(sub, item.children, en);
         } else {
-            action = parent->addAction(toQString(item.caption.pick(en)));
+            action = parent->addAction(itemText(item, en));
             action->setCheckable(item.checkable);
             action->setShortcuts(standardKeys(item.id));
             action->setChecked(item.checkedAtStart);
@@ -70,7 +87,9 @@ void MenuActions::addItems(QMenu* parent, const std::vector<MenuItem>& items, bo
 void MenuActions::setLanguage(bool en) {
     std::function<void(const std::vector<MenuItem>&)> walk = [&](const auto& items) {
         for (const MenuItem& item : items) {
-            if (QAction* a = action(item.id)) a->setText(toQString(item.caption.pick(en)));
+            if (QAction* a = action(item.id))
+                a->setText(item.children.empty() ? itemText(item, en)
+                                                 : toQString(item.caption.pick(en)));
             walk(item.children);
         }
     };

@@ -275,6 +275,14 @@ void MainWindow::createControllers() {
                                  m_toolbarRow->saveAction()},
                                 this);
     m_menus.bind(MenuCommand::Exit, this, [this] { close(); });
+    // The grid's clipboard and selection, from the menu and the grid's pop-up menu as from
+    // the keys (a text box with the focus keeps the keys for its own text).
+    m_menus.bind(MenuCommand::Copy, this, [this] { m_view->copySelection(); });
+    m_menus.bind(MenuCommand::Paste, this, [this] { m_cellEditor->paste(); });
+    m_menus.bind(MenuCommand::SelectAll, this, [this] {
+        m_view->selectAll();
+        m_view->setFocus();
+    });
     m_menus.bind(MenuCommand::DisplayToolbar, this, [this](bool shown) {
         m_toolbarRow->setRowShown(shown);
         // The interval box comes back empty: the autosave stops until a period is typed again.

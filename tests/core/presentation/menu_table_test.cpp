@@ -36,7 +36,7 @@ TEST(MenuTable, SeparatorsAndTicksAtStart) {
     collect(mainMenuTable(), separated, ticked);
 
     EXPECT_EQ(separated,
-              (std::set<C>{C::SaveAs, C::Print, C::Redo, C::InsertColumn, C::ClearColumn, C::DeleteColumn,
+              (std::set<C>{C::SaveAs, C::Print, C::Redo, C::SelectAll, C::InsertColumn, C::ClearColumn, C::DeleteColumn,
                            C::RowHeightMenu, C::ClearCorrelations, C::DisplayDescription,
                            C::DisplayToolbar, C::MarkEntireColumn, C::MarkCorrelation, C::Compare, C::QuickChecks,
                            C::PriorityRobustness, C::SnapshotKuv,

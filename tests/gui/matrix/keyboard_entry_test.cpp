@@ -342,5 +342,24 @@ TEST_F(KeyboardEntryTest, ADecimalCommaIsTakenAsThePoint) {
     EXPECT_EQ(grid().text(8, 18), "8.5");
 }
 
+// Edit › Copy, Paste and Select all do what their keys do, for the mouse and the grid's pop-up
+// menu, and show the keys without taking them from the roof or a text box.
+TEST_F(KeyboardEntryTest, TheEditMenuCopiesPastesAndSelectsAll) {
+    typeInto(7, 18, "5");
+    view()->setCurrentIndex(view()->model()->index(7, 18));
+    QAction* copy = window->menuAction(MenuCommand::Copy);
+    EXPECT_EQ(copy->text(), QStringLiteral("&O. 复制\tCtrl+C"));
+    EXPECT_TRUE(copy->shortcuts().isEmpty());
+    copy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("5.0"));
+    view()->setCurrentIndex(view()->model()->index(8, 18));
+    window->menuAction(MenuCommand::Paste)->trigger();
+    EXPECT_EQ(grid().text(8, 18), "5.0");
+    window->menuAction(MenuCommand::SelectAll)->trigger();
+    EXPECT_TRUE(view()->hasBlockSelection());
+    window->menuAction(MenuCommand::LanguageEnglish)->trigger();
+    EXPECT_EQ(window->menuAction(MenuCommand::Paste)->text(), QStringLiteral("&V. Paste\tCtrl+V"));
+}
+
 }  // namespace
 }  // namespace kuv
