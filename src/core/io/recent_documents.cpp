@@ -11,7 +11,13 @@ namespace kuv {
 
 namespace {
 
-std::string keyOf(std::size_t index) { return "Recent" + std::to_string(index + 1); }
+// Recent1 .. Recent10.
+std::vector<std::string> listKeys() {
+    std::vector<std::string> keys;
+    for (std::size_t i = 1; i <= RecentDocuments::maxCount; ++i)
+        keys.push_back("Recent" + std::to_string(i));
+    return keys;
+}
 
 std::string absolutePath(const std::string& path) {
     std::error_code error;
@@ -82,8 +88,7 @@ std::string recentEntryPath(std::string_view text) {
 
 RecentDocuments RecentDocuments::read(const SettingsFile& settings) {
     RecentDocuments recent;
-    for (std::size_t i = 0; i < maxCount; ++i) {
-        const std::string text = settings.value(keyOf(i));
+    for (const std::string& text : settings.values(listKeys())) {
         if (text.empty()) continue;
         const std::string path = recentEntryPath(text);
         // A hand-edited list may name a file twice or a path that is no path.
@@ -96,8 +101,10 @@ RecentDocuments RecentDocuments::read(const SettingsFile& settings) {
 
 bool RecentDocuments::write(SettingsFile& settings) const {
     std::vector<std::pair<std::string, std::string>> values;
-    for (std::size_t i = 0; i < maxCount; ++i)
-        values.emplace_back(keyOf(i), i < m_paths.size() ? recentEntryText(m_paths[i]) : "");
+    for (const std::string& key : listKeys()) {
+        const std::size_t i = values.size();
+        values.emplace_back(key, i < m_paths.size() ? recentEntryText(m_paths[i]) : "");
+    }
     return settings.setValues(values);
 }
 

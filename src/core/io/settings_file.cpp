@@ -18,6 +18,14 @@ std::string SettingsFile::value(std::string_view key) const {
     return loadIniFile(m_path).value(kSection, key);
 }
 
+std::vector<std::string> SettingsFile::values(const std::vector<std::string>& keys) const {
+    const IniFile file = loadIniFile(m_path);
+    std::vector<std::string> found;
+    found.reserve(keys.size());
+    for (const std::string& key : keys) found.push_back(file.value(kSection, key));
+    return found;
+}
+
 bool SettingsFile::setValue(std::string_view key, std::string_view value) {
     return setValues({{std::string(key), std::string(value)}});
 }

@@ -8,13 +8,15 @@
 namespace kuv {
 
 // The program's settings, section "Settings" of config.ini. Every read and every write goes to
-// the file at once, one key at a time: nothing is cached and nothing waits for the exit.
+// the file at once: nothing is cached and nothing waits for the exit.
 class SettingsFile {
 public:
     explicit SettingsFile(std::string path) : m_path(std::move(path)) {}
 
     const std::string& path() const { return m_path; }
     std::string value(std::string_view key) const;
+    // Several keys in one read, in the order asked.
+    std::vector<std::string> values(const std::vector<std::string>& keys) const;
     // False when the file could not be written; the old file then stays as it was.
     bool setValue(std::string_view key, std::string_view value);
     // Several keys in one write, for values that belong together.

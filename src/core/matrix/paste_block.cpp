@@ -97,10 +97,6 @@ PastePlan pastePlan(const DocumentShape& sh, int row, int column,
     return plan;
 }
 
-}  // namespace kuv
-
-namespace kuv {
-
 PastePlan blockPlan(const DocumentShape& shape, const CellRange& range, const std::string& text) {
     PastePlan plan;
     for (int r = range.row0; r <= range.row1; ++r)

@@ -37,7 +37,8 @@ PastePlan blockPlan(const DocumentShape& shape, const CellRange& range, const st
 
 // The cells of `range` as a spreadsheet takes them from the clipboard: a line per row, the texts
 // as they show separated by tabs; a merged cell counts once across (empty on the rows it covers
-// below its first), and hidden columns not at all. A text with a tab, a line break or a double quote goes in double quotes.
+// below its first), and hidden columns not at all. A text with a tab, a line break or a double
+// quote goes in double quotes.
 std::string copiedBlock(const MatrixGrid& grid, const CellRange& range);
 
 // The input cells of `range` alone, a line per row that has any, in Tab's order: what a paste

@@ -9,7 +9,8 @@ namespace kuv {
 // Every command of the main window's menu bar. Submenus carry the id of their title.
 enum class MenuCommand {
     FileMenu, New, Open, RecentMenu, ClearRecent, Import, Save, SaveAs, Print, Exit,
-    EditMenu, Undo, Redo, Copy, Paste, SelectAll, InsertRow, InsertColumn, ClearRow, ClearColumn, DeleteRow, DeleteColumn,
+    EditMenu, Undo, Redo, Copy, Paste, SelectAll,
+    InsertRow, InsertColumn, ClearRow, ClearColumn, DeleteRow, DeleteColumn,
     RoofHeightMenu, RoofHeightUp, RoofHeightDown, RoofHeightCustom,
     RowHeightMenu, RowHeightUp, RowHeightDown, RowHeightCustom,
     ClearCorrelations, Memo,

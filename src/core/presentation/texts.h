@@ -199,10 +199,11 @@ inline constexpr TextPair stepClear{"清除", "Clear"};
 inline constexpr TextPair stepPaste{"粘贴", "Paste"};
 inline constexpr TextPair stepClearCells{"清除单元格", "Clear cells"};
 inline constexpr TextPair pasteLeftOutBefore{"粘贴：", "Paste: "};
+inline constexpr TextPair pasteLeftOutAfter{"个值超出表格，未粘贴",
+                                            " values did not fit into the House and were left out"};
 inline constexpr TextPair clearKeptBefore{"清除：", "Clear: "};
 inline constexpr TextPair clearKeptAfter{"个单元格不能为空，保持原值",
                                          " cells cannot be empty and were kept"};
-inline constexpr TextPair pasteLeftOutAfter{"个值超出表格，未粘贴", " values did not fit into the House and were left out"};
 inline constexpr TextPair stepInsertRow{"插入行", "Insert row"};
 inline constexpr TextPair stepDeleteRow{"删除行", "Delete row"};
 inline constexpr TextPair stepClearRow{"清除行", "Clear row"};

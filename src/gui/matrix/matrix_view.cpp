@@ -400,13 +400,13 @@ void MatrixView::copySelection() {
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return;
     const MatrixGrid& grid = m_model->grid();
-    const CellRange block = hasBlockSelection()
-                                ? selectedBlock()
-                                : CellRange{current.row(), current.column(), current.row(),
-                                            current.column()};
+    const bool several = hasBlockSelection();
+    const CellRange block = several ? selectedBlock()
+                                    : CellRange{current.row(), current.column(), current.row(),
+                                                current.column()};
     // One cell is its text alone, to paste into a text box as well.
-    const std::string text = hasBlockSelection() ? copiedBlock(grid, block)
-                                                 : grid.text(current.row(), current.column());
+    const std::string text =
+        several ? copiedBlock(grid, block) : grid.text(current.row(), current.column());
     auto* data = new QMimeData;
     data->setText(toDisplayText(text));
     data->setData(QString::fromLatin1(inputCellsMimeType),

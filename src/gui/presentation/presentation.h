@@ -8,8 +8,9 @@
 namespace kuv {
 
 // How the program speaks and looks: the interface language, the theme colours, the base font
-// size and whether the relationship cells show their scores as digits. One instance outlives every window; each widget reads it when it paints and follows its
-// signals, so a change reaches windows that did not exist when the program started.
+// size and whether the relationship cells show their scores as digits. One instance outlives
+// every window; each widget reads it when it paints and follows its signals, so a change reaches
+// windows that did not exist when the program started.
 class Presentation : public QObject {
     Q_OBJECT
 public:

@@ -19,6 +19,29 @@ bool textFits(const QFont& font, const QString& text, const QSize& size, int fla
     return needed.width() <= size.width() + slack && needed.height() <= size.height() + slack;
 }
 
+namespace {
+
+// The pixel size that makes `text` fit, 0 when the font fits as it is.
+int fittingPixels(const QFont& font, const QString& text, const QSize& size, int flags,
+                  int smallestPixels) {
+    if (textFits(font, text, size, flags)) return 0;
+    QFont smaller = font;
+    int pixels = QFontInfo(font).pixelSize() - 1;
+    for (; pixels >= smallestPixels; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (textFits(smaller, text, size, flags)) break;
+    }
+    return std::max(pixels, smallestPixels);
+}
+
+QFont withPixels(const QFont& font, int pixels) {
+    QFont fitted = font;
+    if (pixels > 0) fitted.setPixelSize(pixels);
+    return fitted;
+}
+
+}  // namespace
+
 QFont fittedFont(const QFont& font, const QString& text, const QSize& size, int flags,
                  int smallestPixels) {
     if (text.isEmpty() || size.width() <= 0 || size.height() <= 0) return font;
@@ -30,30 +53,18 @@ QFont fittedFont(const QFont& font, const QString& text, const QSize& size, int 
                         QString::number(size.width()) + QLatin1Char('x') +
                         QString::number(size.height()) + QLatin1Char('/') +
                         QString::number(flags);
-    QFont fitted = font;
-    if (const auto found = known.constFind(key); found != known.constEnd()) {
-        if (*found > 0) fitted.setPixelSize(*found);
-        return fitted;
-    }
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return withPixels(font, *found);
     if (known.size() > 20000) known.clear();
-    fitted = fittedFontUnremembered(font, text, size, flags, smallestPixels);
-    known.insert(key, fitted.pixelSize() > 0 && fitted != font ? fitted.pixelSize() : 0);
-    return fitted;
+    const int pixels = fittingPixels(font, text, size, flags, smallestPixels);
+    known.insert(key, pixels);
+    return withPixels(font, pixels);
 }
 
 QFont fittedFontUnremembered(const QFont& font, const QString& text, const QSize& size,
                              int flags, int smallestPixels) {
-    QFont fitted = font;
-    if (text.isEmpty() || size.width() <= 0 || size.height() <= 0 ||
-        textFits(fitted, text, size, flags))
-        return fitted;
-    int pixels = QFontInfo(font).pixelSize() - 1;
-    for (; pixels >= smallestPixels; --pixels) {
-        fitted.setPixelSize(pixels);
-        if (textFits(fitted, text, size, flags)) break;
-    }
-    fitted.setPixelSize(std::max(pixels, smallestPixels));
-    return fitted;
+    if (text.isEmpty() || size.width() <= 0 || size.height() <= 0) return font;
+    return withPixels(font, fittingPixels(font, text, size, flags, smallestPixels));
 }
 
 }  // namespace kuv

@@ -24,7 +24,8 @@ public:
     PresentationCommands(Presentation& presentation, SettingsFile& settings,
                          const UserDialogs& dialogs, MenuActions& menus, QWidget* owner);
 
-    // The stored language, theme, font size and score digits, with their ticks; the language is written back.
+    // The stored language, theme, font size and score digits, with their ticks; the language is
+    // written back.
     void restoreFromSettings();
 
     void switchLanguage(bool english);

@@ -31,7 +31,8 @@ struct StartListEntry {
 
 // The small frameless window where a new document begins: the shape and sizes of a template,
 // the default template, opening a file, the recent documents and the document files of the
-// folder, and the auto-start option. It keeps its boxes' values while it exists; what its buttons do is the controller's.
+// folder, and the auto-start option. It keeps its boxes' values while it exists; what its
+// buttons do is the controller's.
 class StartDialog : public QWidget {
     Q_OBJECT
 public:

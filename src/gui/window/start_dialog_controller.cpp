@@ -80,8 +80,8 @@ void StartDialogController::createDialog() {
             &StartDialogController::showDocumentSizes);
     connect(session, &DocumentSession::layoutChanged, this,
             &StartDialogController::showDocumentSizes);
-    // A save may have added a file to the folder; an open or a save changes the recent ones.
-    connect(session, &DocumentSession::lastSaveChanged, this, &StartDialogController::refreshFiles);
+    // An open or a save changes the recent documents, and a save that adds a file to the
+    // folder puts it first among them: the list follows the recent documents.
     connect(&m_parts.recent, &RecentDocumentsController::changed, this,
             &StartDialogController::refreshFiles);
 }
