@@ -36,6 +36,15 @@ public:
     // Return ends the edit here as in the base class; the view learns whether Shift was held,
     // which decides where the cursor goes next.
     bool eventFilter(QObject* editor, QEvent* event) override {
+        // The menus take the keyboard for a moment, not the edit: the text stays in its editor
+        // as in a spreadsheet, Escape from a menu returns to it, and every command chosen
+        // commits it first. Ending the edit here would run its checks, and a refusal's message
+        // box, while a menu is being shown; the box closes the menu under Qt's feet as it
+        // opens, which crashes the menu bar.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+        }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

@@ -37,8 +37,12 @@ public:
     template <typename Handler>
     void connectCommand(QAction* a, QObject* receiver, Handler handler) {
         QObject::connect(a, &QAction::triggered, receiver,
-                         [this, handler = std::move(handler)](bool checked) mutable {
+                         [this, a, handler = std::move(handler)](bool checked) mutable {
                              if (m_beforeCommand) m_beforeCommand();
+                             // The edit just taken clears the marks, ticks included: the
+                             // command still gets the tick the user chose.
+                             if (a->isCheckable() && a->isChecked() != checked)
+                                 a->setChecked(checked);
                              if constexpr (std::is_invocable_v<Handler&, bool>)
                                  handler(checked);
                              else

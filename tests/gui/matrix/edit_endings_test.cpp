@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -324,20 +326,75 @@ TEST_F(EditEndingTest, ColumnCommandFromTheMenuTakesTheEditFirst) {
     EXPECT_EQ(grid().text(kRow, 24), "9");
 }
 
-TEST_F(EditEndingTest, AMenuOpenedByItsAltKeyStaysOpenAndTheEditIsIn) {
-    // The keyboard way to a command: Alt+O opens the Output menu at once, and the typed value
-    // is processed as the menu takes the keyboard.
+TEST_F(EditEndingTest, AMenuOpenedByItsAltKeyLeavesTheEditOpenUntilACommandIsChosen) {
+    // A menu opened while typing is a look, as in a spreadsheet: the text stays in its editor,
+    // unchecked, even a value the cell refuses (checking it would put a message box over the
+    // opening menu). Escape goes back to typing; a command chosen takes the edit first.
     QApplication::setActiveWindow(window.get());  // shortcuts go to the active window
-    QLineEdit* editor = openEditor(kRow, kImportance, "7");
+    const auto openMenu = [this](QWidget* from, Qt::Key letter, MenuCommand expected) {
+        QTest::keyClick(from, letter, Qt::AltModifier);
+        settle();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr) << "no menu open";
+        if (menu) {
+            EXPECT_EQ(menu->menuAction(), item(expected));
+        }
+        return menu;
+    };
+    // Something to mark at the end: a named requirement of each kind with a weight.
+    typeInto(kRow, 0, "Door");
+    typeInto(1, kFirstTechnical, "Force");
+    typeInto(kRow, kImportance, "5");
+    QLineEdit* editor = openEditor(kRow, kFirstTechnical, "7");
     ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_O, Qt::AltModifier);
+    editor->setFocus();
+    QMenu* menu = openMenu(editor, Qt::Key_E, MenuCommand::EditMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(view()->indexWidget(view()->model()->index(kRow, kFirstTechnical)), editor);
+    EXPECT_EQ(session.history().index(), 3u);
+
+    QTest::keyClick(menu, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    editor->setFocus();  // the window system gives it back; offscreen has none
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "9");
+    EXPECT_EQ(editor->text(), "9");
+
+    // Analyze > Mark top 3 from the keyboard: the 9 is in, checked, recorded and marked.
+    menu = openMenu(editor, Qt::Key_A, MenuCommand::AnalyzeMenu);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_T);
+    settle();
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_FALSE(view()->isEditing());
+    EXPECT_EQ(grid().text(kRow, kFirstTechnical), "9");
+    EXPECT_EQ(grid().background(kRow, kFirstTechnical), colors::strongScore);
+    EXPECT_EQ(session.history().index(), 4u);
+    EXPECT_TRUE(item(MenuCommand::MarkTop3)->isChecked());
+}
+
+TEST_F(EditEndingTest, ARefusedValueLeftInItsEditorIsCheckedByTheCommandChosenFromAMenu) {
+    QApplication::setActiveWindow(window.get());
+    QLineEdit* editor = openEditor(kRow, kFirstTechnical, "7");
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_E, Qt::AltModifier);
     settle();
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no menu open";
-    EXPECT_EQ(menu->menuAction(), item(MenuCommand::OutputMenu));
-    expectProcessed();
-    menu->close();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(dialogs.asked.empty());
+    // Edit > Copy: the refusal is explained once the menu has gone, the cell gets its own text
+    // back, and the command goes on with it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(menu, Qt::Key_O);
     settle();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "请输入数字： ‘1‘，’3‘或’9'");
+    EXPECT_EQ(grid().text(kRow, kFirstTechnical), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(kRow, kFirstTechnical));
 }
 
 }  // namespace

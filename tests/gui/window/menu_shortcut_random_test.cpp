@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 #include "core/io/settings_file.h"
 #include "gui/document/document_session.h"
+#include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/presentation/presentation.h"
 #include "gui/window/main_window.h"
@@ -24,7 +26,8 @@ namespace {
 
 // The window with the program's own message boxes, each closed with Escape as soon as it shows,
 // driven by a seeded mix of what changes the menus under their shortcuts: language switches,
-// theme changes, font sizes, message boxes and the menus' Alt keys. Run under the sanitizers
+// theme changes, font sizes, message boxes, the menus' Alt keys, and texts typed into a cell and
+// left in its editor (some of them refused) while a menu opens. Run under the sanitizers
 // (./test.sh --sanitize), a menu or action used after the menus changed is a failure.
 // KUV_MENU_SEED runs one seed alone, KUV_MENU_STEPS changes the length of a run.
 class MenuShortcutRun : public ::testing::Test {
@@ -64,6 +67,8 @@ protected:
         return letters;
     }
 
+    MatrixView* view() const { return window->findChild<MatrixView*>(); }
+
     QTemporaryDir folder;
     QtDialogs dialogs;
     testing::SteppingClock clock{10};
@@ -92,14 +97,28 @@ TEST_F(MenuShortcutRun, LanguageThemeMessagesAndAltKeysInAnyOrder) {
     // Help items that answer with a message box here: no web address or mail account is set.
     const MenuCommand messages[] = {MenuCommand::HomePage, MenuCommand::LatestVersion,
                                     MenuCommand::Security, MenuCommand::MarkTop3};
+    // Customer requirement 1's importance and first score, requirement 2's second score.
+    const std::pair<int, int> inputCells[] = {{7, 18}, {7, 21}, {8, 24}};
+    const QString texts[] = {QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("3")};
     int menusOpened = 0;
     for (int step = 0; step < steps; ++step) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
-        switch (below(6)) {
+        switch (below(7)) {
             case 0: window->menuAction(languages[below(2)])->trigger(); break;
             case 1: window->menuAction(themes[below(5)])->trigger(); break;
             case 2: window->menuAction(fonts[below(3)])->trigger(); break;
             case 3: window->menuAction(messages[below(4)])->trigger(); break;
+            case 4: {
+                // A text typed into an input cell and left there: a menu opened next finds the
+                // editor open. "7" is refused by a score cell, "12" by an importance.
+                const auto [row, column] = inputCells[static_cast<size_t>(below(3))];
+                const QModelIndex index = view()->model()->index(row, column);
+                view()->setCurrentIndex(index);
+                view()->edit(index);
+                if (auto* editor = qobject_cast<QLineEdit*>(view()->indexWidget(index)))
+                    editor->setText(texts[below(3)]);
+                break;
+            }
             default: {
                 // An Alt key opens its menu; the next key moves in it or closes it.
                 const std::vector<QChar> letters = menuLetters();
