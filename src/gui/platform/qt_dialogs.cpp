@@ -98,9 +98,11 @@ std::optional<std::string> QtDialogs::askFileName(const FileDialogRequest& reque
     // The request's extension is added to a typed name that has none; no request, no extension.
     dialog.setDefaultSuffix(toQString(request.defaultSuffix));
     // No name from the question before (Qt keeps the last one, with its extension changed).
+    // setText, not clear: clearing keeps the box's undo history, which would hold every key
+    // ever typed into the kept dialog, a kilobyte or two an Open.
     dialog.selectFile(QString());
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name) name->clear();
+    if (name) name->setText(QString());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     const QStringList chosen = dialog.selectedFiles();
     // A name typed fast and accepted with Return can leave the name box's completion list

@@ -86,6 +86,7 @@ TEST(QtDialogsTest, OneFileDialogServesEveryQuestion) {
     QtDialogs dialogs;
     dialogs.setOwner(&owner);
     QString shownName = QStringLiteral("(not shown)");
+    bool shownUndoable = true;
     const auto answer = [&](const QString& name) {
         QTimer::singleShot(0, [&, name] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -94,7 +95,8 @@ TEST(QtDialogsTest, OneFileDialogServesEveryQuestion) {
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(edit, nullptr);
             shownName = edit->text();
-            edit->setText(name);
+            shownUndoable = edit->isUndoAvailable();
+            QTest::keyClicks(edit, name);
             QTest::keyClick(edit, Qt::Key_Return);
         });
     };
@@ -104,6 +106,9 @@ TEST(QtDialogsTest, OneFileDialogServesEveryQuestion) {
     answer(QStringLiteral("b"));
     EXPECT_EQ(dialogs.saveFileName({"CSV (*.csv)", where, false, "csv"}), where + "/b.csv");
     EXPECT_EQ(shownName, QString());
+    // Nor the keys typed for it: a kept box would otherwise hold every key of a day's Opens in
+    // its undo history.
+    EXPECT_FALSE(shownUndoable);
     int made = 0;
     for (QWidget* widget : QApplication::allWidgets()) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
