@@ -1,9 +1,12 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -22,6 +25,7 @@
 #include "gui/matrix/shape_commands_controller.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/platform/qt_clock.h"
+#include "gui/platform/qt_dialogs.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/status_area.h"
 #include "gui/window/main_window.h"
@@ -141,6 +145,60 @@ void BM_OpenThousandDocumentsGrowth(benchmark::State& state) {
     state.counters["growthKB"] = growthKb;
 }
 BENCHMARK(BM_OpenThousandDocumentsGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The heap in use after 1,000 File > Open questions answered in the real file dialog, a name
+// typed key by key each time: what the dialog, kept for the whole run, keeps of each question.
+// Goal: the growth from the 100th to the 1,000th question under 100 KB.
+void BM_FileDialogThousandQuestionsGrowth(benchmark::State& state) {
+    QTemporaryDir folder;
+    for (const char* name : {"alpha.kuv", "beta.kuv"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the documents");
+            return;
+        }
+    }
+    QWidget owner;
+    owner.show();
+    kuv::QtDialogs dialogs;
+    dialogs.setOwner(&owner);
+    const std::string where = folder.path().toStdString();
+    const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) / 1024; };
+    double growthKb = 0;
+    for (auto _ : state) {
+        double after100 = 0;
+        for (int n = 1; n <= 1000; ++n) {
+            // The name, as typed in the folder the dialog shows.
+            const QString typed = n % 2 ? QStringLiteral("alpha.kuv") : QStringLiteral("beta.kuv");
+            QTimer::singleShot(0, [typed] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                                    : nullptr;
+                if (!name) return;
+                // Offscreen, nothing gives the dialog the keyboard as a window system would.
+                QApplication::setActiveWindow(dialog);
+                name->setFocus();
+                QTest::keyClicks(name, typed);
+                // Return would go to the completion list, if one opened.
+                if (QCompleter* completer = name->completer())
+                    if (completer->popup()) completer->popup()->hide();
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            if (!dialogs.openFileName({"KUV (*.kuv)", where, false, {}})) {
+                state.SkipWithError("the dialog gave no file");
+                return;
+            }
+            if (n == 100) {
+                malloc_trim(0);
+                after100 = inUse();
+            }
+        }
+        malloc_trim(0);
+        growthKb = inUse() - after100;
+    }
+    state.counters["growthKB"] = growthKb;
+}
+BENCHMARK(BM_FileDialogThousandQuestionsGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The heap in use after an hour of the status bar's clock, a new text every second: what a
 // window left open all day keeps growing by. Goal: under 100 KB.
