@@ -1,9 +1,11 @@
 #include "core/calc/recalculation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/base/number_text.h"
+#include "core/matrix/layout_geometry.h"
 #include "core/presentation/texts.h"
 
 namespace kuv {
@@ -177,18 +179,28 @@ private:
         }
 
         const int absRow = sh.absoluteImportanceRow(), relRow = sh.relativeImportanceRow();
-        std::vector<int> columnTotals(static_cast<size_t>(M + 1), 0);
+        const CalculationMethod& method = m_doc.method;
+        // The relationship values the sums use: the symbols themselves on the default scale.
+        std::vector<double> columnTotals(static_cast<size_t>(M + 1), 0);
+        for (int j = 1; j <= M; ++j)
+            for (int i = 1; i <= N; ++i)
+                columnTotals[static_cast<size_t>(j)] +=
+                    scaleValue(method.scale, g.text(sh.customerRow(i), sh.technicalColumn(j)));
+        const std::vector<double> spread =
+            method.isDefault() ? std::vector<double>{} : technicalImportances(importance);
         std::vector<double> technical(static_cast<size_t>(M + 1));
         float totalT = 0;
         for (int j = 1; j <= M; ++j) {
             const int c = sh.technicalColumn(j);
-            float sum = 0;
-            for (int i = 1; i <= N; ++i) {
-                const double score = number(sh.customerRow(i), c);
-                sum += importance[static_cast<size_t>(i)] * score;
-                columnTotals[static_cast<size_t>(j)] += static_cast<int>(score);
+            if (spread.empty()) {
+                // The weighted sum in single precision, as stored results were made.
+                float sum = 0;
+                for (int i = 1; i <= N; ++i)
+                    sum += importance[static_cast<size_t>(i)] * number(sh.customerRow(i), c);
+                g.setText(absRow, c, fixedText(sum, 1));
+            } else {
+                g.setText(absRow, c, fixedText(spread[static_cast<size_t>(j)], 1));
             }
-            g.setText(absRow, c, fixedText(sum, 1));
             technical[static_cast<size_t>(j)] = number(absRow, c);
         }
         for (int j = 1; j <= M; ++j) totalT += technical[static_cast<size_t>(j)];
@@ -201,7 +213,7 @@ private:
                                                  3));
         }
 
-        int colTotal = 0;
+        double colTotal = 0;
         for (int j = 1; j <= M; ++j) colTotal += columnTotals[static_cast<size_t>(j)];
         float impTotal = 0;
         for (int i = 1; i <= N; ++i) impTotal += importance[static_cast<size_t>(i)];
@@ -218,10 +230,51 @@ private:
                       isZero(impTotal) ? "0.000"
                                        : fixedText(roundDecimals(custSum / 5.0 / impTotal, 3), 3));
             g.setText(sh.technicalRatingRow(k), sh.evaluationIndexColumn(),
-                      colTotal == 0 ? "0.000"
+                      isZero(colTotal) ? "0.000"
                                     : fixedText(roundDecimals(techSum / 5.0 / colTotal, 3), 3));
         }
         writeSummary();
+    }
+
+    // The absolute technical importance of each technical requirement (index 1..M) under a
+    // method other than the default, from the importance of each customer requirement.
+    std::vector<double> technicalImportances(const std::vector<double>& importance) const {
+        const int N = sh.N(), M = sh.M();
+        const CalculationMethod& method = m_doc.method;
+        std::vector<double> result(static_cast<size_t>(M + 1), 0);
+        std::vector<double> row(static_cast<size_t>(M + 1)), spread(row.size());
+        for (int i = 1; i <= N; ++i) {
+            for (int j = 1; j <= M; ++j)
+                row[static_cast<size_t>(j)] =
+                    scaleValue(method.scale, g.text(sh.customerRow(i), sh.technicalColumn(j)));
+            if (method.normalise == Normalisation::Wasserman) {
+                // r'_ij = sum over k of r_ik * gamma_kj, with gamma_jj = 1 and gamma_kj the roof
+                // strength where k and j correlate positively.
+                for (int j = 1; j <= M; ++j) {
+                    double sum = row[static_cast<size_t>(j)];
+                    for (int k = 1; k <= M; ++k)
+                        if (k != j && positivelyCorrelated(k, j))
+                            sum += row[static_cast<size_t>(k)] * method.roofStrength;
+                    spread[static_cast<size_t>(j)] = sum;
+                }
+                row = spread;
+            }
+            double rowSum = 0;
+            for (int j = 1; j <= M; ++j) rowSum += row[static_cast<size_t>(j)];
+            const bool normalised = method.normalise != Normalisation::None;
+            if (normalised && isZero(rowSum)) continue;  // a row with no relationship
+            for (int j = 1; j <= M; ++j)
+                result[static_cast<size_t>(j)] += importance[static_cast<size_t>(i)] *
+                                                  row[static_cast<size_t>(j)] /
+                                                  (normalised ? rowSum : 1.0);
+        }
+        return result;
+    }
+
+    bool positivelyCorrelated(int a, int b) const {
+        const int m = markerIndex(std::min(a, b), std::max(a, b), sh.M());
+        const size_t at = static_cast<size_t>(m - 1);
+        return at < m_doc.markers.size() && m_doc.markers[at] == Correlation::Positive;
     }
 
     void writeSummary() {

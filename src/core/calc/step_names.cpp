@@ -14,7 +14,7 @@ std::string numbered(const TextPair& text, int number, bool en) {
 std::string caption(const TextPair& command, const DocumentStep* step, const DocumentShape& shape,
                     bool en) {
     std::string text(command.pick(en));
-    if (step) text += " " + stepName(step->name, shape, en);
+    if (step) text.append(" ").append(stepName(step->name, shape, en));
     return text;
 }
 

@@ -69,6 +69,28 @@ int sizeValue(const IniFile& file, std::string_view key, int whenEmpty, int limi
 constexpr int kMaxPixels = 1'000'000;
 constexpr int kMaxCount = 1'000'000;
 
+// Written when the House is calculated another way than the default, or was: a document only
+// ever calculated the default way gets no section, and older readers see the file they know.
+void writeMethod(const CalculationMethod& method, IniFile& file) {
+    if (method.isDefault() && !file.contains(methodSection, methodScaleKey)) return;
+    file.setValue(methodSection, methodScaleKey, scaleText(method.scale));
+    file.setValue(methodSection, methodNormaliseKey, std::string(normalisationName(method.normalise)));
+    char strength[32];
+    const auto end = std::to_chars(strength, strength + sizeof strength, method.roofStrength).ptr;
+    file.setValue(methodSection, methodRoofStrengthKey, std::string(strength, end));
+}
+
+// What does not read keeps its default: the House is still calculated, and shows its method.
+CalculationMethod readMethod(const IniFile& file) {
+    CalculationMethod method;
+    if (const auto scale = parseScale(file.value(methodSection, methodScaleKey))) method.scale = *scale;
+    if (const auto n = parseNormalisation(file.value(methodSection, methodNormaliseKey)))
+        method.normalise = *n;
+    if (const auto s = parseRoofStrength(file.value(methodSection, methodRoofStrengthKey)))
+        method.roofStrength = *s;
+    return method;
+}
+
 void writeCustomerRows(const HouseDocument& doc, IniFile& file) {
     const DocumentShape& sh = doc.shape;
     const MatrixGrid& g = doc.grid;
@@ -189,6 +211,7 @@ void writeDocument(const HouseDocument& doc, IniFile& file) {
     // pairs gets no section.
     if (!doc.judgements.empty() || file.contains(judgementSection, judgementKey))
         file.setValue(judgementSection, judgementKey, judgementsText(doc.judgements));
+    writeMethod(doc.method, file);
 }
 
 DocumentShape documentShapeOf(const IniFile& file) {
@@ -234,6 +257,7 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
             correlationOf(file.value(kMain, numberedKey("CORR", m)));
     doc.description = storedDescription(file);
     doc.judgements = parseJudgements(file.value(judgementSection, judgementKey), sh.N());
+    doc.method = readMethod(file);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/matrix/calculation_method.h"
 #include "core/matrix/document_summary.h"
 #include "core/matrix/document_shape.h"
 #include "core/matrix/matrix_grid.h"
@@ -54,6 +55,8 @@ struct HouseDocument {
     // judged equal are left out. By first, then second.
     std::vector<PairJudgement> judgements;
     std::array<bool, 3> brushes{};  // positive, negative, clear
+    // How the technical importance is calculated; the default unless the file names another.
+    CalculationMethod method;
 
     DocumentSummary summary;
 };

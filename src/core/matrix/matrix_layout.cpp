@@ -279,6 +279,7 @@ OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics
     doc.cornerCorrelationCaption = str(texts::cornerCorrelation.pick(context.isEnglish));
 
     doc.judgements.clear();
+    doc.method = {};
     // The markers of the previous layout go; the new roof starts without correlations.
     doc.markers.assign(static_cast<size_t>(shape.markerCount()), Correlation::None);
     doc.previousLayoutTechnicalCount = shape.M();

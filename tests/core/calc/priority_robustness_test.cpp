@@ -11,7 +11,7 @@
 namespace kuv {
 namespace {
 
-void setCustomer(HouseDocument& doc, int i, const char* name, const char* importance,
+void setRankedCustomer(HouseDocument& doc, int i, const char* name, const char* importance,
                  const std::vector<const char*>& scores) {
     const int r = doc.shape.customerRow(i);
     doc.grid.setText(r, 0, name);
@@ -25,11 +25,11 @@ void setCustomer(HouseDocument& doc, int i, const char* name, const char* import
 // unnamed fifth row counts in the sums but is never changed.
 HouseDocument closeThird() {
     HouseDocument doc = emptyDocument({5, 5, 0});
-    setCustomer(doc, 1, "Light", "5", {"9", "", "", "", ""});
-    setCustomer(doc, 2, "Strong", "4", {"", "9", "", "", ""});
-    setCustomer(doc, 3, "Quiet", "3", {"", "", "9", "", ""});
-    setCustomer(doc, 4, "Cheap", "2.8", {"", "", "", "9", ""});
-    setCustomer(doc, 5, "", "1", {"", "", "", "", "1"});
+    setRankedCustomer(doc, 1, "Light", "5", {"9", "", "", "", ""});
+    setRankedCustomer(doc, 2, "Strong", "4", {"", "9", "", "", ""});
+    setRankedCustomer(doc, 3, "Quiet", "3", {"", "", "9", "", ""});
+    setRankedCustomer(doc, 4, "Cheap", "2.8", {"", "", "", "9", ""});
+    setRankedCustomer(doc, 5, "", "1", {"", "", "", "", "1"});
     int j = 0;
     for (const char* name : {"T1", "T2", "T3", "T4", "T5"}) {
         doc.headerCaptions[static_cast<size_t>(++j + 1)] = name;
@@ -82,9 +82,9 @@ TEST(PriorityRobustness, ImportancesStayWithinTheirRange) {
     // Unclamped, High + 3 would put T2 first and Low - 3 would put T3 below the empty T4; kept
     // at 10 T2 only ties T1 (the earlier column wins), kept at 0.1 T3 still scores 0.9.
     HouseDocument doc = emptyDocument({3, 4, 0});
-    setCustomer(doc, 1, "", "10", {"9", "", "", ""});
-    setCustomer(doc, 2, "High", "9.5", {"", "9", "", ""});
-    setCustomer(doc, 3, "Low", "0.5", {"", "", "9", ""});
+    setRankedCustomer(doc, 1, "", "10", {"9", "", "", ""});
+    setRankedCustomer(doc, 2, "High", "9.5", {"", "9", "", ""});
+    setRankedCustomer(doc, 3, "Low", "0.5", {"", "", "9", ""});
     for (int j = 1; j <= 4; ++j)
         doc.headerCaptions[static_cast<size_t>(j + 1)] = "T" + std::to_string(j);
     ASSERT_TRUE(recalculate(doc, {}).completed);
@@ -99,8 +99,8 @@ TEST(PriorityRobustness, ImportancesStayWithinTheirRange) {
     // A named requirement without importance is raised, never by lowering it: with no
     // importance at all, only the raises can change anything.
     HouseDocument none = emptyDocument({3, 3, 0});
-    setCustomer(none, 1, "First", "", {"9", "", ""});
-    setCustomer(none, 2, "Second", "", {"", "", "9"});
+    setRankedCustomer(none, 1, "First", "", {"9", "", ""});
+    setRankedCustomer(none, 2, "Second", "", {"", "", "9"});
     for (int j = 1; j <= 3; ++j)
         none.headerCaptions[static_cast<size_t>(j + 1)] = "T" + std::to_string(j);
     ASSERT_TRUE(recalculate(none, {}).completed);

@@ -1,0 +1,82 @@
+#include "core/matrix/calculation_method.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/base/number_text.h"
+
+namespace kuv {
+
+namespace {
+
+std::optional<double> positiveNumber(std::string_view text) {
+    if (text.empty() || !isPlainDecimal(text) || text.front() == '-' || text.front() == '+')
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string shortest(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, error == std::errc() ? end : buffer);
+}
+
+}  // namespace
+
+std::optional<RelationshipScale> parseScale(std::string_view text) {
+    RelationshipScale scale{};
+    for (std::size_t k = 0; k < scale.size(); ++k) {
+        const std::size_t dash = text.find('-');
+        const bool last = k + 1 == scale.size();
+        if (last != (dash == std::string_view::npos)) return std::nullopt;
+        const std::optional<double> value = positiveNumber(text.substr(0, dash));
+        if (!value || *value <= 0) return std::nullopt;
+        scale[k] = *value;
+        if (!last) text.remove_prefix(dash + 1);
+    }
+    if (!(scale[0] > scale[1] && scale[1] > scale[2])) return std::nullopt;
+    return scale;
+}
+
+std::string scaleText(const RelationshipScale& scale) {
+    return shortest(scale[0]) + '-' + shortest(scale[1]) + '-' + shortest(scale[2]);
+}
+
+std::optional<Normalisation> parseNormalisation(std::string_view text) {
+    for (const Normalisation n : allNormalisations)
+        if (text == normalisationName(n)) return n;
+    return std::nullopt;
+}
+
+std::string_view normalisationName(Normalisation normalise) {
+    switch (normalise) {
+        case Normalisation::Lyman: return "lyman";
+        case Normalisation::Wasserman: return "wasserman";
+        case Normalisation::None: break;
+    }
+    return "none";
+}
+
+bool isRoofStrength(double strength) {
+    return std::isfinite(strength) && strength >= minRoofStrength - numberTolerance &&
+           strength <= maxRoofStrength + numberTolerance;
+}
+
+std::optional<double> parseRoofStrength(std::string_view text) {
+    const std::optional<double> value = positiveNumber(text);
+    if (!value || !isRoofStrength(*value)) return std::nullopt;
+    return value;
+}
+
+double scaleValue(const RelationshipScale& scale, std::string_view symbol) {
+    if (symbol == "9") return scale[0];
+    if (symbol == "3") return scale[1];
+    if (symbol == "1") return scale[2];
+    return 0;
+}
+
+}  // namespace kuv
