@@ -25,6 +25,7 @@ std::string calcReportTable(const HouseDocument& doc, const RecalcOutcome& outco
     const DocumentShape& sh = res.sh;
     std::ostringstream out;
     out << shapeLine(sh, en);
+    if (!doc.method.isDefault()) out << methodDescription(doc.method, en) << "\n";
     if (!outcome.completed) return out.str();
 
     char line[256];

@@ -45,6 +45,12 @@ constexpr const char* kCalcFooter =
     "the editor would show them: a readable table, or one JSON object with --json. A refused\n"
     "value is named on standard error by its grid position and its place.\n"
     "\n"
+    "The technical importance is calculated the way the document says (by default the weighted\n"
+    "sum on 9-3-1); --scale, --normalise and --roof-strength change that for this run only.\n"
+    "lyman divides each customer requirement's relationship values by their sum, wasserman\n"
+    "first passes them along the roof's positive correlations, each with the roof strength.\n"
+    "The table names a method other than the default; the JSON always gives \"method\".\n"
+    "\n"
     "Exit status: 0 when every input was accepted, 1 when a value was refused (the results are\n"
     "null when the refusal ended the calculation), 2 when the file cannot be read or is refused.";
 
@@ -137,10 +143,36 @@ kuv::RecalcOutcome recalculateOpened(kuv::HouseDocument& doc, bool english) {
     return outcome;
 }
 
-int runCalc(const CommonOptions& options, const std::string& path) {
+// What the command line says of the calculation method, over what the document says.
+struct MethodOptions {
+    std::string scale, normalise, roofStrength;
+    void applyTo(kuv::CalculationMethod& method) const {
+        if (const auto s = kuv::parseScale(scale)) method.scale = *s;
+        if (const auto n = kuv::parseNormalisation(normalise)) method.normalise = *n;
+        if (const auto r = kuv::parseRoofStrength(roofStrength)) method.roofStrength = *r;
+    }
+};
+
+void addMethodOptions(CLI::App& command, MethodOptions& options) {
+    command.add_option("--scale", options.scale,
+                       "Values of the symbols 9, 3 and 1: 9-3-1, 9-5-1, 5-3-1 or A-B-C with "
+                       "A > B > C > 0 (default: the document's)")
+        ->check(kuv::cli::relationshipScale());
+    command.add_option("--normalise", options.normalise,
+                       "Normalisation of the technical importance: none, lyman or wasserman "
+                       "(default: the document's)")
+        ->check(CLI::IsMember({"none", "lyman", "wasserman"}));
+    command.add_option("--roof-strength", options.roofStrength,
+                       "What a positive correlation passes on under wasserman, 0.1 to 1 "
+                       "(default: the document's, else 0.5)")
+        ->check(kuv::cli::roofStrength());
+}
+
+int runCalc(const CommonOptions& options, const MethodOptions& method, const std::string& path) {
     const bool en = options.english();
     kuv::HouseDocument doc;
     if (!openDocument(doc, path, en)) return 2;
+    method.applyTo(doc.method);
     const kuv::RecalcOutcome outcome = recalculateOpened(doc, en);
     const std::string report = options.json ? kuv::cli::calcReportJson(doc, outcome, en)
                                             : kuv::cli::calcReportTable(doc, outcome, en);
@@ -280,9 +312,11 @@ int main(int argc, char** argv) {
     });
 
     CommonOptions calcOptions;
+    MethodOptions calcMethod;
     std::string calcFile;
     CLI::App* calc = app.add_subcommand("calc", "Check and recalculate a document");
     addCommonOptions(*calc, calcOptions);
+    addMethodOptions(*calc, calcMethod);
     calc->add_option("FILE", calcFile, "The document (.kuv)")->required();
     calc->footer(kCalcFooter);
 
@@ -376,7 +410,7 @@ int main(int argc, char** argv) {
         std::fputs("kuvalan-cli: standard input (-) can be only one of the two files.\n", stderr);
         return 2;
     }
-    if (calc->parsed()) return runCalc(calcOptions, calcFile);
+    if (calc->parsed()) return runCalc(calcOptions, calcMethod, calcFile);
     if (example->parsed()) return runExample(exampleOptions);
     if (exportCommand->parsed()) {
         kuv::HouseDocument doc;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "core/matrix/calculation_method.h"
+
 namespace kuv::cli {
 
 // A count typed on the command line: a whole number from `low` to `high`, and a refusal that
@@ -22,6 +24,26 @@ inline CLI::Validator wholeNumberFrom(int low, int high) {
             return {};
         },
         "INT in [" + std::to_string(low) + " - " + std::to_string(high) + "]");
+}
+
+// The parts of a calculation method, as the command line writes them.
+inline CLI::Validator relationshipScale() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            if (parseScale(text)) return {};
+            return "'" + text + "' is no scale; give 9-3-1, 9-5-1, 5-3-1 or three falling " +
+                   "numbers above 0 joined by '-', such as 4.5-2-0.5";
+        },
+        "A-B-C");
+}
+
+inline CLI::Validator roofStrength() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            if (parseRoofStrength(text)) return {};
+            return "'" + text + "' is no roof strength; give a number from 0.1 to 1";
+        },
+        "S in [0.1 - 1]");
 }
 
 }  // namespace kuv::cli

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/number_text.h"
+#include "core/presentation/texts.h"
 
 namespace kuv {
 
@@ -70,6 +71,19 @@ std::optional<double> parseRoofStrength(std::string_view text) {
     const std::optional<double> value = positiveNumber(text);
     if (!value || !isRoofStrength(*value)) return std::nullopt;
     return value;
+}
+
+std::string methodDescription(const CalculationMethod& method, bool en) {
+    std::string text(texts::methodCaption.pick(en));
+    text.append(texts::methodScale.pick(en)).append(scaleText(method.scale));
+    switch (method.normalise) {
+        case Normalisation::None: text.append(texts::methodNoNormalisation.pick(en)); break;
+        case Normalisation::Lyman: text.append(texts::methodLyman.pick(en)); break;
+        case Normalisation::Wasserman:
+            text.append(texts::methodWasserman.pick(en)).append(shortest(method.roofStrength));
+            break;
+    }
+    return text;
 }
 
 double scaleValue(const RelationshipScale& scale, std::string_view symbol) {

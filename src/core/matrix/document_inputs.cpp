@@ -55,6 +55,7 @@ DocumentInputs documentInputs(const HouseDocument& doc) {
     in.rowHeight = doc.rowHeight;
     in.roofHeight = doc.roofHeight;
     in.judgements = doc.judgements;
+    in.method = doc.method;
     return in;
 }
 
@@ -110,6 +111,7 @@ bool applyDocumentInputs(HouseDocument& doc, const DocumentInputs& in) {
     doc.cornerCustomerCaption = in.cornerCustomerCaption;
     doc.description = in.description;
     doc.judgements = in.judgements;
+    doc.method = in.method;
     return true;
 }
 

@@ -49,6 +49,7 @@ struct DocumentInputs {
     int rowHeight = 17;
     int roofHeight = 160;
     std::vector<PairJudgement> judgements;  // the pairwise weighting, by first then second
+    CalculationMethod method;
     bool operator==(const DocumentInputs&) const = default;
 };
 

@@ -65,6 +65,7 @@ OrderedJson inputsJson(const DocumentInputs& in, bool en) {
         judgements.push_back({{"customers", OrderedJson::array({j.first, j.second})},
                               {"value", judgementText(j.value)}});
     out["judgements"] = std::move(judgements);
+    out["method"] = methodJson(in.method);
     return out;
 }
 
@@ -182,6 +183,8 @@ public:
         }
         if (const Place judged = inputs / "judgements"; judged.value())
             in.judgements = judgements(judged, sh.N());
+        // Exports made before a House had a method calculate the default way.
+        if (const Place method = inputs / "method"; method.value()) in.method = this->method(method);
         if (m_values == JsonValues::Checked) refuseWhatTheEditorRefuses(in, inputs);
         return in;
     }
@@ -315,6 +318,27 @@ private:
 
     // A row height from the smallest one up (one too large for this screen is fitted, as when
     // a document written on a larger screen is opened); a roof height within the roof's range.
+    CalculationMethod method(const Place& at) const {
+        CalculationMethod out;
+        const Place scale = at / "scale";
+        list(scale, 3);
+        for (std::size_t k = 0; k < 3; ++k) out.scale[k] = number(scale / k);
+        if (!parseScale(scaleText(out.scale))) throw Refused{texts::jsonBadMethod, scale};
+        const std::optional<Normalisation> normalise = parseNormalisation(line(at / "normalise"));
+        if (!normalise) throw Refused{texts::jsonBadMethod, at / "normalise"};
+        out.normalise = *normalise;
+        out.roofStrength = number(at / "roofStrength");
+        if (!isRoofStrength(out.roofStrength))
+            throw Refused{texts::jsonBadMethod, at / "roofStrength"};
+        return out;
+    }
+
+    double number(const Place& at) const {
+        const Json& v = value(at);
+        if (!v.is_number()) throw Refused{texts::jsonValueMissing, at};
+        return v.get<double>();
+    }
+
     int height(const Place& at, int min, int max) const {
         const int h = integer(at);
         if (h < min || h > max) throw Refused{texts::jsonBadHeight, at};

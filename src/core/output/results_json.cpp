@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "core/base/number_text.h"
@@ -81,11 +82,25 @@ OrderedJson ratedRoleNames(const HouseDocument& doc, bool en) {
     return names;
 }
 
+OrderedJson methodJson(const CalculationMethod& method) {
+    // 9, not 9.0: the scale as it is written.
+    const auto number = [](double v) {
+        const double whole = std::round(v);
+        return std::abs(v - whole) < 1e-12 && std::abs(v) < 1e15
+                   ? OrderedJson(static_cast<std::int64_t>(whole))
+                   : OrderedJson(v);
+    };
+    return {{"scale", {number(method.scale[0]), number(method.scale[1]), number(method.scale[2])}},
+            {"normalise", std::string(normalisationName(method.normalise))},
+            {"roofStrength", method.roofStrength}};
+}
+
 OrderedJson calcResultsJson(const HouseDocument& doc, const RecalcOutcome& outcome, bool en) {
     const DocumentShape& sh = doc.shape;
     const auto cell = [&doc](int r, int c) { return cellJson(doc.grid.text(r, c)); };
     OrderedJson out;
     out["shape"] = shapeJson(sh);
+    out["method"] = methodJson(doc.method);
     if (!outcome.completed) {
         for (const char* key : {"ratedRoles", "customers", "technicals", "customerSatisfaction",
                                 "technicalEvaluation"})

@@ -49,6 +49,8 @@ OrderedJson ratedRoleNames(const HouseDocument& doc, bool isEnglish);
 // the shape, the rated roles' names, per customer requirement its name, importance, sales point,
 // improvement ratio and weights, per technical requirement its name and importances, both indexes
 // per rated role, and the refusal. The five result keys are null when a refusal ended the pass.
+// How the numbers were made: {"scale": [9, 3, 1], "normalise": "none", "roofStrength": 0.5}.
+OrderedJson methodJson(const CalculationMethod& method);
 OrderedJson calcResultsJson(const HouseDocument& doc, const RecalcOutcome& outcome, bool isEnglish);
 
 }  // namespace kuv

@@ -38,6 +38,10 @@ inline constexpr TextPair jsonBadCorrelation{
     "相关性须为两个不同技术需求的编号加\"+\"或\"-\"，且每对只出现一次：",
     "A correlation needs two different technical requirement numbers and \"+\" or \"-\", each "
     "pair once: "};
+inline constexpr TextPair jsonBadMethod{
+    "计算方法须为三个递减且大于 0 的标度值，归一化为 none、lyman 或 wasserman，屋顶强度 0.1 到 1：",
+    "A method needs three falling scale values above 0, the normalisation none, lyman or "
+    "wasserman, and a roof strength from 0.1 to 1: "};
 inline constexpr TextPair jsonBadHeight{
     "高度须为整数像素：行高至少 15，屋顶高度 100 到 250：",
     "A height must be a whole number of pixels, a row at least 15, the roof from 100 to 250: "};

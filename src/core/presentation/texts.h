@@ -17,6 +17,14 @@ inline constexpr TextPair welcome{"欢迎使用\"KUV\"！", "Welcome to \"KUV\"!
 inline constexpr TextPair loading{" 加载中...", " Loading..."};
 inline constexpr TextPair secondsUnit{"秒", " Sec."};
 
+// The calculation method of a House, in words.
+inline constexpr TextPair methodCaption{"计算方法：", "Method: "};
+inline constexpr TextPair methodScale{"标度 ", "scale "};
+inline constexpr TextPair methodNoNormalisation{"，不归一化", ", no normalisation"};
+inline constexpr TextPair methodLyman{"，Lyman 归一化", ", Lyman normalisation"};
+inline constexpr TextPair methodWasserman{"，Wasserman 归一化，屋顶强度 ",
+                                          ", Wasserman normalisation, roof strength "};
+
 // Timing report prefixes.
 inline constexpr TextPair timeBooting{"耗时（启动）：", "Time Consumption (Booting): "};
 inline constexpr TextPair timeOpenFile{"耗时（打开文件）：", "Time Consumption (Open file): "};

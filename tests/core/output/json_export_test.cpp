@@ -105,6 +105,25 @@ TEST(JsonExport, HeightsAndJudgementsSurviveTheRoundTrip) {
     EXPECT_TRUE(alone->judgements.empty());
 }
 
+TEST(JsonExport, TheMethodSurvivesTheRoundTripAndAnOlderExportCalculatesTheDefaultWay) {
+    HouseDocument doc = laidOut({4, 3, 1});
+    SeededRandom random(11);
+    generateExample(doc, random, true);
+    doc.method = {{4.5, 2, 0.5}, Normalisation::Wasserman, 0.7};
+    const RecalcOutcome outcome = recalculate(doc, {});
+    expectRoundTrip(doc, outcome, true);
+    const Json json = Json::parse(documentJson(doc, outcome, true));
+    EXPECT_EQ(json["inputs"]["method"],
+              Json::parse(R"({"scale": [4.5, 2, 0.5], "normalise": "wasserman",
+                              "roofStrength": 0.7})"));
+
+    Json inputs = json["inputs"];
+    inputs.erase("method");
+    const std::optional<DocumentInputs> older = documentInputsFromJson(inputs.dump());
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->method, CalculationMethod{});
+}
+
 TEST(JsonExport, FullRandomExampleSurvivesTheRoundTrip) {
     // Every cell filled and every roof marker set, on the largest shape and on one competitor.
     for (const DocumentShape shape : {DocumentShape{15, 20, 0}, DocumentShape{5, 8, 1}}) {
@@ -221,6 +240,17 @@ TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
          texts::jsonShapeRefused, "/inputs/shape"},
         {"three competitors", [](Json& j) { j["inputs"]["shape"]["competitors"] = 3; },
          texts::jsonShapeRefused, "/inputs/shape"},
+        {"scale not falling",
+         [](Json& j) { j["inputs"]["method"]["scale"] = Json::parse("[9, 9, 1]"); },
+         texts::jsonBadMethod, "/inputs/method/scale"},
+        {"scale of two", [](Json& j) { j["inputs"]["method"]["scale"] = Json::parse("[9, 3]"); },
+         texts::jsonCountMismatch, "/inputs/method/scale"},
+        {"scale as text", [](Json& j) { j["inputs"]["method"]["scale"][0] = "9"; },
+         texts::jsonValueMissing, "/inputs/method/scale/0"},
+        {"unknown normalisation", [](Json& j) { j["inputs"]["method"]["normalise"] = "Lyman"; },
+         texts::jsonBadMethod, "/inputs/method/normalise"},
+        {"roof too strong", [](Json& j) { j["inputs"]["method"]["roofStrength"] = 1.5; },
+         texts::jsonBadMethod, "/inputs/method/roofStrength"},
         {"shape grows", [](Json& j) { j["inputs"]["shape"]["customers"] = 4; },
          texts::jsonCountMismatch, "/inputs/customerRequirements"},
         {"roles missing",
