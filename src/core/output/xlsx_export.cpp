@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -288,7 +289,21 @@ private:
                ",1)";
     }
     std::string matrixRange() const {
-        return fixedRangeName(firstRow(), firstTechnical(), lastRow(), lastTechnical());
+        return valued(fixedRangeName(firstRow(), firstTechnical(), lastRow(), lastTechnical()));
+    }
+
+    // The relationship values of a range of scores under the House's scale: the symbols
+    // themselves on 9-3-1, else each symbol's value, so that the sheet sums what the window sums.
+    std::string valued(const std::string& scores) const {
+        const RelationshipScale& scale = m_doc.method.scale;
+        if (scale == RelationshipScale{9, 3, 1}) return scores;
+        const auto value = [](double v) {
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+            return std::string(text, end);
+        };
+        return "((" + scores + "=9)*" + value(scale[0]) + "+(" + scores + "=3)*" +
+               value(scale[1]) + "+(" + scores + "=1)*" + value(scale[2]) + ")";
     }
 
     void caption(int row, int column, const std::string& text, bool turned) {
@@ -396,9 +411,16 @@ private:
             const int column = m_at.technicalColumn(j), gridColumn = sh.technicalColumn(j);
             const std::string scores =
                 cellName(firstRow(), column) + ":" + cellName(lastRow(), column);
-            writeArrayFormula(m_sheet, m_log, absoluteRow, column,
-                              "ROUND(SUMPRODUCT(" + importances + "," + scores + "),1)",
-                              shown(sh.absoluteImportanceRow(), gridColumn), m_f.formulaTenths);
+            // A normalised importance is written as the window has it: its formula would need
+            // each row's sum, spread over the roof for Wasserman.
+            const std::string& absolute = shown(sh.absoluteImportanceRow(), gridColumn);
+            if (m_doc.method.normalise == Normalisation::None)
+                writeArrayFormula(m_sheet, m_log, absoluteRow, column,
+                                  "ROUND(SUMPRODUCT(" + importances + "," + valued(scores) + "),1)",
+                                  absolute, m_f.formulaTenths);
+            else
+                writeFormula(m_sheet, m_log, absoluteRow, column, absolute, absolute,
+                             m_f.formulaTenths);
             writeFormula(m_sheet, m_log, m_at.relativeImportanceRow(), column,
                          "IF(SUM(" + absolutes + ")=0,0,ROUND(" + cellName(absoluteRow, column) +
                              "/SUM(" + absolutes + "),3))",

@@ -233,6 +233,20 @@ std::vector<RecalcCase> recalcCases() {
     g.setText(sh.technicalRatingRow(1), sh.technicalColumn(3), "1");
     addCase(cases, "changed_inputs", changed, true);
 
+    // Another scale: the formulas count each symbol at the scale's value, also when the results
+    // in the workbook were made before the scale was chosen.
+    HouseDocument scaled = seededExample({5, 6, 0}, 12, false);
+    scaled.method.scale = {5, 3, 1};
+    addCase(cases, "scale_5_3_1", scaled, false);
+    HouseDocument custom = seededExample({4, 5, 1}, 13, true);
+    custom.method.scale = {4.5, 2, 0.5};
+    addCase(cases, "scale_custom", custom, true);
+    // A normalised technical importance is written as the window has it.
+    HouseDocument lyman = seededExample({6, 7, 0}, 14, true);
+    lyman.method = {{9, 5, 1}, Normalisation::Lyman};
+    EXPECT_TRUE(recalculate(lyman, {}).completed);
+    addCase(cases, "lyman_9_5_1", lyman, true);
+
     // Nothing rated and nothing scored: every guard against a division by zero.
     HouseDocument empty = seededExample({3, 4, 1}, 2, false);
     for (int i = 1; i <= 3; ++i) {
