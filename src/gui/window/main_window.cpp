@@ -328,6 +328,7 @@ void MainWindow::createControllers() {
 void MainWindow::followSession() {
     DocumentSession* session = &m_session;
     connect(session, &DocumentSession::documentReplaced, this, &MainWindow::applyDocumentLayout);
+    connect(session, &DocumentSession::documentReplaced, this, &MainWindow::showMethod);
     connect(session, &DocumentSession::layoutChanged, this, &MainWindow::applyDocumentLayout);
     connect(session, &DocumentSession::labelsChanged, this, &MainWindow::refreshHeaderLabels);
     connect(session, &DocumentSession::modifiedChanged, this, &MainWindow::refreshTitle);
@@ -391,6 +392,7 @@ void MainWindow::showLanguage() {
     m_brushPanel->setTexts(en);
     m_statusArea->setField(0, toQString(texts::welcome.pick(en)));
     m_statusArea->setField(1, {});
+    showMethod();
     refreshLastSave();
     refreshCornerCaptions();
     applyFontSize();
@@ -445,6 +447,18 @@ void MainWindow::refreshTitle() {
                                          m_session.isModified())));
     // Save is offered exactly while there is something to save.
     m_toolbarRow->saveAction()->setEnabled(m_session.isModified());
+}
+
+void MainWindow::showMethod() {
+    // The numbers of a House calculated another way than the default must not pass for the
+    // usual ones: the status bar names the method.
+    const CalculationMethod& method = m_session.document().method;
+    const bool en = m_presentation.isEnglish();
+    if (!method.isDefault())
+        m_statusArea->setField(0, toQString(methodDescription(method, en)));
+    else if (m_methodShown)
+        m_statusArea->setField(0, toQString(texts::welcome.pick(en)));
+    m_methodShown = !method.isDefault();
 }
 
 void MainWindow::refreshLastSave() {

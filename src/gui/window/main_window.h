@@ -135,6 +135,7 @@ private:
     void refreshHeaderLabels();
     void refreshTitle();
     void refreshLastSave();
+    void showMethod();
     void applyTheme();
     void autosaveIntervalEdited(const QString& text);
     void applyFontSize();
@@ -181,6 +182,7 @@ private:
     WebPages* m_webPages = nullptr;
     UpdateCheck* m_updateCheck = nullptr;
     FeedbackController* m_feedback = nullptr;
+    bool m_methodShown = false;  // the status bar names the document's method
 };
 
 }  // namespace kuv

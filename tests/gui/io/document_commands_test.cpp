@@ -413,3 +413,40 @@ TEST_F(DocumentCommandsTest, AFileChangedOnDiskIsNotReplacedWithoutAsking) {
 
 }  // namespace
 }  // namespace kuv
+
+namespace kuv {
+namespace {
+
+// A House calculated another way than the default says so in the status bar, in the language
+// shown, and its technical importance is the method's.
+TEST_F(DocumentCommandsTest, ADocumentsMethodIsNamedAndUsed) {
+    // Importances 5, 3, 2 with the scores [., ., 1], [., 1, .], [9, ., 3].
+    const char* house =
+        "[KUV6]\r\nQtyt=3\r\nQtyc=3\r\nQtyo=1\r\n[Kuvalan(KUV)]\r\nCI1=5\r\nSP1=1\r\n"
+        "C1T3=1\r\nCI2=3\r\nSP2=1\r\nC2T2=1\r\nCI3=2\r\nSP3=1\r\nC3T1=9\r\nC3T3=3\r\n";
+    const auto write = [](const std::string& path, const std::string& text) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    };
+    const std::string path = tempPath("method.kuv"), plain = tempPath("plain.kuv");
+    write(path, std::string(house) + "[Method]\r\nScale=9-3-1\r\nNormalise=lyman\r\n");
+    write(plain, house);
+    ASSERT_TRUE(commands().openPath(path));
+    EXPECT_EQ(window->statusArea()->field(0),
+              QStringLiteral("计算方法：标度 9-3-1，Lyman 归一化"));
+    const DocumentShape& sh = session.shape();
+    EXPECT_EQ(grid().text(sh.absoluteImportanceRow(), sh.technicalColumn(1)), "1.5");
+    window->menuAction(MenuCommand::LanguageEnglish)->trigger();
+    EXPECT_EQ(window->statusArea()->field(0),
+              QStringLiteral("Method: scale 9-3-1, Lyman normalisation"));
+
+    // A document calculated the default way leaves the status bar to its usual notes.
+    ASSERT_TRUE(commands().openPath(plain));
+    EXPECT_EQ(window->statusArea()->field(0).indexOf(QStringLiteral("Method")), -1);
+    EXPECT_EQ(grid().text(sh.absoluteImportanceRow(), sh.technicalColumn(1)), "18.0");
+}
+
+}  // namespace
+}  // namespace kuv
