@@ -59,7 +59,7 @@ public:
 // a last index beyond the grid is clamped to the grid.
 class MatrixGrid {
 public:
-    void setObserver(GridObserver* observer) { m_observer = observer; }
+    void setObserver(GridObserver* observer) { m_observer.observer = observer; }
 
     void reset();
     void setRowCount(int rows);
@@ -155,7 +155,19 @@ private:
     int m_defaultFontSize = 9;
     int m_defaultRowHeight = 17;
     int m_defaultColumnWidth = 64;
-    GridObserver* m_observer = nullptr;
+    // An observer watches one grid object: a copy (a scratch document worked out beside the
+    // real one) starts unobserved, and a grid given another's contents keeps its own observer.
+    // Otherwise every change to a scratch copy would be announced as a change to the document,
+    // and a view would, for one, put the document's text back into the editor being typed in.
+    struct ObserverLink {
+        GridObserver* observer = nullptr;
+        ObserverLink() = default;
+        ObserverLink(const ObserverLink&) noexcept {}
+        ObserverLink& operator=(const ObserverLink&) noexcept { return *this; }
+        GridObserver* operator->() const { return observer; }
+        explicit operator bool() const { return observer != nullptr; }
+    };
+    ObserverLink m_observer;
 };
 
 }  // namespace kuv

@@ -325,3 +325,38 @@ TEST_F(MatrixGridTest, ResetRemovesCellsMergesAndAttributes) {
 
 }  // namespace
 }  // namespace kuv
+
+namespace kuv {
+namespace {
+
+struct CountingObserver : GridObserver {
+    int cells = 0, structure = 0;
+    void cellsChanged(const CellRange&) override { ++cells; }
+    void structureChanged() override { ++structure; }
+};
+
+// A scratch copy worked out beside the document (a preview, a check) is nobody's to announce;
+// a grid given another's contents goes on telling its own observer.
+TEST(MatrixGridObserver, ACopyIsUnobservedAndAnAssignedGridKeepsItsObserver) {
+    MatrixGrid grid;
+    grid.setRowCount(2);
+    grid.setColumnCount(2);
+    CountingObserver watching;
+    grid.setObserver(&watching);
+    MatrixGrid copy = grid;
+    copy.setText(0, 0, "scratch");
+    copy.setRowCount(3);
+    EXPECT_EQ(watching.cells + watching.structure, 0);
+
+    MatrixGrid other;
+    other.setRowCount(2);
+    other.setColumnCount(2);
+    grid = other;
+    grid.setText(1, 1, "kept");
+    EXPECT_EQ(watching.cells, 1);
+    other.setText(0, 0, "unwatched");
+    EXPECT_EQ(watching.cells, 1);
+}
+
+}  // namespace
+}  // namespace kuv
