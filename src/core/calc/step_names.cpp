@@ -47,6 +47,7 @@ std::string stepName(const StepName& name, const DocumentShape& shape, bool en) 
         case StepKind::RoofHeight: return std::string(texts::stepRoofHeight.pick(en));
         case StepKind::Weighting: return std::string(texts::stepWeighting.pick(en));
         case StepKind::Description: return std::string(texts::stepDescription.pick(en));
+        case StepKind::CalculationMethod: return std::string(texts::stepMethod.pick(en));
     }
     return {};
 }

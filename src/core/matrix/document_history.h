@@ -33,6 +33,7 @@ enum class StepKind {
     RoofHeight,
     Weighting,
     Description,
+    CalculationMethod,
 };
 
 struct StepName {
@@ -86,6 +87,7 @@ struct DocumentStep {
     std::optional<Change<HeaderCaptions>> headerCaptions;
     std::optional<Change<std::vector<Correlation>>> markers;
     std::optional<Change<std::vector<PairJudgement>>> judgements;
+    std::optional<Change<kuv::CalculationMethod>> method;
     std::optional<Change<std::string>> cornerTechnicalCaption;
     std::optional<Change<std::string>> cornerCustomerCaption;
     std::optional<Change<std::string>> description;
@@ -114,6 +116,7 @@ private:
     HeaderCaptions m_captions;
     std::vector<Correlation> m_markers;
     std::vector<PairJudgement> m_judgements;
+    kuv::CalculationMethod m_method;
     std::string m_cornerTechnical;
     std::string m_cornerCustomer;
     std::string m_description;

@@ -70,6 +70,7 @@ std::vector<MenuItem> buildTable() {
                    {"&P. 预览全部相关性（屋顶）", "&P. Preview all correlations (roof)"}),
               item(C::Compare, {"&C. 对比（打开新数据）", "&C. Compare (open new data)"}, true),
               item(C::QuickChecks, {"&Q. 快速检查...", "&Q. Quick checks..."}, true),
+              item(C::CalculationMethod, {"&M. 计算方法…", "&M. Calculation method…"}),
               item(C::PairwiseWeighting, {"&W. 成对比较加权...", "&W. Pairwise weighting..."}),
               item(C::PriorityRobustness,
                    {"&R. 优先级稳健性...", "&R. Robustness of priorities..."}, true),

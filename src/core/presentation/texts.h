@@ -25,6 +25,39 @@ inline constexpr TextPair methodLyman{"，Lyman 归一化", ", Lyman normalisati
 inline constexpr TextPair methodWasserman{"，Wasserman 归一化，屋顶强度 ",
                                           ", Wasserman normalisation, roof strength "};
 
+// Analyze > Calculation method.
+inline constexpr TextPair methodWindowCaption{"计算方法", "Calculation method"};
+inline constexpr TextPair methodScaleLabel{"关系标度（9、3、1 的取值）：",
+                                           "Scale (the values of 9, 3 and 1):"};
+inline constexpr TextPair methodCustomScale{"自定义", "Custom"};
+inline constexpr TextPair methodNormaliseLabel{"技术重要度的归一化：",
+                                               "Normalisation of the technical importance:"};
+inline constexpr TextPair methodNormaliseNone{"不归一化（加权和）", "None (the weighted sum)"};
+inline constexpr TextPair methodNormaliseLyman{"Lyman（每行除以其和）",
+                                               "Lyman (each row divided by its sum)"};
+inline constexpr TextPair methodNormaliseWasserman{"Wasserman（经屋顶正相关传递）",
+                                                   "Wasserman (passed along the roof's +)"};
+inline constexpr TextPair methodStrengthLabel{"屋顶强度：", "Roof strength:"};
+inline constexpr TextPair methodScaleRefused{
+    "标度须为三个递减且大于 0 的数，以“-”相连，如 4.5-2-0.5",
+    "A scale is three falling numbers above 0 joined by '-', such as 4.5-2-0.5"};
+inline constexpr TextPair methodRefusedValue{"有被拒绝的值，无法预览：请先更正它。",
+                                             "A refused value stops the calculation: correct it "
+                                             "to see the ranking."};
+inline constexpr TextPair methodSameRanking{"排名与当前方法相同。",
+                                            "The ranking is the same as now."};
+inline constexpr TextPair methodOtherRanking{"排名与当前方法不同：", "The ranking changes: "};
+inline constexpr TextPair methodMoved{"项技术需求的名次改变。",
+                                      " technical requirements change their rank."};
+inline constexpr TextPair methodApply{"应用(&A)", "&Apply"};
+inline constexpr TextPair methodClose{"关闭", "Close"};
+inline constexpr TextPair methodHeaders[] = {{"编号", "No."},
+                                             {"技术需求", "Technical requirement"},
+                                             {"当前重要度", "Importance now"},
+                                             {"当前名次", "Rank now"},
+                                             {"所选方法重要度", "Importance then"},
+                                             {"所选方法名次", "Rank then"}};
+
 // Timing report prefixes.
 inline constexpr TextPair timeBooting{"耗时（启动）：", "Time Consumption (Booting): "};
 inline constexpr TextPair timeOpenFile{"耗时（打开文件）：", "Time Consumption (Open file): "};
@@ -226,6 +259,7 @@ inline constexpr TextPair stepRenameCorner{"修改角标题", "Change corner cap
 inline constexpr TextPair stepRowHeight{"修改行高", "Change row height"};
 inline constexpr TextPair stepRoofHeight{"修改屋顶高度", "Change roof height"};
 inline constexpr TextPair stepWeighting{"成对比较加权", "Pairwise weighting"};
+inline constexpr TextPair stepMethod{"计算方法", "Calculation method"};
 inline constexpr TextPair stepDescription{"编辑项目描述", "Edit description"};
 inline constexpr TextPair autosaveCaption{"自动保存（间隔：分钟）", "Autosave (interval: mins)"};
 inline constexpr int autosaveCaptionWidthZh = 108;

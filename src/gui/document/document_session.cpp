@@ -195,6 +195,11 @@ void DocumentSession::applyWeighting(const std::vector<std::pair<int, std::strin
     });
 }
 
+void DocumentSession::setMethod(const CalculationMethod& method) {
+    if (recordChange({StepKind::CalculationMethod}, [&] { m_document.method = method; }))
+        emit methodChanged();
+}
+
 PasteOutcome DocumentSession::paste(int row, int column, std::string_view clipboard) {
     PasteOutcome outcome;
     recordChange({StepKind::Paste},
@@ -298,6 +303,7 @@ const DocumentStep* DocumentSession::stepped(const DocumentStep* step, bool wasM
     if (step->reshape || step->markers) emit roofChanged();
     if (step->cornerTechnicalCaption || step->cornerCustomerCaption) emit cornerCaptionsChanged();
     if (step->description) emit descriptionChanged();
+    if (step->method) emit methodChanged();
     modifiedMayHaveChanged(wasModified);
     emit undoStateChanged();
     emit cursorMoved(cursorRow(), cursorColumn());

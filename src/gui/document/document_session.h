@@ -122,6 +122,8 @@ public:
     bool setCellText(int row, int column, const std::string& text);
     // Importances decided by the pairwise weighting, {row, text} each, and the judgements they
     // came from: one step of the history. The caller recalculates.
+    // Calculates the House another way, as one step; the caller recalculates.
+    void setMethod(const CalculationMethod& method);
     void applyWeighting(const std::vector<std::pair<int, std::string>>& importances,
                         std::vector<PairJudgement> judgements);
     // A block copied from a spreadsheet, pasted at a cell: its values go onto the input cells
@@ -198,6 +200,7 @@ signals:
     // A recalculation ended; `completed` when it got past validation and wrote every result.
     void recalculated(bool completed);
     void descriptionChanged();
+    void methodChanged();     // the calculation method, by a command or a step
     void cornerCaptionsChanged();
     void technicalNameChanged();  // a technical requirement was renamed through its label
     void roofChanged();       // the correlations, or the roof rebuilt for another shape

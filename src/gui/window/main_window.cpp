@@ -26,6 +26,7 @@
 #include "gui/io/deploy_command.h"
 #include "gui/calc/pairwise_weighting_controller.h"
 #include "gui/calc/quick_checks_controller.h"
+#include "gui/calc/method_controller.h"
 #include "gui/calc/robustness_controller.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/recent_documents_controller.h"
@@ -230,6 +231,7 @@ void MainWindow::createControllers() {
     new QuickChecksController({session, m_presentation, goToCell, this}, m_menus, this);
     new PairwiseWeightingController({session, m_presentation, m_dialogs, *m_calculation, this},
                                     m_menus, this);
+    new MethodController({session, m_presentation, *m_calculation, this}, m_menus, this);
     new RobustnessController({session, m_presentation, goToCell, this}, m_menus, this);
     new ImportCommand({session, m_presentation, m_dialogs, *m_status, *m_calculation,
                        *m_documentCommands, m_metrics, m_toolbarRow->intervalBox()},
@@ -329,6 +331,7 @@ void MainWindow::followSession() {
     DocumentSession* session = &m_session;
     connect(session, &DocumentSession::documentReplaced, this, &MainWindow::applyDocumentLayout);
     connect(session, &DocumentSession::documentReplaced, this, &MainWindow::showMethod);
+    connect(session, &DocumentSession::methodChanged, this, &MainWindow::showMethod);
     connect(session, &DocumentSession::layoutChanged, this, &MainWindow::applyDocumentLayout);
     connect(session, &DocumentSession::labelsChanged, this, &MainWindow::refreshHeaderLabels);
     connect(session, &DocumentSession::modifiedChanged, this, &MainWindow::refreshTitle);
