@@ -43,7 +43,10 @@ std::string cellName(int row, int column) {
     return spreadsheetColumnName(column) + std::to_string(row + 1);
 }
 std::string fixedCellName(int row, int column) {
-    return "$" + spreadsheetColumnName(column) + "$" + std::to_string(row + 1);
+    // Appended, not "$" + ...: GCC 12 warns falsely (-Wrestrict) about inserting at the front.
+    std::string name(1, '$');
+    name.append(spreadsheetColumnName(column)).append(1, '$').append(std::to_string(row + 1));
+    return name;
 }
 std::string fixedRangeName(int row0, int column0, int row1, int column1) {
     return fixedCellName(row0, column0) + ":" + fixedCellName(row1, column1);
