@@ -20,6 +20,31 @@ void BM_Robustness_Filled15x20(benchmark::State& state) {
 }
 BENCHMARK(BM_Robustness_Filled15x20)->Unit(benchmark::kMicrosecond);
 
+// The top three under the nine named calculation methods, which the robustness window shows
+// beside the importances' report. Goal: under 1 ms.
+void BM_TopThreeAcrossMethods_Filled15x20(benchmark::State& state) {
+    kuv::HouseDocument doc = kuv::bench::filledDocument();
+    kuv::recalculate(doc, {});
+    for (auto _ : state) {
+        auto report = kuv::topThreeAcrossMethods(doc);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_TopThreeAcrossMethods_Filled15x20)->Unit(benchmark::kMicrosecond);
+
+// The robustness of the importances under a method other than the default, which recalculates
+// the House for each of the 30 changes.
+void BM_Robustness_Lyman_Filled15x20(benchmark::State& state) {
+    kuv::HouseDocument doc = kuv::bench::filledDocument();
+    doc.method.normalise = kuv::Normalisation::Lyman;
+    kuv::recalculate(doc, {});
+    for (auto _ : state) {
+        auto report = kuv::analyseRobustness(doc, 1.0);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_Robustness_Lyman_Filled15x20)->Unit(benchmark::kMicrosecond);
+
 // Every choice in the pairwise weighting window weighs the judgements again: 15 requirements,
 // 105 pairs. Goal: under 100 us.
 void BM_WeighPairs_15(benchmark::State& state) {

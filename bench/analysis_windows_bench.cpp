@@ -6,6 +6,8 @@
 
 #include "bench/filled_document.h"
 #include "bench/shown_window.h"
+#include "gui/calc/method_controller.h"
+#include "gui/calc/method_window.h"
 #include "gui/calc/pairwise_weighting_controller.h"
 #include "gui/calc/pairwise_weighting_window.h"
 
@@ -56,5 +58,30 @@ void BM_PairwiseJudgementToRepaint_15(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PairwiseJudgementToRepaint_15)->Unit(benchmark::kMillisecond);
+
+// Analyze > Calculation method, Apply: the step, the recalculation under the new method, the
+// preview made again, and the repainted main window. Goal: under 30 ms.
+void BM_MethodChangeToRepaint_Filled15x20(benchmark::State& state) {
+    WeighedWindow shown;
+    if (!shown.open()) state.SkipWithError("document not opened");
+    shown.window.menuAction(kuv::MenuCommand::CalculationMethod)->trigger();
+    QCoreApplication::processEvents();
+    kuv::MethodController* controller = shown.window.findChild<kuv::MethodController*>();
+    kuv::MethodWindow* w = controller ? controller->window() : nullptr;
+    if (!w) {
+        state.SkipWithError("no window");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->normaliseBox()->setCurrentIndex(n++ % 2 ? 0 : 1);  // the preview follows the choice
+        state.ResumeTiming();
+        controller->apply();
+        QCoreApplication::processEvents();
+        shown.window.repaint();
+    }
+}
+BENCHMARK(BM_MethodChangeToRepaint_Filled15x20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <optional>
 
 #include "cli/report_text.h"
 #include "core/base/number_text.h"
 #include "core/presentation/deployment_texts.h"
+#include "core/output/results_json.h"
 
 namespace kuv::cli {
 
@@ -24,7 +26,14 @@ constexpr const char* kRobustnessFooter =
     "\"topThreeChanges\" ({\"customer\", \"direction\": \"+\" or \"-\"}), \"changes\" (the\n"
     "number tried) and \"verdict\".\n"
     "\n"
-    "Exit status: 0 when the top three hold under every change, 1 when a change changes them,\n"
+    "With --methods it also ranks the technical requirements under each of the nine methods\n"
+    "made of the scales 9-3-1, 9-5-1 and 5-3-1 and the normalisations none, lyman and wasserman\n"
+    "(at the document's roof strength), prints each method's top three and whether they stay the\n"
+    "same; the JSON gains \"methods\" ({\"scale\", \"normalise\", \"topThree\": [columns]}) and\n"
+    "\"topThreeHoldsAcrossMethods\". The importances are changed under the document's method.\n"
+    "\n"
+    "Exit status: 0 when the top three hold under every change (and, with --methods, under every\n"
+    "method), 1 when a change (or a method) changes them,\n"
     "2 when FILE cannot be read or is refused, a value of FILE is refused, FILE has nothing to\n"
     "rank or no importance to change (no named technical or customer requirement), or for a\n"
     "usage error.";
@@ -49,13 +58,16 @@ CLI::App* addRobustnessCommand(CLI::App& app, RobustnessOptions& options) {
             },
             ""));
     robustness->add_flag("--json", options.json, "Print one JSON object instead of a table");
+    robustness->add_flag("--methods", options.methods,
+                         "Also rank under the nine named calculation methods");
     robustness->add_option("--lang", options.lang, std::string("Language of messages ") + languageDefault)
         ->check(CLI::IsMember({"zh", "en"}));
     robustness->footer(kRobustnessFooter);
     return robustness;
 }
 
-std::string robustnessReportJson(const RobustnessReport& report, const std::string& verdict) {
+std::string robustnessReportJson(const RobustnessReport& report, const std::string& verdict,
+                                 const MethodsReport* methods) {
     Json out;
     out["spread"] = report.spread;
     Json technicals = Json::array();
@@ -73,6 +85,17 @@ std::string robustnessReportJson(const RobustnessReport& report, const std::stri
     out["topThreeChanges"] = changes;
     out["changes"] = report.changes;
     out["verdict"] = verdict;
+    if (methods) {
+        Json list = Json::array();
+        for (const MethodTopThree& m : methods->methods) {
+            Json entry = methodJson(m.method);
+            entry.erase("roofStrength");
+            entry["topThree"] = m.topThree;
+            list.push_back(std::move(entry));
+        }
+        out["methods"] = std::move(list);
+        out["topThreeHoldsAcrossMethods"] = methods->topThreeHolds();
+    }
     return jsonText(out);
 }
 
@@ -111,11 +134,24 @@ int runRobustness(const RobustnessOptions& options, const HouseDocument& doc, bo
         std::fprintf(stderr, "%s\n", verdict.c_str());
         return 2;
     }
-    if (!printReport(options.json ? robustnessReportJson(report, verdict)
-                                  : robustnessReportText(doc, report, verdict, en),
-                     en))
-        return 1;
-    return report.topThreeHolds() ? 0 : 1;
+    const std::optional<MethodsReport> methods =
+        options.methods ? std::optional(topThreeAcrossMethods(doc)) : std::nullopt;
+    std::string text = options.json
+                           ? robustnessReportJson(report, verdict, methods ? &*methods : nullptr)
+                           : robustnessReportText(doc, report, verdict, en);
+    if (methods && !options.json) {
+        for (const MethodTopThree& m : methods->methods) {
+            text += paddedTo(scaleText(m.method.scale) + " " +
+                                 std::string(normalisationName(m.method.normalise)),
+                             16);
+            for (size_t k = 0; k < m.topThree.size(); ++k)
+                text += (k ? ", " : " ") + std::to_string(m.topThree[k]);
+            text += "\n";
+        }
+        text += methodsVerdict(*methods, en) + "\n";
+    }
+    if (!printReport(text, en)) return 1;
+    return report.topThreeHolds() && (!methods || methods->topThreeHolds()) ? 0 : 1;
 }
 
 }  // namespace kuv::cli

@@ -17,6 +17,7 @@ struct RobustnessOptions {
     std::string file;
     double spread = defaultRobustnessSpread;
     bool json = false;
+    bool methods = false;  // the top three under the nine named methods as well
     std::string lang = environmentLanguage();
     bool english() const { return lang == "en"; }
 };
@@ -26,7 +27,8 @@ CLI::App* addRobustnessCommand(CLI::App& app, RobustnessOptions& options);
 
 // {"spread", "technicals": [{"column", "name", "rank", "bestRank", "worstRank",
 //  "topThreeCount"}], "topThreeChanges": [{"customer", "direction"}], "changes", "verdict"}
-std::string robustnessReportJson(const RobustnessReport& report, const std::string& verdict);
+std::string robustnessReportJson(const RobustnessReport& report, const std::string& verdict,
+                                 const MethodsReport* methods = nullptr);
 std::string robustnessReportText(const HouseDocument& doc, const RobustnessReport& report,
                                  const std::string& verdict, bool isEnglish);
 

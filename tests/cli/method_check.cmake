@@ -19,3 +19,14 @@ expect_importances("--scale;5-3-1" "0.417;0.125;0.458" "{\"scale\":\\[5,3,1\\]")
 expect_importances("--normalise;lyman" "0.15;0.3;0.55" "{\"scale\":\\[9,3,1\\],\"normalise\":\"lyman\"")
 expect_importances("--normalise;wasserman;--roof-strength;0.8" "0.15;0.3;0.55"
                    "{\"scale\":\\[9,3,1\\],\"normalise\":\"wasserman\",\"roofStrength\":0.8}")
+# The top three under the nine named methods, for a House whose top three depend on the method.
+if(DEFINED ACROSS)
+  execute_process(COMMAND ${CLI} robustness --methods --json ${ACROSS}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX REPLACE "[ \n]" "" compact "${out}")
+  if(NOT code EQUAL 1 OR NOT compact MATCHES
+     "{\"scale\":\\[9,3,1\\],\"normalise\":\"lyman\",\"topThree\":\\[1,2,4\\]}"
+     OR NOT compact MATCHES "\"topThreeHoldsAcrossMethods\":false")
+    message(FATAL_ERROR "robustness --methods: exit ${code}\n${out}${err}")
+  endif()
+endif()

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "core/base/number_text.h"
+#include "core/calc/method_ranking.h"
+#include "core/calc/recalculation.h"
 #include "core/presentation/deployment_texts.h"
 
 namespace kuv {
@@ -15,6 +17,8 @@ size_t at(int n) { return static_cast<size_t>(n); }
 
 // The numbers of the House that decide the ranking.
 struct RankingInputs {
+    const HouseDocument* doc = nullptr;
+    std::vector<int> technicals;              // the named ones, by number
     std::vector<double> importance;           // per customer requirement, from 0
     std::vector<std::vector<double>> scores;  // [named technical][customer requirement]
     std::vector<int> namedCustomers;          // numbers from 1
@@ -23,6 +27,8 @@ struct RankingInputs {
 RankingInputs rankingInputs(const HouseDocument& doc, const std::vector<RankRange>& technicals) {
     const DocumentShape& sh = doc.shape;
     RankingInputs in;
+    in.doc = &doc;
+    for (const RankRange& t : technicals) in.technicals.push_back(t.technical);
     for (int i = 1; i <= sh.N(); ++i) {
         const int r = sh.customerRow(i);
         in.importance.push_back(leadingNumber(doc.grid.text(r, DocumentShape::importanceColumn)));
@@ -41,10 +47,24 @@ RankingInputs rankingInputs(const HouseDocument& doc, const std::vector<RankRang
 // as the recalculation writes it: summed in single precision and shown to one decimal.
 std::vector<int> ranking(const RankingInputs& in, const std::vector<double>& importance) {
     std::vector<double> shown;
-    for (const std::vector<double>& column : in.scores) {
-        float sum = 0;
-        for (size_t i = 0; i < column.size(); ++i) sum += importance[i] * column[i];
-        shown.push_back(leadingNumber(fixedText(sum, 1)));
+    if (in.doc->method.isDefault()) {
+        for (const std::vector<double>& column : in.scores) {
+            float sum = 0;
+            for (size_t i = 0; i < column.size(); ++i) sum += importance[i] * column[i];
+            shown.push_back(leadingNumber(fixedText(sum, 1)));
+        }
+    } else {
+        // Another method: the House recalculated with these importances, as the window would.
+        HouseDocument copy = *in.doc;
+        const DocumentShape& sh = copy.shape;
+        for (size_t i = 0; i < importance.size(); ++i)
+            if (!isZero(importance[i]))
+                copy.grid.setText(sh.customerRow(static_cast<int>(i) + 1),
+                                  DocumentShape::importanceColumn, fixedText(importance[i], 1));
+        recalculate(copy, {});
+        for (const int j : in.technicals)
+            shown.push_back(leadingNumber(
+                copy.grid.text(sh.absoluteImportanceRow(), sh.technicalColumn(j))));
     }
     std::vector<int> rank(shown.size(), 1);
     for (size_t a = 0; a < shown.size(); ++a)
@@ -118,6 +138,44 @@ RobustnessReport analyseRobustness(const HouseDocument& doc, double spread) {
         }
     }
     return report;
+}
+
+MethodsReport topThreeAcrossMethods(const HouseDocument& doc) {
+    MethodsReport report;
+    for (const RelationshipScale& scale : namedScales) {
+        for (const Normalisation normalise : allNormalisations) {
+            const CalculationMethod method{scale, normalise, doc.method.roofStrength};
+            std::vector<TechnicalStanding> standings = technicalStandings(doc, method);
+            // Ties go by column order, as in the ranking above.
+            std::stable_sort(standings.begin(), standings.end(),
+                             [](const TechnicalStanding& a, const TechnicalStanding& b) {
+                                 return a.rank < b.rank;
+                             });
+            MethodTopThree& top = report.methods.emplace_back();
+            top.method = method;
+            for (size_t k = 0; k < standings.size() && k < 3; ++k)
+                top.topThree.push_back(standings[k].technical);
+            std::sort(top.topThree.begin(), top.topThree.end());
+        }
+    }
+    return report;
+}
+
+bool MethodsReport::topThreeHolds() const {
+    for (const MethodTopThree& m : methods)
+        if (m.topThree != methods.front().topThree) return false;
+    return true;
+}
+
+std::string methodsVerdict(const MethodsReport& report, bool isEnglish) {
+    if (report.topThreeHolds()) return std::string(texts::methodsHold.pick(isEnglish));
+    std::string verdict(texts::methodsChange.pick(isEnglish));
+    std::vector<std::vector<int>> distinct;
+    for (const MethodTopThree& m : report.methods)
+        if (std::find(distinct.begin(), distinct.end(), m.topThree) == distinct.end())
+            distinct.push_back(m.topThree);
+    verdict += std::to_string(distinct.size());
+    return verdict + std::string(texts::methodsSets.pick(isEnglish));
 }
 
 std::string robustnessVerdict(const HouseDocument& doc, const RobustnessReport& report,

@@ -44,6 +44,22 @@ struct RobustnessReport {
 // shows; the document should have been recalculated without refusal.
 RobustnessReport analyseRobustness(const HouseDocument& doc, double spread);
 
+// The top three technical requirements (their numbers, ascending) under each of the nine methods
+// the program names: the scales 9-3-1, 9-5-1 and 5-3-1, each without normalisation, with Lyman's
+// and with Wasserman's (at the document's roof strength).
+struct MethodTopThree {
+    CalculationMethod method;
+    std::vector<int> topThree;
+};
+struct MethodsReport {
+    std::vector<MethodTopThree> methods;
+    // The same three under every method.
+    bool topThreeHolds() const;
+};
+MethodsReport topThreeAcrossMethods(const HouseDocument& doc);
+// "Under all nine calculation methods the top three stay the same." or how many sets they make.
+std::string methodsVerdict(const MethodsReport& report, bool isEnglish);
+
 // Whether the spread can be tried: from 0.1, the finest step of an importance, to 10.
 bool isRobustnessSpread(double spread);
 

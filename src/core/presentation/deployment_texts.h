@@ -41,6 +41,13 @@ inline constexpr TextPair robustnessNoImportance{
     "ranking is only the column order."};
 inline constexpr TextPair robustnessCaption{"优先级稳健性", "Robustness of Priorities"};
 inline constexpr TextPair robustnessSpread{"每项重要度的变化：±", "Change of each importance: ±"};
+inline constexpr TextPair methodsHold{"在全部九种计算方法下，前三项保持不变。",
+                                      "Under all nine calculation methods the top three stay the "
+                                      "same."};
+inline constexpr TextPair methodsChange{"前三项取决于计算方法：九种方法给出 ",
+                                        "The top three depend on the calculation method: the nine "
+                                        "methods give "};
+inline constexpr TextPair methodsSets{" 组不同的前三项。", " different sets of three."};
 inline constexpr TextPair robustnessHeaders[] = {
     {"序号", "No."},     {"技术需求", "Technical requirement"},
     {"排名", "Rank"},    {"最好", "Best"},

@@ -36,6 +36,12 @@ void RobustnessController::refresh() {
     RobustnessReport report = analyseRobustness(doc, m_window->spread());
     std::string zh = robustnessVerdict(doc, report, false);
     std::string en = robustnessVerdict(doc, report, true);
+    // And how much the calculation method itself moves the top three.
+    if (!report.technicals.empty()) {
+        const MethodsReport methods = topThreeAcrossMethods(doc);
+        zh.append(1, '\n').append(methodsVerdict(methods, false));
+        en.append(1, '\n').append(methodsVerdict(methods, true));
+    }
     m_window->showReport(std::move(report), std::move(zh), std::move(en));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/priority_robustness.h"
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
 #include "core/matrix/layout_geometry.h"
@@ -204,6 +205,56 @@ TEST_F(MethodFile, WhatDoesNotReadKeepsItsDefault) {
     EXPECT_EQ(doc.method.scale, (RelationshipScale{9, 3, 1}));
     EXPECT_EQ(doc.method.normalise, Normalisation::Lyman);
     EXPECT_EQ(doc.method.roofStrength, 0.5);
+}
+
+}  // namespace
+}  // namespace kuv
+
+namespace kuv {
+namespace {
+
+HouseDocument openedFixture(const char* name, const CalculationMethod& method = {}) {
+    HouseDocument doc;
+    doc.unitWidth = 18;
+    EXPECT_TRUE(loadDocumentFile(doc, std::string(KUV_FIXTURES_DIR) + "/" + name, {}, {}).ok());
+    doc.method = method;
+    EXPECT_TRUE(recalculate(doc, {}).completed);
+    return doc;
+}
+
+TEST(MethodsAcrossNine, TellWhetherTheTopThreeDependOnTheMethod) {
+    // Importances 5, 3, 2 with the scores [., ., ., 1], [., 1, ., .], [9, ., 9, .]: the weighted
+    // sums put Weight, Grip and Finish on top (18, 18, 5 against 3); Lyman's normalisation hands
+    // Sturdy's 2 out as 1 and 1, and Battery's 3 overtakes Grip (ties go by column order).
+    const MethodsReport report = topThreeAcrossMethods(openedFixture("method_top_three_3x4.kuv"));
+    ASSERT_EQ(report.methods.size(), 9u);
+    const std::vector<int> sums{1, 3, 4}, normalised{1, 2, 4};
+    for (const MethodTopThree& m : report.methods) {
+        SCOPED_TRACE(scaleText(m.method.scale) + " " + std::string(normalisationName(m.method.normalise)));
+        EXPECT_EQ(m.topThree, m.method.normalise == Normalisation::None ? sums : normalised);
+    }
+    EXPECT_EQ(report.methods[1].method, (CalculationMethod{{9, 3, 1}, Normalisation::Lyman}));
+    EXPECT_FALSE(report.topThreeHolds());
+    EXPECT_EQ(methodsVerdict(report, true),
+              "The top three depend on the calculation method: the nine methods give 2 different "
+              "sets of three.");
+
+    const MethodsReport three = topThreeAcrossMethods(openedFixture("method_ranking_3x3.kuv"));
+    EXPECT_TRUE(three.topThreeHolds());
+    EXPECT_EQ(methodsVerdict(three, false), "在全部九种计算方法下，前三项保持不变。");
+}
+
+TEST(MethodsAcrossNine, TheRobustnessOfImportancesFollowsTheDocumentsMethod) {
+    const auto ranks = [](const RobustnessReport& report) {
+        std::vector<int> out;
+        for (const RankRange& r : report.technicals) out.push_back(r.rank);
+        return out;
+    };
+    EXPECT_EQ(ranks(analyseRobustness(openedFixture("method_ranking_3x3.kuv"), 1)),
+              (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(ranks(analyseRobustness(
+                  openedFixture("method_ranking_3x3.kuv", {{9, 3, 1}, Normalisation::Lyman}), 1)),
+              (std::vector<int>{3, 2, 1}));
 }
 
 }  // namespace

@@ -54,20 +54,22 @@ TEST_F(RobustnessTest, TheWindowFollowsTheDocumentAndTheSpread) {
     EXPECT_EQ(cell(w, 2, 5), QStringLiteral("6/8"));
     EXPECT_EQ(
         w->verdictLabel()->text().toStdString(),
-        "前三项取决于这些客户需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。");
+        "前三项取决于这些客户需求的重要度（改变 1.0 即改变前三项）：Quiet（−）、Cheap（+）。\n"
+        "在全部九种计算方法下，前三项保持不变。");
 
     // Cheap at 2: T4 at 18 can only tie T3 from behind, and ties go to the earlier column.
     typeInto(session.shape().customerRow(4), DocumentShape::importanceColumn, "2");
     settle();
     EXPECT_EQ(w->verdictLabel()->text().toStdString(),
-              std::string("在每一项 ±1.0 的重要度变化下，前三项保持不变。"));
+              std::string("在每一项 ±1.0 的重要度变化下，前三项保持不变。\n"
+                          "在全部九种计算方法下，前三项保持不变。"));
     EXPECT_EQ(cell(w, 3, 5), QStringLiteral("0/8"));
 
     // Strong at 1.5 drops T2 below T4 at 18, Quiet at 0.5 drops T3, Cheap at 4.5 lifts T4.
     w->spreadBox()->setValue(2.5);
     EXPECT_EQ(w->verdictLabel()->text().toStdString(),
               "前三项取决于这些客户需求的重要度（改变 2.5 即改变前三项）：Strong（−）、Quiet（−）、"
-              "Cheap（+）。");
+              "Cheap（+）。\n在全部九种计算方法下，前三项保持不变。");
 
     window->menuAction(MenuCommand::LanguageEnglish)->trigger();
     settle();
