@@ -10,7 +10,6 @@
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/presentation/window_colors.h"
 
 namespace kuv {
 
@@ -101,16 +100,8 @@ MethodWindow::MethodWindow(const Presentation& presentation, QWidget* owner)
     connect(m_apply, &QPushButton::clicked, this, &MethodWindow::applyRequested);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
-    setAutoFillBackground(true);
-    followTheme([this](const ThemeColors&) { applyTheme(); });
-    applyFont();
-    retranslate();
+    followLook([this] { retranslate(); });
     enableParts();
-    connect(&presentation, &Presentation::fontSizeChanged, this, &MethodWindow::applyFont);
-    connect(&presentation, &Presentation::languageChanged, this, [this] {
-        applyFont();  // each language has its face
-        retranslate();
-    });
 }
 
 std::optional<CalculationMethod> MethodWindow::chosen() const {
@@ -222,16 +213,6 @@ void MethodWindow::enableParts() {
     m_strength->setEnabled(m_normalise->currentIndex() ==
                            static_cast<int>(Normalisation::Wasserman));
     m_apply->setEnabled(chosen().has_value());
-}
-
-void MethodWindow::applyTheme() {
-    const ThemeColors& theme = m_presentation.theme();
-    setWindowColors(*this, toQColor(theme.backgroundColor), toQColor(theme.textColor));
-}
-
-void MethodWindow::applyFont() {
-    setFont(QFont(toQString(texts::fontFace.pick(m_presentation.isEnglish())),
-                  m_presentation.fontSize()));
 }
 
 }  // namespace kuv

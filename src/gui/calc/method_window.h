@@ -47,8 +47,6 @@ private:
     void retranslate();
     void fillTable();
     void enableParts();
-    void applyTheme();
-    void applyFont();
 
     const Presentation& m_presentation;
     std::vector<TechnicalStanding> m_now;

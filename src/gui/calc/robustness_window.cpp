@@ -12,7 +12,6 @@
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
-#include "gui/presentation/window_colors.h"
 
 namespace kuv {
 
@@ -130,15 +129,7 @@ RobustnessWindow::RobustnessWindow(const Presentation& presentation, QWidget* ow
     connect(m_table, &QTableWidget::cellActivated, this, [this](int row, int) { activate(row); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
-    setAutoFillBackground(true);
-    followTheme([this](const ThemeColors&) { applyTheme(); });
-    applyFont();
-    retranslate();
-    connect(&presentation, &Presentation::fontSizeChanged, this, &RobustnessWindow::applyFont);
-    connect(&presentation, &Presentation::languageChanged, this, [this] {
-        applyFont();  // each language has its face
-        retranslate();
-    });
+    followLook([this] { retranslate(); });
 }
 
 void RobustnessWindow::showReport(RobustnessReport report, std::string verdictZh,
@@ -192,16 +183,6 @@ void RobustnessWindow::retranslate() {
     m_hint->setText(m_report.technicals.empty() ? QString()
                                                 : toQString(texts::robustnessHint.pick(en)));
     m_close->setText(toQString(texts::robustnessClose.pick(en)));
-}
-
-void RobustnessWindow::applyTheme() {
-    const ThemeColors& theme = m_presentation.theme();
-    setWindowColors(*this, toQColor(theme.backgroundColor), toQColor(theme.textColor));
-}
-
-void RobustnessWindow::applyFont() {
-    setFont(QFont(toQString(texts::fontFace.pick(m_presentation.isEnglish())),
-                  m_presentation.fontSize()));
 }
 
 void RobustnessWindow::activate(int row) {

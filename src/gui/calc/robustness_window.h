@@ -41,8 +41,6 @@ signals:
 private:
     void retranslate();
     void fillTable();
-    void applyTheme();
-    void applyFont();
     void activate(int row);
 
     const Presentation& m_presentation;

@@ -1,6 +1,9 @@
 #include "gui/shell/secondary_window.h"
 
+#include "core/presentation/texts.h"
+#include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
+#include "gui/presentation/window_colors.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -54,6 +57,24 @@ void SecondaryWindow::followTheme(const std::function<void(const ThemeColors&)>&
     apply(m_presentation.theme());
     connect(&m_presentation, &Presentation::themeChanged, this,
             [this, apply] { apply(m_presentation.theme()); });
+}
+
+void SecondaryWindow::followLook(const std::function<void()>& retranslate) {
+    setAutoFillBackground(true);
+    followTheme([this](const ThemeColors& theme) {
+        setWindowColors(*this, toQColor(theme.backgroundColor), toQColor(theme.textColor));
+    });
+    const auto applyFont = [this] {
+        setFont(QFont(toQString(texts::fontFace.pick(m_presentation.isEnglish())),
+                      m_presentation.fontSize()));
+    };
+    applyFont();
+    retranslate();
+    connect(&m_presentation, &Presentation::fontSizeChanged, this, applyFont);
+    connect(&m_presentation, &Presentation::languageChanged, this, [applyFont, retranslate] {
+        applyFont();  // each language has its face
+        retranslate();
+    });
 }
 
 void showOverOwner(QWidget* window) {

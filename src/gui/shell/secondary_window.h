@@ -35,6 +35,11 @@ protected:
     // window calls it once it has built its controls.
     void followTheme(const std::function<void(const ThemeColors&)>& apply);
 
+    // The usual look of a window that retranslates itself: the theme's colours, the language's
+    // face at the font size, both followed while the window is open, and `retranslate` run now
+    // and after every language switch. A window calls it once it has built its controls.
+    void followLook(const std::function<void()>& retranslate);
+
     const Presentation& presentation() const { return m_presentation; }
 
     // Escape closes the window as it closes a dialog, unless the window holds typed work that
