@@ -588,7 +588,8 @@ void writeCorrelationSheet(const DocumentInputs& in, lxw_worksheet* sheet, const
 }
 
 void writeDescriptionSheet(const std::string& description, const std::string& memo,
-                           lxw_worksheet* sheet, const SheetFormats& f, bool en, ErrorLog& log) {
+                           const CalculationMethod& method, lxw_worksheet* sheet,
+                           const SheetFormats& f, bool en, ErrorLog& log) {
     const auto block = [&](int row, const TextPair& title, const std::string& text) {
         writeText(sheet, log, row, 0, std::string(title.pick(en)), f.caption);
         const std::string lines = bareLineFeeds(text);
@@ -599,6 +600,8 @@ void writeDescriptionSheet(const std::string& description, const std::string& me
     };
     block(0, texts::xlsxDescriptionCaption, description);
     block(3, texts::memoCaption, memo);
+    // Which way the workbook's numbers were calculated.
+    block(6, texts::methodWindowCaption, methodDescription(method, en));
     log(worksheet_set_column(sheet, 0, 0, 100, nullptr));
     worksheet_fit_to_pages(sheet, 1, 0);
 }
@@ -661,7 +664,7 @@ std::optional<std::string> documentXlsx(const HouseDocument& doc, const std::str
         const DocumentInputs inputs = documentInputs(doc);
         HouseSheet(doc, inputs, house, formats, en, log).write();
         writeCorrelationSheet(inputs, roof, formats, en, log);
-        writeDescriptionSheet(doc.description, memo, notes, formats, en, log);
+        writeDescriptionSheet(doc.description, memo, doc.method, notes, formats, en, log);
     } else {
         log(LXW_ERROR_MEMORY_MALLOC_FAILED);
     }

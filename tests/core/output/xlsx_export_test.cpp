@@ -183,9 +183,10 @@ void expectRoofAndNotes(const RecalcCase& c, const std::vector<std::vector<std::
             pair.correlation == Correlation::Positive ? "+" : "-"};
         EXPECT_EQ(roof[n + 1], expected);
     }
-    ASSERT_GE(notes.size(), 5u);
+    ASSERT_GE(notes.size(), 8u);
     EXPECT_EQ(notes[1][0], withBareLineFeeds(c.expected.description));
     EXPECT_EQ(notes[4][0], withBareLineFeeds(memoOf(c)));
+    EXPECT_EQ(notes[7][0], methodDescription(c.expected.method, c.english));
 }
 
 std::vector<RecalcCase> recalcCases() {
