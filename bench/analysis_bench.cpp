@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/filled_document.h"
+#include "core/calc/pairwise_completion.h"
 #include "core/calc/pairwise_weighting.h"
 #include "core/calc/phase_deployment.h"
 #include "core/calc/priority_robustness.h"
@@ -57,6 +58,22 @@ void BM_WeighPairs_15(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WeighPairs_15)->Unit(benchmark::kMicrosecond);
+
+// The completion of missing judgements at its hardest: 15 requirements linked by the fewest
+// judgements, 14 in a chain, 91 pairs estimated.
+void BM_CompleteJudgements_15Chain(benchmark::State& state) {
+    kuv::PairwiseJudgements judgements(15);
+    std::vector<std::pair<int, int>> given;
+    for (int i = 0; i + 1 < 15; ++i) {
+        judgements.set(i, i + 1, i % 2 ? 3.0 : 1.0 / 2);
+        given.emplace_back(i, i + 1);
+    }
+    for (auto _ : state) {
+        auto completion = kuv::completeJudgements(judgements, given);
+        benchmark::DoNotOptimize(completion);
+    }
+}
+BENCHMARK(BM_CompleteJudgements_15Chain)->Unit(benchmark::kMillisecond);
 
 // What Deploy to next phase works out before the new House is laid out. Goal: under 100 us.
 void BM_DeployToNextPhase_Filled15x20(benchmark::State& state) {

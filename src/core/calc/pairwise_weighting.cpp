@@ -29,8 +29,22 @@ double randomIndex(int count) {
     return count >= 3 && count <= 15 ? kIndexes[count - 3] : 0.0;
 }
 
-PairwiseWeighting weighPairs(const PairwiseJudgements& a) {
-    const int n = a.count();
+PairwiseWeighting weighPairs(const PairwiseJudgements& judgements) {
+    const int n = judgements.count();
+    std::vector<double> values(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            values[static_cast<std::size_t>(i * n + j)] = judgements.value(i, j);
+    return weighMatrix(n, values);
+}
+
+PairwiseWeighting weighMatrix(int n, const std::vector<double>& values) {
+    // The matrix's entries, as a judgement's value(i, j) reads them.
+    struct Entries {
+        int n;
+        const std::vector<double>& v;
+        double value(int i, int j) const { return v[static_cast<std::size_t>(i * n + j)]; }
+    } a{n, values};
     PairwiseWeighting out;
     if (n == 0) return out;
     // Power iteration: a positive matrix has one positive principal eigenvector, and the

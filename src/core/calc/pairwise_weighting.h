@@ -41,6 +41,9 @@ struct PairwiseWeighting {
 };
 
 PairwiseWeighting weighPairs(const PairwiseJudgements& judgements);
+// The same for any positive reciprocal matrix of n rows, row by row (values[i * n + j] = a_ij),
+// whose entries need not lie on Saaty's scale (an estimated judgement may not).
+PairwiseWeighting weighMatrix(int n, const std::vector<double>& values);
 
 // Saaty's random consistency index for 3 to 15 requirements; 0 for fewer (and for more, which
 // the program never compares).
