@@ -1,5 +1,6 @@
 #include "core/io/document_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -89,6 +90,54 @@ CalculationMethod readMethod(const IniFile& file) {
     if (const auto s = parseRoofStrength(file.value(methodSection, methodRoofStrengthKey)))
         method.roofStrength = *s;
     return method;
+}
+
+std::string voteText(double vote) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, vote).ptr;
+    return std::string(text, end);
+}
+
+// Written when a team voted, or did: a member's key left from a larger team is emptied.
+void writeTeamVotes(const TeamVotes& team, IniFile& file) {
+    int kept = 0;
+    while (file.contains(teamSection, numberedKey("Member", kept + 1))) ++kept;
+    if (team.empty() && kept == 0) return;
+    for (int m = 1; m <= std::max(kept, static_cast<int>(team.size())); ++m) {
+        std::string name, votes;
+        if (m <= static_cast<int>(team.size())) {
+            const TeamMember& member = team[static_cast<size_t>(m - 1)];
+            name = member.name;
+            for (size_t i = 0; i < member.votes.size(); ++i) {
+                if (i > 0) votes += ',';
+                if (member.votes[i]) votes += voteText(*member.votes[i]);
+            }
+        }
+        file.setValue(teamSection, numberedKey("Member", m), name);
+        file.setValue(teamSection, numberedKey("Votes", m), votes);
+    }
+}
+
+// The members in order up to the first without a name; a vote that does not read is no vote.
+TeamVotes readTeamVotes(const IniFile& file, int customerCount) {
+    TeamVotes team;
+    for (int m = 1; m <= 1000; ++m) {
+        const std::string name = file.value(teamSection, numberedKey("Member", m));
+        if (name.empty()) break;
+        TeamMember& member = team.emplace_back();
+        member.name = name;
+        member.votes.assign(static_cast<size_t>(std::max(customerCount, 0)), std::nullopt);
+        std::string_view votes = file.value(teamSection, numberedKey("Votes", m));
+        for (size_t i = 0; i < member.votes.size() && !votes.empty(); ++i) {
+            const size_t comma = votes.find(',');
+            const std::string_view vote = votes.substr(0, comma);
+            const double value = leadingNumber(vote);
+            if (isPlainDecimal(vote) && value > numberTolerance && value <= 10 + numberTolerance)
+                member.votes[i] = value;
+            votes.remove_prefix(comma == std::string_view::npos ? votes.size() : comma + 1);
+        }
+    }
+    return team;
 }
 
 void writeCustomerRows(const HouseDocument& doc, IniFile& file) {
@@ -212,6 +261,7 @@ void writeDocument(const HouseDocument& doc, IniFile& file) {
     if (!doc.judgements.empty() || file.contains(judgementSection, judgementKey))
         file.setValue(judgementSection, judgementKey, judgementsText(doc.judgements));
     writeMethod(doc.method, file);
+    writeTeamVotes(doc.teamVotes, file);
 }
 
 DocumentShape documentShapeOf(const IniFile& file) {
@@ -258,6 +308,7 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
     doc.description = storedDescription(file);
     doc.judgements = parseJudgements(file.value(judgementSection, judgementKey), sh.N());
     doc.method = readMethod(file);
+    doc.teamVotes = readTeamVotes(file, sh.N());
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/matrix/document_summary.h"
 #include "core/matrix/document_shape.h"
 #include "core/matrix/matrix_grid.h"
+#include "core/matrix/team_votes.h"
 
 namespace kuv {
 
@@ -57,6 +58,8 @@ struct HouseDocument {
     std::array<bool, 3> brushes{};  // positive, negative, clear
     // How the technical importance is calculated; the default unless the file names another.
     CalculationMethod method;
+    // The team's votes the importances were combined from, if they were.
+    TeamVotes teamVotes;
 
     DocumentSummary summary;
 };

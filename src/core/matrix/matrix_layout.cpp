@@ -280,6 +280,7 @@ OverlayLayout buildMatrixLayout(HouseDocument& doc, const ScreenMetrics& metrics
 
     doc.judgements.clear();
     doc.method = {};
+    doc.teamVotes.clear();
     // The markers of the previous layout go; the new roof starts without correlations.
     doc.markers.assign(static_cast<size_t>(shape.markerCount()), Correlation::None);
     doc.previousLayoutTechnicalCount = shape.M();

@@ -20,7 +20,7 @@ namespace {
 constexpr int N = 4;
 constexpr int M = 5;
 
-HouseDocument emptyDocument(int s) {
+HouseDocument singleOrTwoCompetitorDocument(int s) {
     HouseDocument doc;
     doc.shape = {N, M, s};
     doc.unitWidth = 18;
@@ -119,7 +119,7 @@ TEST(CellEditing, CompetitorNameCellsAreTheNamedRolesOnly) {
 }
 
 TEST(CellEditing, FocusedTextStaysReadable) {
-    HouseDocument doc = emptyDocument(0);
+    HouseDocument doc = singleOrTwoCompetitorDocument(0);
     ThemeColors theme;  // the theme the document was laid out with
     theme.lineColor = rgb(0x11, 0x22, 0x33);
     const Color current = rgb(9, 9, 9);
@@ -150,7 +150,7 @@ TEST(CellEditing, FocusedTextStaysReadable) {
 }
 
 TEST(DeleteKey, ReadOnlyCellIsLeftAlone) {
-    HouseDocument doc = emptyDocument(0);
+    HouseDocument doc = singleOrTwoCompetitorDocument(0);
     for (auto [row, column] : {std::pair{7, 53}, std::pair{1, 0}, std::pair{11, 21}}) {
         const std::string before = doc.grid.text(row, column);
         EXPECT_EQ(applyDeleteKey(doc, row, column).effect, DeleteEffect::None);
@@ -173,7 +173,7 @@ TEST(DeleteKey, FilledCellIsEmptiedLikeAnEdit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HouseDocument doc = emptyDocument(0);
+        HouseDocument doc = singleOrTwoCompetitorDocument(0);
         doc.grid.setText(c.row, c.column, c.text);
         doc.grid.setBackground({c.row, c.column, c.row, c.column}, colors::strongScore);
 
@@ -186,7 +186,7 @@ TEST(DeleteKey, FilledCellIsEmptiedLikeAnEdit) {
 }
 
 TEST(DeleteKey, EmptyCellOnlyMarksTheDocument) {
-    HouseDocument doc = emptyDocument(0);
+    HouseDocument doc = singleOrTwoCompetitorDocument(0);
     EXPECT_EQ(applyDeleteKey(doc, 8, 24).effect, DeleteEffect::MarkOnly);
     EXPECT_EQ(doc.grid.text(8, 24), "");
 }
@@ -211,7 +211,7 @@ TEST(DeleteKey, HeaderCellEmptiesTheNameItCarries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HouseDocument doc = emptyDocument(c.s);
+        HouseDocument doc = singleOrTwoCompetitorDocument(c.s);
         for (int label = 2; label <= 24; ++label)
             doc.headerCaptions[static_cast<size_t>(label)] = "Name " + std::to_string(label);
         for (int row = N + 9; row <= N + 11 - c.s; ++row) doc.grid.setText(row, 0, "Rival");
