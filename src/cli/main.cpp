@@ -16,6 +16,7 @@
 #include "cli/option_checks.h"
 #include "cli/report_text.h"
 #include "cli/robustness_command.h"
+#include "cli/team_command.h"
 #include "cli/weigh_command.h"
 #include "core/calc/comparison.h"
 #include "core/calc/quick_checks.h"
@@ -29,9 +30,9 @@ namespace {
 
 constexpr const char* kProgramHelp =
     "Checks, compares and exports Kuvalan documents (.kuv) without the editor, runs the quick\n"
-    "checks on them, weighs their customer requirements by pairwise comparison, tells how robust\n"
-    "their priorities are, deploys them to the next phase's House, and writes random examples. A\n"
-    "document given as - is read from standard input.\n";
+    "checks on them, weighs their customer requirements by pairwise comparison or combines a\n"
+    "team's importances, tells how robust their priorities are, deploys them to the next phase's\n"
+    "House, and writes random examples. A document given as - is read from standard input.\n";
 constexpr const char* kProgramFooter =
     "Run 'kuvalan-cli help COMMAND' (or COMMAND --help) for what a command prints and its exit\n"
     "status. Messages speak the language of LC_ALL, LC_MESSAGES or LANG (the first one set):\n"
@@ -289,6 +290,30 @@ int runWeighCommand(kuv::cli::WeighOptions& options) {
     return kuv::cli::runWeigh(options, doc, std::move(file), *pairs, refused);
 }
 
+int runTeamCommand(kuv::cli::TeamOptions& options) {
+    const bool en = options.english();
+    if (options.file == "-" && options.votes == "-") {
+        std::fputs("kuvalan-cli: standard input (-) can be only one of the two files.\n", stderr);
+        return 2;
+    }
+    const std::optional<std::string> bytes = readDocumentBytes(options.file, en);
+    if (!bytes) return 2;
+    // Parsed once: the text is also what -o writes over.
+    kuv::IniFile file;
+    kuv::HouseDocument doc;
+    doc.unitWidth = 18;
+    const kuv::FileResult read = kuv::loadDocumentBytes(doc, *bytes, kuv::ScreenMetrics{},
+                                                        kuv::LayoutContext{{}, en, 8}, &file);
+    if (!read.ok()) {
+        printFailure(read, options.file, en);
+        return 2;
+    }
+    const bool refused = !recalculateOpened(doc, en).rejections.empty();
+    const std::optional<std::string> votes = readDocumentBytes(options.votes, en);
+    if (!votes) return 2;
+    return kuv::cli::runTeam(options, doc, std::move(file), *votes, refused);
+}
+
 // "The commands are: calc, compare, ...; run 'kuvalan-cli help COMMAND' for one." and a line feed.
 std::string commandList(const CLI::App& app) {
     std::string list = "The commands are:";
@@ -364,6 +389,8 @@ int main(int argc, char** argv) {
 
     kuv::cli::WeighOptions weighOptions;
     CLI::App* weigh = kuv::cli::addWeighCommand(app, weighOptions);
+    kuv::cli::TeamOptions teamOptions;
+    CLI::App* team = kuv::cli::addTeamCommand(app, teamOptions);
 
     kuv::cli::ImportOptions importOptions;
     CLI::App* importCommand = kuv::cli::addImportCommand(app, importOptions);
@@ -420,6 +447,7 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) return runCheck(checkOptions, checkFile);
     if (weigh->parsed()) return runWeighCommand(weighOptions);
+    if (team->parsed()) return runTeamCommand(teamOptions);
     if (importCommand->parsed()) return kuv::cli::runImport(importOptions);
     if (deploy->parsed()) {
         kuv::HouseDocument doc;

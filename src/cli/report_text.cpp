@@ -87,4 +87,17 @@ bool printReport(const std::string& text, bool en, std::FILE* stream) {
 }
 
 
+bool writeUpdatedDocument(const HouseDocument& doc, IniFile& file, const std::string& output,
+                          const std::string& source, bool en) {
+    writeDocument(doc, file);
+    FileFailure failure;
+    const bool written =
+        output == standardStreamName
+            ? writeCommandOutput(output, source, utf8ToGb18030(file.serialize()), &failure)
+            : saveIniFile(file, output, &failure);
+    if (!written)
+        std::fprintf(stderr, "%s\n", saveFailureMessage(output, failureReason(failure, en), en).c_str());
+    return written;
+}
+
 }  // namespace kuv::cli

@@ -49,6 +49,12 @@ std::string saveFailureMessage(const std::string& path, const std::string& reaso
 // when it could not be written (a full disk, a closed pipe).
 bool printReport(const std::string& text, bool isEnglish, std::FILE* stream = stdout);
 
+// Writes `doc` over the text `file` it was read from (its memo and the keys unknown here stay)
+// into `output`: standard output for "-", else the file, which may be `source` itself, then
+// updated as the editor's Save updates it. Says why on standard error when it cannot.
+bool writeUpdatedDocument(const HouseDocument& doc, IniFile& file, const std::string& output,
+                          const std::string& source, bool isEnglish);
+
 // Writes `doc` into `output` as a new document file (nothing of a file there before is kept),
 // atomically, never over `source` (the file the command read); "-" writes to standard output.
 // False, after saying why on standard error, when it cannot be written.

@@ -211,21 +211,7 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
                          fixedText(importance[k], 1));
     doc.judgements = storedJudgements(*judgements, named);
     recalculate(doc, {false, {}});
-    writeDocument(doc, file);  // over FILE's text: its memo and keys unknown here stay
-    FileFailure failure;
-    // Written over FILE itself when OUT names it: the document is updated, as the editor's Save
-    // would update it.
-    const bool written =
-        documentToStdout
-            ? writeCommandOutput(options.output, options.file,
-                                 utf8ToGb18030(file.serialize()), &failure)
-            : saveIniFile(file, options.output, &failure);
-    if (!written) {
-        std::fprintf(stderr, "%s\n",
-                     saveFailureMessage(options.output, failureReason(failure, en), en).c_str());
-        return 1;
-    }
-    return 0;
+    return writeUpdatedDocument(doc, file, options.output, options.file, en) ? 0 : 1;
 }
 
 }  // namespace kuv::cli
