@@ -37,7 +37,7 @@ std::size_t captionBytes(const HeaderCaptions& captions) {
 
 bool DocumentStep::empty() const {
     return !reshape && cells.empty() && formats.empty() && !headerCaptions && !markers && !judgements &&
-           !method && !cornerTechnicalCaption && !cornerCustomerCaption && !description && !heights;
+           !method && !teamVotes && !cornerTechnicalCaption && !cornerCustomerCaption && !description && !heights;
 }
 
 std::size_t DocumentStep::memoryUse() const {
@@ -73,6 +73,7 @@ StepCapture::StepCapture(const HouseDocument& doc)
       m_markers(doc.markers),
       m_judgements(doc.judgements),
       m_method(doc.method),
+      m_teamVotes(doc.teamVotes),
       m_cornerTechnical(doc.cornerTechnicalCaption),
       m_cornerCustomer(doc.cornerCustomerCaption),
       m_description(doc.description),
@@ -101,6 +102,7 @@ DocumentStep StepCapture::finish(const HouseDocument& doc, StepName name,
     step.markers = changeOf(m_markers, doc.markers);
     step.judgements = changeOf(m_judgements, doc.judgements);
     step.method = changeOf(m_method, doc.method);
+    step.teamVotes = changeOf(m_teamVotes, doc.teamVotes);
     step.cornerTechnicalCaption = changeOf(m_cornerTechnical, doc.cornerTechnicalCaption);
     step.cornerCustomerCaption = changeOf(m_cornerCustomer, doc.cornerCustomerCaption);
     step.description = changeOf(m_description, doc.description);
@@ -137,6 +139,7 @@ void applyStep(HouseDocument& doc, const DocumentStep& step, bool forward) {
     put(doc.markers, step.markers, forward);
     put(doc.judgements, step.judgements, forward);
     put(doc.method, step.method, forward);
+    put(doc.teamVotes, step.teamVotes, forward);
     put(doc.cornerTechnicalCaption, step.cornerTechnicalCaption, forward);
     put(doc.cornerCustomerCaption, step.cornerCustomerCaption, forward);
     put(doc.description, step.description, forward);
@@ -155,7 +158,7 @@ bool DocumentHistory::push(DocumentStep step, bool merge) {
         if (top.name.kind == step.name.kind && top.name.number == step.name.number &&
             !top.reshape && !step.reshape && top.cells.empty() && step.cells.empty() &&
             top.description && step.description && !step.headerCaptions && !step.markers &&
-            !step.judgements && !step.method) {
+            !step.judgements && !step.method && !step.teamVotes) {
             top.description->after = std::move(step.description->after);
             top.cursor.after = step.cursor.after;
             if (top.description->before == top.description->after) {

@@ -88,6 +88,7 @@ struct DocumentStep {
     std::optional<Change<std::vector<Correlation>>> markers;
     std::optional<Change<std::vector<PairJudgement>>> judgements;
     std::optional<Change<kuv::CalculationMethod>> method;
+    std::optional<Change<TeamVotes>> teamVotes;
     std::optional<Change<std::string>> cornerTechnicalCaption;
     std::optional<Change<std::string>> cornerCustomerCaption;
     std::optional<Change<std::string>> description;
@@ -117,6 +118,7 @@ private:
     std::vector<Correlation> m_markers;
     std::vector<PairJudgement> m_judgements;
     kuv::CalculationMethod m_method;
+    TeamVotes m_teamVotes;
     std::string m_cornerTechnical;
     std::string m_cornerCustomer;
     std::string m_description;

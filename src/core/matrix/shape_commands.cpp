@@ -63,10 +63,24 @@ void renumberJudgements(std::vector<PairJudgement>& judgements, int i, int chang
     }
 }
 
+// A team's votes follow their requirements the same way: a vote for a deleted or cleared one
+// goes, an inserted one has none.
+void renumberVotes(TeamVotes& team, int i, int change) {
+    const auto at = static_cast<std::ptrdiff_t>(i - 1);
+    for (TeamMember& member : team) {
+        std::vector<std::optional<double>>& votes = member.votes;
+        const auto size = static_cast<std::ptrdiff_t>(votes.size());
+        if (change > 0 && at >= 0 && at <= size) votes.insert(votes.begin() + at, std::nullopt);
+        if (change < 0 && at >= 0 && at < size) votes.erase(votes.begin() + at);
+        if (change == 0 && at >= 0 && at < size) votes[static_cast<size_t>(at)].reset();
+    }
+}
+
 void insertRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
     DocumentShape& sh = doc.shape;
     ++sh.customerCount;
     renumberJudgements(doc.judgements, r - DocumentShape::firstCustomerRow + 1, +1);
+    renumberVotes(doc.teamVotes, r - DocumentShape::firstCustomerRow + 1, +1);
     doc.maxRowHeight = maxRowHeightFor(ctx.gridAreaHeight, sh.rowCount());
     MatrixGrid& g = doc.grid;
     g.insertRow(r);
@@ -87,6 +101,7 @@ void insertRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
 void deleteRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
     --doc.shape.customerCount;
     renumberJudgements(doc.judgements, r - DocumentShape::firstCustomerRow + 1, -1);
+    renumberVotes(doc.teamVotes, r - DocumentShape::firstCustomerRow + 1, -1);
     doc.maxRowHeight = maxRowHeightFor(ctx.gridAreaHeight, doc.shape.rowCount());
     doc.grid.deleteRow(r);
 }
@@ -94,6 +109,7 @@ void deleteRow(HouseDocument& doc, int r, const ShapeContext& ctx) {
 void clearRow(HouseDocument& doc, int r) {
     const int R = doc.shape.R();
     renumberJudgements(doc.judgements, r - DocumentShape::firstCustomerRow + 1, 0);
+    renumberVotes(doc.teamVotes, r - DocumentShape::firstCustomerRow + 1, 0);
     doc.grid.clearTexts({r, 0, r, R + 9});
     doc.grid.setText(r, R, "1");
     doc.grid.setText(r, R + 4, "1");

@@ -7,6 +7,7 @@
 
 #include "core/io/document_file.h"
 #include "core/matrix/matrix_layout.h"
+#include "core/matrix/shape_commands.h"
 
 namespace kuv {
 namespace {
@@ -85,6 +86,26 @@ TEST(TeamImportance, TheVotesAreKeptInTheDocumentsOwnSection) {
     ASSERT_TRUE(loadDocumentFile(again, path, {}, {}).ok());
     EXPECT_EQ(again.teamVotes, back.teamVotes);
     std::filesystem::remove_all(folder);
+}
+
+TEST(TeamImportance, TheVotesFollowTheirRequirementsThroughRowCommandsAndUndo) {
+    HouseDocument doc;
+    doc.shape = {4, 3, 1};
+    doc.unitWidth = 18;
+    buildMatrixLayout(doc, ScreenMetrics{}, LayoutContext{});
+    doc.teamVotes = {{"Ann", {1.0, 2.0, 3.0, 4.0}}};
+    using Votes = std::vector<std::optional<double>>;
+    const int second = doc.shape.customerRow(2);
+    const DocumentStep deleted = runShapeStep(doc, ShapeCommand::DeleteRow, second, 0, {});
+    EXPECT_EQ(doc.teamVotes[0].votes, (Votes{1.0, 3.0, 4.0}));
+    const DocumentStep inserted = runShapeStep(doc, ShapeCommand::InsertRow, second, 0, {});
+    EXPECT_EQ(doc.teamVotes[0].votes, (Votes{1.0, std::nullopt, 3.0, 4.0}));
+    const DocumentStep cleared =
+        runShapeStep(doc, ShapeCommand::ClearRow, doc.shape.customerRow(3), 0, {});
+    EXPECT_EQ(doc.teamVotes[0].votes, (Votes{1.0, std::nullopt, std::nullopt, 4.0}));
+    // Undone in turn, every vote is back where it was.
+    for (const DocumentStep* step : {&cleared, &inserted, &deleted}) applyStep(doc, *step, false);
+    EXPECT_EQ(doc.teamVotes[0].votes, (Votes{1.0, 2.0, 3.0, 4.0}));
 }
 
 }  // namespace
