@@ -127,7 +127,8 @@ TeamVotes readTeamVotes(const IniFile& file, int customerCount) {
         TeamMember& member = team.emplace_back();
         member.name = name;
         member.votes.assign(static_cast<size_t>(std::max(customerCount, 0)), std::nullopt);
-        std::string_view votes = file.value(teamSection, numberedKey("Votes", m));
+        const std::string stored = file.value(teamSection, numberedKey("Votes", m));
+        std::string_view votes = stored;
         for (size_t i = 0; i < member.votes.size() && !votes.empty(); ++i) {
             const size_t comma = votes.find(',');
             const std::string_view vote = votes.substr(0, comma);
