@@ -48,6 +48,7 @@ std::string stepName(const StepName& name, const DocumentShape& shape, bool en) 
         case StepKind::Weighting: return std::string(texts::stepWeighting.pick(en));
         case StepKind::Description: return std::string(texts::stepDescription.pick(en));
         case StepKind::CalculationMethod: return std::string(texts::stepMethod.pick(en));
+        case StepKind::TeamImportance: return std::string(texts::stepTeam.pick(en));
     }
     return {};
 }

@@ -34,6 +34,7 @@ enum class StepKind {
     Weighting,
     Description,
     CalculationMethod,
+    TeamImportance,
 };
 
 struct StepName {

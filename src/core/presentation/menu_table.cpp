@@ -71,6 +71,7 @@ std::vector<MenuItem> buildTable() {
               item(C::Compare, {"&C. 对比（打开新数据）", "&C. Compare (open new data)"}, true),
               item(C::QuickChecks, {"&Q. 快速检查...", "&Q. Quick checks..."}, true),
               item(C::CalculationMethod, {"&M. 计算方法…", "&M. Calculation method…"}),
+              item(C::TeamImportance, {"&I. 团队重要度…", "&I. Team importances…"}),
               item(C::PairwiseWeighting, {"&W. 成对比较加权...", "&W. Pairwise weighting..."}),
               item(C::PriorityRobustness,
                    {"&R. 优先级稳健性...", "&R. Robustness of priorities..."}, true),

@@ -17,7 +17,7 @@ enum class MenuCommand {
     ViewMenu, DisplayChart, DisplayDescription, DisplayToolbar, MarkEntireRow, MarkEntireColumn,
     MarkCorrelation, ShowScores,
     AnalyzeMenu, MarkTop3, MarkLast3, PreviewCorrelations, Compare, QuickChecks,
-    CalculationMethod, PairwiseWeighting, PriorityRobustness, DeployNextPhase,
+    CalculationMethod, TeamImportance, PairwiseWeighting, PriorityRobustness, DeployNextPhase,
     OutputMenu, SnapshotWindow, SnapshotKuv, ExportPdf, ExportSvg, ExportPng, ExportCsv, ExportJson,
     ExportXlsx,
     FontMenu, FontSizeMenu, FontSmaller, FontDefault, FontLarger, FontMuchLarger, FontLargest,

@@ -58,6 +58,23 @@ inline constexpr TextPair methodHeaders[] = {{"编号", "No."},
                                              {"所选方法重要度", "Importance then"},
                                              {"所选方法名次", "Rank then"}};
 
+// Analyze > Team importances.
+inline constexpr TextPair teamWindowCaption{"团队重要度", "Team importances"};
+inline constexpr TextPair teamMemberHeader{"成员", "Member"};
+inline constexpr TextPair teamCombinedRow{"合并值", "Combined"};
+inline constexpr TextPair teamRatioRow{"最高/最低", "Highest/lowest"};
+inline constexpr TextPair teamHint{
+    "每行一位成员：姓名与其对各客户需求的重要度（大于 0、不超过 10；空为不投票）。合并值为几何平均；"
+    "最高与最低之比达到 3 时标为分歧。",
+    "A member per line: the name and that member's importance for each customer requirement (above "
+    "0, at most 10; empty: no vote). The combined value is the geometric mean; a ratio of the "
+    "highest to the lowest of 3 or more is flagged as a disagreement."};
+inline constexpr TextPair teamAddMember{"添加成员", "Add member"};
+inline constexpr TextPair teamRemoveMember{"删除成员", "Remove member"};
+inline constexpr TextPair teamBadCell{"此单元格不是有效的重要度：", "This cell is no importance: "};
+inline constexpr TextPair teamNoMemberName{"每位投票的成员都需要姓名，且姓名不重复。",
+                                           "Every member who votes needs a name of their own."};
+
 // Timing report prefixes.
 inline constexpr TextPair timeBooting{"耗时（启动）：", "Time Consumption (Booting): "};
 inline constexpr TextPair timeOpenFile{"耗时（打开文件）：", "Time Consumption (Open file): "};
@@ -259,6 +276,7 @@ inline constexpr TextPair stepRenameCorner{"修改角标题", "Change corner cap
 inline constexpr TextPair stepRowHeight{"修改行高", "Change row height"};
 inline constexpr TextPair stepRoofHeight{"修改屋顶高度", "Change roof height"};
 inline constexpr TextPair stepWeighting{"成对比较加权", "Pairwise weighting"};
+inline constexpr TextPair stepTeam{"团队重要度", "Team importances"};
 inline constexpr TextPair stepMethod{"计算方法", "Calculation method"};
 inline constexpr TextPair stepDescription{"编辑项目描述", "Edit description"};
 inline constexpr TextPair autosaveCaption{"自动保存（间隔：分钟）", "Autosave (interval: mins)"};

@@ -200,6 +200,16 @@ void DocumentSession::setMethod(const CalculationMethod& method) {
         emit methodChanged();
 }
 
+void DocumentSession::applyTeamVotes(const std::vector<std::pair<int, std::string>>& importances,
+                                     TeamVotes votes) {
+    if (recordChange({StepKind::TeamImportance}, [&] {
+            for (const auto& [row, text] : importances)
+                m_document.grid.setText(row, DocumentShape::importanceColumn, text);
+            m_document.teamVotes = std::move(votes);
+        }))
+        emit teamVotesChanged();
+}
+
 PasteOutcome DocumentSession::paste(int row, int column, std::string_view clipboard) {
     PasteOutcome outcome;
     recordChange({StepKind::Paste},
@@ -304,6 +314,7 @@ const DocumentStep* DocumentSession::stepped(const DocumentStep* step, bool wasM
     if (step->cornerTechnicalCaption || step->cornerCustomerCaption) emit cornerCaptionsChanged();
     if (step->description) emit descriptionChanged();
     if (step->method) emit methodChanged();
+    if (step->teamVotes) emit teamVotesChanged();
     modifiedMayHaveChanged(wasModified);
     emit undoStateChanged();
     emit cursorMoved(cursorRow(), cursorColumn());

@@ -126,6 +126,10 @@ public:
     void setMethod(const CalculationMethod& method);
     void applyWeighting(const std::vector<std::pair<int, std::string>>& importances,
                         std::vector<PairJudgement> judgements);
+    // The importances combined from a team's votes, with the votes, as one step; the caller
+    // recalculates.
+    void applyTeamVotes(const std::vector<std::pair<int, std::string>>& importances,
+                        TeamVotes votes);
     // A block copied from a spreadsheet, pasted at a cell: its values go onto the input cells
     // from there, right and down, each checked as if typed; the first refused one and the rest
     // after it are not written. One step of the history. The caller recalculates.
@@ -201,6 +205,7 @@ signals:
     void recalculated(bool completed);
     void descriptionChanged();
     void methodChanged();     // the calculation method, by a command or a step
+    void teamVotesChanged();  // the team's votes, by a command or a step
     void cornerCaptionsChanged();
     void technicalNameChanged();  // a technical requirement was renamed through its label
     void roofChanged();       // the correlations, or the roof rebuilt for another shape

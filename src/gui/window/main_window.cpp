@@ -28,6 +28,7 @@
 #include "gui/calc/quick_checks_controller.h"
 #include "gui/calc/method_controller.h"
 #include "gui/calc/robustness_controller.h"
+#include "gui/calc/team_controller.h"
 #include "gui/io/document_commands.h"
 #include "gui/io/recent_documents_controller.h"
 #include "gui/io/import_command.h"
@@ -232,6 +233,7 @@ void MainWindow::createControllers() {
     new PairwiseWeightingController({session, m_presentation, m_dialogs, *m_calculation, this},
                                     m_menus, this);
     new MethodController({session, m_presentation, *m_calculation, this}, m_menus, this);
+    new TeamController({session, m_presentation, *m_calculation, this}, m_menus, this);
     new RobustnessController({session, m_presentation, goToCell, this}, m_menus, this);
     new ImportCommand({session, m_presentation, m_dialogs, *m_status, *m_calculation,
                        *m_documentCommands, m_metrics, m_toolbarRow->intervalBox()},
