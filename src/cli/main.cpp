@@ -266,52 +266,48 @@ int runExample(const ExampleOptions& options) {
     return kuv::cli::printReport(seedLine, en, toStdout ? stderr : stdout) ? 0 : 1;
 }
 
-int runWeighCommand(kuv::cli::WeighOptions& options) {
-    const bool en = options.english();
-    if (options.file == "-" && options.pairs == "-") {
-        std::fputs("kuvalan-cli: standard input (-) can be only one of the two files.\n", stderr);
-        return 2;
-    }
-    const std::optional<std::string> bytes = readDocumentBytes(options.file, en);
-    if (!bytes) return 2;
-    // Parsed once: the text is also what -o writes over.
+// A document to update and the second input that updates it (weigh's pairs, team's votes): the
+// document read once, its text kept for -o to write over, and recalculated as opened.
+struct DocumentUpdate {
     kuv::IniFile file;
     kuv::HouseDocument doc;
-    doc.unitWidth = 18;
-    const kuv::FileResult read = kuv::loadDocumentBytes(doc, *bytes, kuv::ScreenMetrics{},
-                                                        kuv::LayoutContext{{}, en, 8}, &file);
-    if (!read.ok()) {
-        printFailure(read, options.file, en);
-        return 2;
+    bool refused = false;
+    std::string input;
+};
+
+std::optional<DocumentUpdate> openForUpdate(const std::string& path, const std::string& inputPath,
+                                            bool en) {
+    if (path == "-" && inputPath == "-") {
+        std::fputs("kuvalan-cli: standard input (-) can be only one of the two files.\n", stderr);
+        return std::nullopt;
     }
-    const bool refused = !recalculateOpened(doc, en).rejections.empty();
-    const std::optional<std::string> pairs = readDocumentBytes(options.pairs, en);
-    if (!pairs) return 2;
-    return kuv::cli::runWeigh(options, doc, std::move(file), *pairs, refused);
+    const std::optional<std::string> bytes = readDocumentBytes(path, en);
+    if (!bytes) return std::nullopt;
+    DocumentUpdate update;
+    update.doc.unitWidth = 18;
+    const kuv::FileResult read = kuv::loadDocumentBytes(
+        update.doc, *bytes, kuv::ScreenMetrics{}, kuv::LayoutContext{{}, en, 8}, &update.file);
+    if (!read.ok()) {
+        printFailure(read, path, en);
+        return std::nullopt;
+    }
+    update.refused = !recalculateOpened(update.doc, en).rejections.empty();
+    std::optional<std::string> input = readDocumentBytes(inputPath, en);
+    if (!input) return std::nullopt;
+    update.input = std::move(*input);
+    return update;
+}
+
+int runWeighCommand(kuv::cli::WeighOptions& options) {
+    std::optional<DocumentUpdate> u = openForUpdate(options.file, options.pairs, options.english());
+    if (!u) return 2;
+    return kuv::cli::runWeigh(options, u->doc, std::move(u->file), u->input, u->refused);
 }
 
 int runTeamCommand(kuv::cli::TeamOptions& options) {
-    const bool en = options.english();
-    if (options.file == "-" && options.votes == "-") {
-        std::fputs("kuvalan-cli: standard input (-) can be only one of the two files.\n", stderr);
-        return 2;
-    }
-    const std::optional<std::string> bytes = readDocumentBytes(options.file, en);
-    if (!bytes) return 2;
-    // Parsed once: the text is also what -o writes over.
-    kuv::IniFile file;
-    kuv::HouseDocument doc;
-    doc.unitWidth = 18;
-    const kuv::FileResult read = kuv::loadDocumentBytes(doc, *bytes, kuv::ScreenMetrics{},
-                                                        kuv::LayoutContext{{}, en, 8}, &file);
-    if (!read.ok()) {
-        printFailure(read, options.file, en);
-        return 2;
-    }
-    const bool refused = !recalculateOpened(doc, en).rejections.empty();
-    const std::optional<std::string> votes = readDocumentBytes(options.votes, en);
-    if (!votes) return 2;
-    return kuv::cli::runTeam(options, doc, std::move(file), *votes, refused);
+    std::optional<DocumentUpdate> u = openForUpdate(options.file, options.votes, options.english());
+    if (!u) return 2;
+    return kuv::cli::runTeam(options, u->doc, std::move(u->file), u->input, u->refused);
 }
 
 // "The commands are: calc, compare, ...; run 'kuvalan-cli help COMMAND' for one." and a line feed.

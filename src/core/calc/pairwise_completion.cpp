@@ -26,32 +26,6 @@ std::vector<bool> linkedToFirst(int n, const std::vector<std::pair<int, int>>& g
     return linked;
 }
 
-// λmax of a positive matrix by power iteration, starting from (and leaving in) `w`: the
-// estimate moves little from one trial value to the next, so the iteration starts close.
-double lambdaMax(int n, const std::vector<double>& a, std::vector<double>& w) {
-    std::vector<double> next(w.size());
-    double lambda = 0;
-    for (int round = 0; round < 2000; ++round) {
-        double sum = 0;
-        for (int i = 0; i < n; ++i) {
-            double row = 0;
-            for (int j = 0; j < n; ++j) row += a[at(n, i, j)] * w[static_cast<std::size_t>(j)];
-            next[static_cast<std::size_t>(i)] = row;
-            sum += row;
-        }
-        // With w summing to 1, the sum of A w is λ once w is the eigenvector.
-        double change = 0;
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            next[i] /= sum;
-            change = std::max(change, std::fabs(next[i] - w[i]));
-        }
-        w.swap(next);
-        lambda = sum;
-        if (change < 1e-14) break;
-    }
-    return lambda;
-}
-
 }  // namespace
 
 JudgementCompletion completeJudgements(const PairwiseJudgements& judgements,
@@ -89,7 +63,8 @@ JudgementCompletion completeJudgements(const PairwiseJudgements& judgements,
     };
     const auto lambdaWith = [&](std::size_t k, double log) {
         setEntry(k, log);
-        return lambdaMax(n, a, w);
+        // The estimate moves little from one trial to the next: the iteration starts close.
+        return principalEigenvector(n, a, w, 1e-14, 2000);
     };
     constexpr double kWidest = 9.21;  // e^9.21 = 10,000: far beyond any judgement
     const double golden = (std::sqrt(5.0) - 1) / 2;

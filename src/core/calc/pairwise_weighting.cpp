@@ -38,23 +38,18 @@ PairwiseWeighting weighPairs(const PairwiseJudgements& judgements) {
     return weighMatrix(n, values);
 }
 
-PairwiseWeighting weighMatrix(int n, const std::vector<double>& values) {
-    // The matrix's entries, as a judgement's value(i, j) reads them.
-    struct Entries {
-        int n;
-        const std::vector<double>& v;
-        double value(int i, int j) const { return v[static_cast<std::size_t>(i * n + j)]; }
-    } a{n, values};
-    PairwiseWeighting out;
-    if (n == 0) return out;
+double principalEigenvector(int n, const std::vector<double>& values, std::vector<double>& w,
+                            double tolerance, int rounds) {
     // Power iteration: a positive matrix has one positive principal eigenvector, and the
     // iteration converges to it from any positive start.
-    std::vector<double> w(static_cast<std::size_t>(n), 1.0 / n), next(w.size());
-    for (int round = 0; round < 10000; ++round) {
-        double sum = 0;
+    std::vector<double> next(w.size());
+    double sum = 0;
+    for (int round = 0; round < rounds; ++round) {
+        sum = 0;
         for (int i = 0; i < n; ++i) {
             double row = 0;
-            for (int j = 0; j < n; ++j) row += a.value(i, j) * w[static_cast<std::size_t>(j)];
+            for (int j = 0; j < n; ++j)
+                row += values[static_cast<std::size_t>(i * n + j)] * w[static_cast<std::size_t>(j)];
             next[static_cast<std::size_t>(i)] = row;
             sum += row;
         }
@@ -64,8 +59,22 @@ PairwiseWeighting weighMatrix(int n, const std::vector<double>& values) {
             change = std::max(change, std::fabs(next[i] - w[i]));
         }
         w.swap(next);
-        if (change < 1e-15) break;
+        if (change < tolerance) break;
     }
+    return sum;
+}
+
+PairwiseWeighting weighMatrix(int n, const std::vector<double>& values) {
+    // The matrix's entries, as a judgement's value(i, j) reads them.
+    struct Entries {
+        int n;
+        const std::vector<double>& v;
+        double value(int i, int j) const { return v[static_cast<std::size_t>(i * n + j)]; }
+    } a{n, values};
+    PairwiseWeighting out;
+    if (n == 0) return out;
+    std::vector<double> w(static_cast<std::size_t>(n), 1.0 / n);
+    principalEigenvector(n, values, w, 1e-15, 10000);
     out.priorities = w;
     // λmax: the mean of (A w)_i / w_i, exact at the eigenvector.
     double lambda = 0;

@@ -44,6 +44,11 @@ PairwiseWeighting weighPairs(const PairwiseJudgements& judgements);
 // The same for any positive reciprocal matrix of n rows, row by row (values[i * n + j] = a_ij),
 // whose entries need not lie on Saaty's scale (an estimated judgement may not).
 PairwiseWeighting weighMatrix(int n, const std::vector<double>& values);
+// The principal eigenvector of such a matrix by power iteration from `w` (positive), left in `w`
+// summing to 1, until no entry moves by `tolerance` or after `rounds`; returns the sum of A w,
+// which is λmax once w is the eigenvector.
+double principalEigenvector(int n, const std::vector<double>& values, std::vector<double>& w,
+                            double tolerance, int rounds);
 
 // Saaty's random consistency index for 3 to 15 requirements; 0 for fewer (and for more, which
 // the program never compares).

@@ -25,6 +25,11 @@ std::string lineRefusal(int line, const TextPair& why, bool en) {
 
 }  // namespace
 
+std::optional<double> voteValue(std::string_view text) {
+    if (!isPlainDecimal(text) || !importanceAccepted(text)) return std::nullopt;
+    return leadingNumber(text);
+}
+
 std::vector<CombinedVote> combineVotes(const TeamVotes& team, int customerCount) {
     std::vector<CombinedVote> out;
     for (int i = 1; i <= customerCount; ++i) {
@@ -87,11 +92,12 @@ std::optional<TeamVotes> parseTeamVotes(std::string_view text, int customerCount
                 break;
             }
             if (!field.empty()) {
-                if (!isPlainDecimal(field) || !importanceAccepted(field)) {
+                const std::optional<double> vote = voteValue(field);
+                if (!vote) {
                     refusal = lineRefusal(line, texts::teamBadVote, en) + std::string(field);
                     return std::nullopt;
                 }
-                member.votes[static_cast<size_t>(i)] = leadingNumber(field);
+                member.votes[static_cast<size_t>(i)] = vote;
             }
             if (next == std::string_view::npos) break;
             rest.remove_prefix(next + 1);

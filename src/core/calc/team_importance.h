@@ -24,6 +24,9 @@ struct CombinedVote {
 
 inline constexpr double disagreementRatio = 3.0;
 
+// A vote as typed: a plain decimal the importance cell takes (above 0, at most 10).
+std::optional<double> voteValue(std::string_view text);
+
 std::vector<CombinedVote> combineVotes(const TeamVotes& team, int customerCount);
 
 // A votes file: each line a member's name, then that member's importance for customer

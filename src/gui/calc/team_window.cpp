@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "core/base/number_text.h"
-#include "core/calc/recalculation.h"
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
@@ -124,13 +123,14 @@ std::optional<TeamVotes> TeamWindow::votes(std::string* problem) const {
         for (int c = 1; c <= static_cast<int>(m_names.size()); ++c) {
             const std::string vote = text(row, c);
             if (vote.empty()) continue;
-            if (!isPlainDecimal(vote) || !importanceAccepted(vote)) {
+            const std::optional<double> value = voteValue(vote);
+            if (!value) {
                 if (problem)
                     *problem = std::string(texts::teamBadCell.pick(en)) + std::to_string(row + 1) +
                                "/" + std::to_string(c) + " (" + vote + ")";
                 return std::nullopt;
             }
-            member.votes[static_cast<size_t>(c - 1)] = leadingNumber(vote);
+            member.votes[static_cast<size_t>(c - 1)] = value;
             voted = true;
         }
         if (member.name.empty() && !voted) continue;  // an empty row
