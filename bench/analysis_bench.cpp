@@ -63,17 +63,29 @@ BENCHMARK(BM_WeighPairs_15)->Unit(benchmark::kMicrosecond);
 // judgements, 14 in a chain, 91 pairs estimated.
 void BM_CompleteJudgements_15Chain(benchmark::State& state) {
     kuv::PairwiseJudgements judgements(15);
-    std::vector<std::pair<int, int>> given;
-    for (int i = 0; i + 1 < 15; ++i) {
-        judgements.set(i, i + 1, i % 2 ? 3.0 : 1.0 / 2);
-        given.emplace_back(i, i + 1);
-    }
+    for (int i = 0; i + 1 < 15; ++i) judgements.set(i, i + 1, i % 2 ? 3.0 : 1.0 / 2);
     for (auto _ : state) {
-        auto completion = kuv::completeJudgements(judgements, given);
+        auto completion = kuv::completeJudgements(judgements);
         benchmark::DoNotOptimize(completion);
     }
 }
 BENCHMARK(BM_CompleteJudgements_15Chain)->Unit(benchmark::kMillisecond);
+
+// And with judgements that disagree: 15 requirements, every third pair left out (35 of 105),
+// the rest drawn from the scale. Goal: well under 30 ms, as the window weighs at each choice.
+void BM_CompleteJudgements_15Inconsistent(benchmark::State& state) {
+    kuv::PairwiseJudgements judgements(15);
+    static constexpr double kSteps[] = {9, 1.0 / 3, 5, 1, 1.0 / 7, 2, 1.0 / 2, 7, 1.0 / 5, 3};
+    int k = 0;
+    for (int i = 0; i < 15; ++i)
+        for (int j = i + 1; j < 15; ++j, ++k)
+            if (k % 3 != 2 || j == i + 1) judgements.set(i, j, kSteps[k % 10]);
+    for (auto _ : state) {
+        auto completion = kuv::completeJudgements(judgements);
+        benchmark::DoNotOptimize(completion);
+    }
+}
+BENCHMARK(BM_CompleteJudgements_15Inconsistent)->Unit(benchmark::kMillisecond);
 
 // What Deploy to next phase works out before the new House is laid out. Goal: under 100 us.
 void BM_DeployToNextPhase_Filled15x20(benchmark::State& state) {

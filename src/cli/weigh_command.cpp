@@ -24,24 +24,29 @@ constexpr const char* kWeighFooter =
     "hierarchy process). Each line of PAIRS is \"i,j,value\": customer requirement numbers from\n"
     "1 and how much more important i is than j on Saaty's scale, 1/9 to 9 (1 equal, 3\n"
     "moderately, 5 strongly, 7 very strongly, 9 extremely more important; 1/3 moderately less,\n"
-    "and so on), as a number or a fraction. A pair not given counts as 1. Blank lines are\n"
-    "skipped; fields are separated by commas (with blanks around them or not) or by blanks.\n"
+    "and so on), as a number or a fraction. A pair not given is estimated: it takes the value\n"
+    "that makes lambda max smallest, so that the priorities are those the given judgements\n"
+    "imply. That needs at least n - 1 judgements linking every named requirement. Blank lines\n"
+    "are skipped; fields are separated by commas (with blanks around them or not) or by blanks.\n"
     "Prints the priorities (the principal eigenvector, summing to 1), lambda max, the\n"
     "consistency index CI = (lambda max - n)/(n - 1), the consistency ratio CR = CI/RI and the\n"
     "importance each priority gives: 10 x priority / highest priority, to one decimal, at least\n"
-    "0.1: priorities to 4 decimals, lambda max, CI and CR to 3, under a line of headings.\n"
+    "0.1: priorities to 4 decimals, lambda max, CI and CR to 3, under a line of headings,\n"
+    "then one line for each estimated pair.\n"
     "With --json one object with \"customers\", \"priorities\" (4 decimals), \"lambdaMax\",\n"
-    "\"consistencyIndex\", \"consistencyRatio\" (3 decimals), \"mostInconsistent\" and\n"
-    "\"importance\". A CR\n"
+    "\"consistencyIndex\", \"consistencyRatio\" (3 decimals), \"mostInconsistent\",\n"
+    "\"importance\" and \"estimated\": [{\"pair\": [i, j], \"value\"}] (3 decimals). A CR\n"
     "above 0.10 is reported on standard error with the most inconsistent judgement.\n"
     "With -o, OUT gets FILE with these importances, recalculated, and the judgements in a\n"
-    "section of their own, so that they can be revised; the rest of FILE is kept. OUT may be\n"
+    "section of their own (the pairs given; the estimates are made again when read), so that\n"
+    "they can be revised; the rest of FILE is kept. OUT may be\n"
     "FILE itself, which is then updated; - writes the document to standard output and the\n"
     "report to standard error.\n"
     "\n"
     "Exit status: 0 when weighed (and written), 1 when OUT cannot be written, 2 when FILE or\n"
-    "PAIRS cannot be read or is refused (the message names the line), when FILE holds a value\n"
-    "the recalculation refuses, or for a usage error.";
+    "PAIRS cannot be read or is refused (the message names the line), when the judgements do\n"
+    "not link every named requirement (the message names those not linked), when FILE holds a\n"
+    "value the recalculation refuses, or for a usage error.";
 
 std::string formatted(std::string_view pattern, auto... values) {
     char buffer[512];
@@ -118,8 +123,9 @@ std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::ve
     return judgements;
 }
 
-std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighting& w,
+std::string weighReportJson(const std::vector<int>& named, const JudgementCompletion& completion,
                             const std::vector<double>& importance) {
+    const PairwiseWeighting& w = completion.weighting;
     Json out;
     out["customers"] = named;
     // Rounded as the table prints them, as every other JSON gives the window's rounding.
@@ -135,12 +141,19 @@ std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighti
                            named[static_cast<std::size_t>(w.mostInconsistent->second)]})
             : Json(nullptr);
     out["importance"] = importance;
+    Json estimated = Json::array();
+    for (const EstimatedPair& e : completion.estimated)
+        estimated.push_back({{"pair", Json::array({named[static_cast<std::size_t>(e.first)],
+                                                   named[static_cast<std::size_t>(e.second)]})},
+                             {"value", roundDecimals(e.value, 3)}});
+    out["estimated"] = estimated;
     return jsonText(out);
 }
 
 std::string weighReportText(const HouseDocument& doc, const std::vector<int>& named,
-                            const PairwiseWeighting& w, const std::vector<double>& importance,
-                            bool en) {
+                            const JudgementCompletion& completion,
+                            const std::vector<double>& importance, bool en) {
+    const PairwiseWeighting& w = completion.weighting;
     std::string out = en ? "  #  " + paddedTo("Customer requirement", 24) + "  Priority  Importance\n"
                          : "  #  " + paddedTo("客户需求", 24) + "  优先级    重要度\n";
     for (std::size_t k = 0; k < named.size(); ++k) {
@@ -150,6 +163,9 @@ std::string weighReportText(const HouseDocument& doc, const std::vector<int>& na
     }
     out += formatted(en ? "lambda max %.3f, CI %.3f, CR %.3f\n" : "λmax %.3f，CI %.3f，CR %.3f\n",
                      w.lambdaMax, w.consistencyIndex, w.consistencyRatio);
+    for (const EstimatedPair& e : completion.estimated)
+        out += formatted(texts::weighEstimatedLine.pick(en), named[static_cast<std::size_t>(e.first)],
+                         named[static_cast<std::size_t>(e.second)], fixedText(e.value, 3).c_str());
     return out;
 }
 
@@ -189,11 +205,22 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
         std::fprintf(stderr, "%s: %s\n", options.pairs.c_str(), refusal.c_str());
         return 2;
     }
-    const PairwiseWeighting weighting = weighPairs(*judgements);
+    const JudgementCompletion completion = completeJudgements(*judgements);
+    if (!completion.unconnected.empty()) {
+        std::string numbers;
+        for (const int k : completion.unconnected) {
+            if (!numbers.empty()) numbers += en ? ", " : "、";
+            numbers += std::to_string(named[static_cast<std::size_t>(k)]);
+        }
+        std::fprintf(stderr, "%s: %s\n", options.pairs.c_str(),
+                     formatted(texts::weighUnlinked.pick(en), named.front(), numbers.c_str()).c_str());
+        return 2;
+    }
+    const PairwiseWeighting& weighting = completion.weighting;
     const std::vector<double> importance = importancesFromPriorities(weighting.priorities);
     const bool documentToStdout = options.output == standardStreamName;
-    if (!printReport(options.json ? weighReportJson(named, weighting, importance)
-                                  : weighReportText(doc, named, weighting, importance, en),
+    if (!printReport(options.json ? weighReportJson(named, completion, importance)
+                                  : weighReportText(doc, named, completion, importance, en),
                      en, documentToStdout ? stderr : stdout))
         return 1;
     if (weighting.consistencyRatio > acceptedConsistencyRatio && weighting.mostInconsistent) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/pairwise_weighting.h"
+#include "core/calc/pairwise_completion.h"
 #include "core/io/ini_file.h"
 #include "core/matrix/house_document.h"
 
@@ -31,19 +31,20 @@ CLI::App* addWeighCommand(CLI::App& app, WeighOptions& options);
 
 // The judgements of a pairs file, "i,j,value" per line, over the named customer requirements
 // `named` (their numbers from 1, in order): judgements.value(a, b) compares named[a] with
-// named[b]. A pair not given is 1. Nullopt with `refusal` set (naming the line) when a line is
+// named[b]. A pair not in the file is not given. Nullopt with `refusal` set (naming the line) when a line is
 // refused.
 std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::vector<int>& named,
                                             int customerCount, bool isEnglish,
                                             std::string& refusal);
 
 // {"customers", "priorities", "lambdaMax", "consistencyIndex", "consistencyRatio",
-//  "mostInconsistent", "importance"}
-// `importance` is importancesFromPriorities(weighting.priorities).
-std::string weighReportJson(const std::vector<int>& named, const PairwiseWeighting& weighting,
+//  "mostInconsistent", "importance", "estimated": [{"pair": [i, j], "value"}]}
+// of a completion that links every requirement; `importance` is
+// importancesFromPriorities(completion.weighting.priorities).
+std::string weighReportJson(const std::vector<int>& named, const JudgementCompletion& completion,
                             const std::vector<double>& importance);
 std::string weighReportText(const HouseDocument& doc, const std::vector<int>& named,
-                            const PairwiseWeighting& weighting,
+                            const JudgementCompletion& completion,
                             const std::vector<double>& importance, bool isEnglish);
 
 // Weighs the opened document by the pairs text, prints the report and, with an output, writes

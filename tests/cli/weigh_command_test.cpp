@@ -19,7 +19,8 @@ TEST(WeighPairs, ReadsJudgementsOverTheNamedRequirements) {
     EXPECT_EQ(read->value(0, 1), 3.0);     // 1 against 2
     EXPECT_EQ(read->value(2, 0), 0.2);     // 4 against 1, as written
     EXPECT_EQ(read->value(0, 2), 5.0);     // and its reciprocal
-    EXPECT_EQ(read->value(1, 2), 1.0);     // not given: equal
+    EXPECT_TRUE(read->isGiven(0, 2));
+    EXPECT_FALSE(read->isGiven(1, 2));     // not given: estimated from the others
     // Nothing given at all is no weighing.
     EXPECT_FALSE(readPairs("", kNamed, 5, true, refusal));
     EXPECT_EQ(refusal, "the file holds no judgement (\"i,j,value\" per line)");

@@ -27,9 +27,8 @@ struct JudgementCompletion {
     PairwiseWeighting weighting;  // of the completed matrix; empty when not all are linked
 };
 
-// `judgements` holds the given values; `given` names the pairs (i < j) that were given, every
-// other pair is estimated.
-JudgementCompletion completeJudgements(const PairwiseJudgements& judgements,
-                                       const std::vector<std::pair<int, int>>& given);
+// Every pair of `judgements` that is not given is estimated; when all are given, the weighting
+// is weighPairs' to the last digit.
+JudgementCompletion completeJudgements(const PairwiseJudgements& judgements);
 
 }  // namespace kuv

@@ -11,7 +11,8 @@ namespace kuv {
 
 PairwiseJudgements::PairwiseJudgements(int count)
     : m_count(count < 0 ? 0 : count),
-      m_values(static_cast<std::size_t>(m_count) * static_cast<std::size_t>(m_count), 1.0) {}
+      m_values(static_cast<std::size_t>(m_count) * static_cast<std::size_t>(m_count), 1.0),
+      m_given(m_values.size(), false) {}
 
 double PairwiseJudgements::value(int i, int j) const {
     return m_values[static_cast<std::size_t>(i * m_count + j)];
@@ -21,6 +22,30 @@ void PairwiseJudgements::set(int i, int j, double value) {
     if (i == j || i < 0 || j < 0 || i >= m_count || j >= m_count || !isSaatyValue(value)) return;
     m_values[static_cast<std::size_t>(i * m_count + j)] = value;
     m_values[static_cast<std::size_t>(j * m_count + i)] = 1.0 / value;
+    m_given[static_cast<std::size_t>(i * m_count + j)] = true;
+    m_given[static_cast<std::size_t>(j * m_count + i)] = true;
+}
+
+bool PairwiseJudgements::isGiven(int i, int j) const {
+    return i != j && i >= 0 && j >= 0 && i < m_count && j < m_count &&
+           m_given[static_cast<std::size_t>(i * m_count + j)];
+}
+
+void PairwiseJudgements::forget(int i, int j) {
+    if (i == j || i < 0 || j < 0 || i >= m_count || j >= m_count) return;
+    for (const std::size_t at : {static_cast<std::size_t>(i * m_count + j),
+                                 static_cast<std::size_t>(j * m_count + i)}) {
+        m_values[at] = 1.0;
+        m_given[at] = false;
+    }
+}
+
+std::vector<std::pair<int, int>> PairwiseJudgements::givenPairs() const {
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < m_count; ++i)
+        for (int j = i + 1; j < m_count; ++j)
+            if (m_given[static_cast<std::size_t>(i * m_count + j)]) pairs.emplace_back(i, j);
+    return pairs;
 }
 
 double randomIndex(int count) {
@@ -143,8 +168,9 @@ std::vector<PairJudgement> storedJudgements(const PairwiseJudgements& judgements
     const int n = std::min(judgements.count(), static_cast<int>(named.size()));
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b)
-            if (const double v = judgements.value(a, b); std::fabs(v - 1) > 1e-9)
-                stored.push_back({named[static_cast<size_t>(a)], named[static_cast<size_t>(b)], v});
+            if (judgements.isGiven(a, b))
+                stored.push_back({named[static_cast<size_t>(a)], named[static_cast<size_t>(b)],
+                                  judgements.value(a, b)});
     return stored;
 }
 

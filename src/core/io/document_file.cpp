@@ -259,8 +259,10 @@ void writeDocument(const HouseDocument& doc, IniFile& file) {
     file.setValue(kTitle, "Content", encodeBreaks(doc.description));
     // Written when there is something to keep or to take back; a document never weighed by
     // pairs gets no section.
-    if (!doc.judgements.empty() || file.contains(judgementSection, judgementKey))
+    if (!doc.judgements.empty() || file.contains(judgementSection, judgementKey)) {
         file.setValue(judgementSection, judgementKey, judgementsText(doc.judgements));
+        file.setValue(judgementSection, judgementMissingKey, judgementMissingEstimated);
+    }
     writeMethod(doc.method, file);
     writeTeamVotes(doc.teamVotes, file);
 }
@@ -308,6 +310,9 @@ bool readDocument(HouseDocument& doc, const IniFile& file, const ScreenMetrics& 
             correlationOf(file.value(kMain, numberedKey("CORR", m)));
     doc.description = storedDescription(file);
     doc.judgements = parseJudgements(file.value(judgementSection, judgementKey), sh.N());
+    if (file.contains(judgementSection, judgementKey) &&
+        file.value(judgementSection, judgementMissingKey) != judgementMissingEstimated)
+        doc.judgements = withEqualPairsListed(doc.judgements, sh.N());
     doc.method = readMethod(file);
     doc.teamVotes = readTeamVotes(file, sh.N());
     return true;

@@ -91,4 +91,20 @@ std::vector<PairJudgement> parseJudgements(std::string_view text, int customerCo
     return out;
 }
 
+std::vector<PairJudgement> withEqualPairsListed(const std::vector<PairJudgement>& judgements,
+                                                int customerCount) {
+    std::vector<PairJudgement> out;
+    auto given = judgements.begin();  // by first, then second
+    for (int i = 1; i <= customerCount; ++i)
+        for (int j = i + 1; j <= customerCount; ++j) {
+            while (given != judgements.end() && std::pair(given->first, given->second) < std::pair(i, j))
+                ++given;
+            if (given != judgements.end() && given->first == i && given->second == j)
+                out.push_back(*given);
+            else
+                out.push_back({i, j, 1.0});
+        }
+    return out;
+}
+
 }  // namespace kuv

@@ -65,6 +65,7 @@ OrderedJson inputsJson(const DocumentInputs& in, bool en) {
         judgements.push_back({{"customers", OrderedJson::array({j.first, j.second})},
                               {"value", judgementText(j.value)}});
     out["judgements"] = std::move(judgements);
+    out["missingJudgements"] = judgementMissingEstimated;
     out["method"] = methodJson(in.method);
     return out;
 }
@@ -181,8 +182,14 @@ public:
             in.rowHeight = height(sizes / "rowHeight", minRowHeight, 10000);
             in.roofHeight = height(sizes / "roofHeight", minRoofHeight, maxRoofHeight);
         }
-        if (const Place judged = inputs / "judgements"; judged.value())
+        if (const Place judged = inputs / "judgements"; judged.value()) {
             in.judgements = judgements(judged, sh.N());
+            // Exports made before a pair could be left out left out the pairs judged equal.
+            if (const Place missing = inputs / "missingJudgements"; !missing.value())
+                in.judgements = withEqualPairsListed(in.judgements, sh.N());
+            else if (line(missing) != judgementMissingEstimated)
+                throw Refused{texts::jsonBadJudgement, missing};
+        }
         // Exports made before a House had a method calculate the default way.
         if (const Place method = inputs / "method"; method.value()) in.method = this->method(method);
         if (m_values == JsonValues::Checked) refuseWhatTheEditorRefuses(in, inputs);

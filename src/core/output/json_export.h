@@ -21,7 +21,9 @@ namespace kuv {
 //   "correlations": [{"technicals": [p, q], "correlation": "+" or "-"}], marked pairs only,
 //   "cornerCaptions": {"technical", "customer"}, "description",
 //   "sizes": {"rowHeight", "roofHeight"} in pixels,
-//   "judgements": [{"customers": [i, j], "value": "3" or "1/3"}], the pairwise weighting.
+//   "judgements": [{"customers": [i, j], "value": "3" or "1/3"}], the pairwise weighting: every
+//   pair given; "missingJudgements": "estimated" says that a pair not listed was not given (an
+//   export without it, made before, left out the pairs judged equal).
 // Ratings list one text per rated role: the competitors, the own company, the target (for a
 // technical requirement, its design target). The results are those 'kuvalan-cli calc --json'
 // prints for `outcome`.

@@ -35,6 +35,12 @@ inline constexpr TextPair weighInconsistent{
     "一致性比率 %.3f 大于 0.10，判断不够一致；最不一致的判断：需求 %d 对需求 %d",
     "the consistency ratio %.3f is above 0.10, the judgements are not consistent enough; the most "
     "inconsistent judgement: requirement %d against requirement %d"};
+inline constexpr TextPair weighUnlinked{
+    "没有任何判断链把以下客户需求与客户需求 %d 相连：%s（至少需要 n - 1 个把每个已命名需求连起来的判断）",
+    "not linked to customer requirement %d by any chain of judgements: %s (at least n - 1 "
+    "judgements that link every named requirement are needed)"};
+inline constexpr TextPair weighEstimatedLine{"估计：需求 %d 对需求 %d 为 %s\n",
+                                             "estimated: requirement %d against %d, %s\n"};
 
 // The window of Analyze > Pairwise weighting.
 inline constexpr TextPair weighingCaption{"成对比较加权", "Pairwise Weighting"};
@@ -66,6 +72,13 @@ inline constexpr TextPair weighingScale[] = {
     {"1/7：强烈次要", "1/7: very strongly less important"},
     {"1/8", "1/8"},
     {"1/9：极端次要", "1/9: extremely less important"}};
+// A pair left without a judgement, and the value it is estimated at once the others link it.
+inline constexpr TextPair weighingNotGiven{"（未判断）", "(not given)"};
+inline constexpr TextPair weighingEstimated{"（估计 %s）", "(estimated %s)"};
+inline constexpr TextPair weighingUnlinked{
+    "尚不能计算：没有任何判断链把以下需求与“%s”相连：%s。请至少为其中每一个给出一个判断。",
+    "Not yet weighed: no chain of judgements links these requirements to \"%s\": %s. Give at "
+    "least one judgement for each of them."};
 inline constexpr TextPair weighingConsistency{"λmax = %.3f，CI = %.3f，CR = %.3f",
                                               "λmax = %.3f, CI = %.3f, CR = %.3f"};
 inline constexpr TextPair weighingConsistent{"判断的一致性可以接受（CR ≤ 0.10）。",

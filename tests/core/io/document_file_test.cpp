@@ -334,5 +334,29 @@ TEST(DocumentFile, PairwiseJudgementsKeepASectionOfTheirOwn) {
               (std::vector<PairJudgement>{{1, 3, 1.0 / 9}, {2, 3, 7}}));
 }
 
+TEST(DocumentFile, APairLeftOutWasNotGivenUnlessTheDocumentWasWeighedBeforeEstimates) {
+    HouseDocument doc = filledDocument({4, 3, 0});
+    // Pairs judged equal are listed like any other; the rest were not given.
+    doc.judgements = {{1, 2, 1}, {2, 3, 3}, {3, 4, 1}};
+    IniFile file = written(doc);
+    EXPECT_EQ(file.value("Judgements", "Pairs"), "1,2,1;2,3,3;3,4,1");
+    EXPECT_EQ(file.value("Judgements", "Missing"), "estimated");
+    EXPECT_EQ(readBack(file).judgements, doc.judgements);
+
+    // A document weighed before left out the pairs judged equal: they read as equal, every pair
+    // of the four requirements, whether named or not.
+    std::string text = file.serialize();
+    const std::size_t missing = text.find("Missing=estimated\r\n");
+    ASSERT_NE(missing, std::string::npos);
+    text.erase(missing, std::string_view("Missing=estimated\r\n").size());
+    IniFile older = IniFile::parse(text);
+    older.setValue("Judgements", "Pairs", "2,3,3");
+    EXPECT_EQ(readBack(older).judgements,
+              (std::vector<PairJudgement>{{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {2, 3, 3}, {2, 4, 1},
+                                          {3, 4, 1}}));
+    older.setValue("Judgements", "Pairs", "");  // every pair judged equal
+    EXPECT_EQ(readBack(older).judgements.size(), 6u);
+}
+
 }  // namespace
 }  // namespace kuv

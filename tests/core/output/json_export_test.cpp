@@ -103,6 +103,20 @@ TEST(JsonExport, HeightsAndJudgementsSurviveTheRoundTrip) {
     EXPECT_EQ(alone->rowHeight, 17);
     EXPECT_EQ(alone->roofHeight, 160);
     EXPECT_TRUE(alone->judgements.empty());
+
+    // An export made before a pair could be left out left out the pairs judged equal; a word
+    // other than "estimated" is refused.
+    EXPECT_EQ(json["inputs"]["missingJudgements"], "estimated");
+    inputs = json["inputs"];
+    inputs.erase("missingJudgements");
+    alone = documentInputsFromJson(inputs.dump());
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->judgements, (std::vector<PairJudgement>{{1, 2, 3}, {1, 3, 1}, {1, 4, 1.0 / 7},
+                                                             {2, 3, 0.5}, {2, 4, 1}, {3, 4, 1}}));
+    inputs["missingJudgements"] = "equal";
+    JsonReadFailure failure;
+    EXPECT_FALSE(documentInputsFromJson(inputs.dump(), &failure));
+    EXPECT_EQ(failure.where, "/missingJudgements");
 }
 
 TEST(JsonExport, TheMethodSurvivesTheRoundTripAndAnOlderExportCalculatesTheDefaultWay) {

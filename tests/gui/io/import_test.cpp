@@ -79,7 +79,9 @@ TEST_F(ImportTest, AJsonExportKeepsItsHeightsAndJudgements) {
     EXPECT_EQ(session.shape(), (DocumentShape{3, 3, 1}));
     EXPECT_EQ(document().rowHeight, 21);
     EXPECT_EQ(document().roofHeight, 180);
-    EXPECT_EQ(document().judgements, (std::vector<PairJudgement>{{1, 2, 3}}));
+    // An export made before a pair could be left out left out those judged equal.
+    EXPECT_EQ(document().judgements,
+              (std::vector<PairJudgement>{{1, 2, 3}, {1, 3, 1}, {2, 3, 1}}));
     EXPECT_EQ(document().description, "Imported");
     EXPECT_EQ(document().cornerTechnicalCaption, "How");
     EXPECT_EQ(document().markers[0], Correlation::Negative);
