@@ -104,9 +104,13 @@ void PairwiseWeightingController::refresh() {
         for (size_t a = 0; a < now.size(); ++a)
             for (size_t b = a + 1; b < now.size(); ++b) {
                 const int was = shownAt(now[a]), with = shownAt(now[b]);
-                if (was >= 0 && with >= 0)
+                if (was < 0 || with < 0) continue;
+                const PairwiseJudgements& chosen = m_window->judgements();
+                if (chosen.isGiven(was, with))
                     judgements.set(static_cast<int>(a), static_cast<int>(b),
-                                   m_window->judgements().value(was, with));
+                                   chosen.value(was, with));
+                else
+                    judgements.forget(static_cast<int>(a), static_cast<int>(b));
             }
     }
     m_window->follow(std::move(now), judgements);
@@ -118,7 +122,8 @@ void PairwiseWeightingController::apply() {
     // The window weighs the requirements as they are now, a name being typed included.
     session.commitPendingEdit();
     refresh();
-    if (!m_window) return;
+    // Until the judgements link every requirement there is nothing to write.
+    if (!m_window || !m_window->isWeighed()) return;
     const DocumentShape& sh = session.shape();
     const std::vector<double> importance = m_window->importances();
     const std::vector<int> named = numbersOf(m_window->requirements());

@@ -25,6 +25,9 @@ double scaleValue(int item) {
     return step >= 0 ? step + 1.0 : 1.0 / (1 - step);
 }
 constexpr int kScaleItems = 17;
+// The first line of every box, for a pair left without a judgement.
+constexpr int kNotGivenItem = 0;
+constexpr double kNotGiven = 0;
 
 QString oneLineName(const std::string& name) {
     QString text = toQString(name);
@@ -134,18 +137,22 @@ void PairwiseWeightingWindow::fillTables() {
             auto* box = new QComboBox(m_pairs);
             box->setFocusPolicy(Qt::StrongFocus);
             box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            box->addItem(QString(), kNotGiven);
             for (int item = 0; item < kScaleItems; ++item)
                 box->addItem(QString(), scaleValue(item));
             // A judgement written elsewhere (a pairs file) may lie between the scale's steps: it
             // keeps its own line, in its place, rather than being moved to the nearest step.
             const double value = m_judgements.value(a, b);
-            int at = box->findData(value);
-            for (int item = 0; at < 0 && item < box->count(); ++item)
-                if (std::fabs(scaleValue(item) - value) < 1e-9) at = item;
-            if (at < 0) {
-                at = 0;
-                while (at < box->count() && box->itemData(at).toDouble() > value) ++at;
-                box->insertItem(at, toQString(judgementText(value)), value);
+            int at = kNotGivenItem;
+            if (m_judgements.isGiven(a, b)) {
+                at = -1;
+                for (int item = kNotGivenItem + 1; at < 0 && item < box->count(); ++item)
+                    if (std::fabs(box->itemData(item).toDouble() - value) < 1e-9) at = item;
+                if (at < 0) {
+                    at = kNotGivenItem + 1;
+                    while (at < box->count() && box->itemData(at).toDouble() > value) ++at;
+                    box->insertItem(at, toQString(judgementText(value)), value);
+                }
             }
             box->setCurrentIndex(at);
             connect(box, &QComboBox::currentIndexChanged, this,
@@ -200,7 +207,7 @@ QComboBox* PairwiseWeightingWindow::judgementBox(int a, int b) const {
 }
 
 std::vector<double> PairwiseWeightingWindow::importances() const {
-    return importancesFromPriorities(m_weighting.priorities);
+    return importancesFromPriorities(m_completion.weighting.priorities);
 }
 
 void PairwiseWeightingWindow::setCurrentImportances(const std::vector<std::string>& importances) {
@@ -211,19 +218,33 @@ void PairwiseWeightingWindow::setCurrentImportances(const std::vector<std::strin
 }
 
 void PairwiseWeightingWindow::judgementChosen(int a, int b, QComboBox* box) {
-    m_judgements.set(a, b, box->currentData().toDouble());
+    if (box->currentIndex() == kNotGivenItem)
+        m_judgements.forget(a, b);
+    else
+        m_judgements.set(a, b, box->currentData().toDouble());
     recompute();
 }
 
 void PairwiseWeightingWindow::recompute() {
-    m_weighting = weighPairs(m_judgements);
+    m_completion = completeJudgements(m_judgements);
+    const std::vector<double>& priorities = m_completion.weighting.priorities;
     const std::vector<double> importance = importances();
     for (size_t k = 0; k < m_named.size(); ++k) {
         const int row = static_cast<int>(k);
+        const bool weighed = k < priorities.size() && k < importance.size();
         m_results->item(row, WeighPriority)
-            ->setText(toQString(fixedText(m_weighting.priorities[k], 3)));
-        m_results->item(row, WeighNew)->setText(toQString(fixedText(importance[k], 1)));
+            ->setText(weighed ? toQString(fixedText(priorities[k], 3)) : QString());
+        m_results->item(row, WeighNew)
+            ->setText(weighed ? toQString(fixedText(importance[k], 1)) : QString());
     }
+    // An estimated pair is told apart from a judgement given: in italics.
+    QFont estimated;
+    estimated.setItalic(true);
+    for (int a = 0; a < static_cast<int>(m_named.size()); ++a)
+        for (int b = a + 1; b < static_cast<int>(m_named.size()); ++b)
+            if (QComboBox* box = judgementBox(a, b))
+                box->setFont(m_judgements.isGiven(a, b) ? QFont() : estimated);
+    m_apply->setEnabled(isWeighed());
     for (const int column : {WeighNumber, WeighPriority, WeighNow, WeighNew})
         m_results->resizeColumnToContents(column);
     retranslate();
@@ -241,20 +262,38 @@ void PairwiseWeightingWindow::retranslate() {
     for (int row = 0; row < m_pairs->rowCount(); ++row) {
         auto* box = qobject_cast<QComboBox*>(m_pairs->cellWidget(row, 1));
         if (!box) continue;
-        for (int item = 0, step = 0; item < box->count(); ++item) {
+        box->setItemText(kNotGivenItem, toQString(texts::weighingNotGiven.pick(en)));
+        for (int item = kNotGivenItem + 1, step = 0; item < box->count(); ++item) {
             // Scale steps take their words; a value of its own keeps its number.
             const bool onScale = step < kScaleItems && std::fabs(box->itemData(item).toDouble() -
                                                                  scaleValue(step)) < 1e-9;
             if (onScale) box->setItemText(item, toQString(texts::weighingScale[step++].pick(en)));
         }
     }
+    for (const EstimatedPair& e : m_completion.estimated)
+        if (QComboBox* box = judgementBox(e.first, e.second))
+            box->setItemText(kNotGivenItem,
+                             weighingText(texts::weighingEstimated.pick(en),
+                                          fixedText(e.value, 3).c_str()));
     m_pairs->resizeColumnToContents(1);
-    m_consistency->setText(weighingText(texts::weighingConsistency.pick(en), m_weighting.lambdaMax,
-                                        m_weighting.consistencyIndex,
-                                        m_weighting.consistencyRatio));
-    const bool inconsistent = m_weighting.consistencyRatio > acceptedConsistencyRatio;
-    if (inconsistent && m_weighting.mostInconsistent) {
-        const auto [a, b] = *m_weighting.mostInconsistent;
+    const PairwiseWeighting& weighting = m_completion.weighting;
+    m_consistency->setText(isWeighed() ? weighingText(texts::weighingConsistency.pick(en),
+                                                      weighting.lambdaMax,
+                                                      weighting.consistencyIndex,
+                                                      weighting.consistencyRatio)
+                                       : QString());
+    const bool inconsistent =
+        !isWeighed() || weighting.consistencyRatio > acceptedConsistencyRatio;
+    if (!isWeighed()) {
+        QStringList unlinked;
+        for (const int k : m_completion.unconnected)
+            unlinked << (en ? QStringLiteral("\"%1\"") : QStringLiteral("“%1”"))
+                            .arg(oneLineName(m_named[static_cast<size_t>(k)].name));
+        m_warning->setText(weighingText(
+            texts::weighingUnlinked.pick(en), oneLineName(m_named.front().name).toStdString().c_str(),
+            unlinked.join(en ? QStringLiteral(", ") : QStringLiteral("、")).toStdString().c_str()));
+    } else if (inconsistent && weighting.mostInconsistent) {
+        const auto [a, b] = *weighting.mostInconsistent;
         m_warning->setText(
             weighingText(texts::weighingInconsistent.pick(en),
                          oneLineName(m_named[static_cast<size_t>(a)].name).toStdString().c_str(),

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/pairwise_weighting.h"
+#include "core/calc/pairwise_completion.h"
 #include "gui/shell/secondary_window.h"
 
 namespace kuv {
@@ -23,8 +23,10 @@ struct WeighedRequirement {
 
 // Analyze > Pairwise weighting: a judgement box on Saaty's scale for every pair of the named
 // customer requirements, and, as the judgements change, the priorities with the importances
-// they give, λmax, CI and CR, and a warning naming the most inconsistent judgement. Apply asks
-// for the importances to be written. It stands beside the main window, where the user goes on
+// they give, λmax, CI and CR, and a warning naming the most inconsistent judgement. A pair left
+// "not given" is estimated from the others and shows its estimate in italics; until the
+// judgements link every requirement the warning names those they do not, and nothing is
+// weighed. Apply asks for the importances to be written. It stands beside the main window, where the user goes on
 // working: `follow` gives it the requirements as the document has them now. It speaks the
 // language in force and follows the theme and the font size.
 class PairwiseWeightingWindow : public SecondaryWindow {
@@ -38,8 +40,11 @@ public:
     // The document's named customer requirements changed (a name typed, a row inserted or
     // deleted, another document): the pairs and results are laid out anew with `judgements`.
     void follow(std::vector<WeighedRequirement> named, const PairwiseJudgements& judgements);
-    const PairwiseWeighting& weighting() const { return m_weighting; }
-    // The importances the priorities give, in the order of the requirements.
+    const PairwiseWeighting& weighting() const { return m_completion.weighting; }
+    const JudgementCompletion& completion() const { return m_completion; }
+    // Whether the judgements link every requirement, so that there is something to apply.
+    bool isWeighed() const { return m_completion.unconnected.empty(); }
+    // The importances the priorities give, in the order of the requirements; none until weighed.
     std::vector<double> importances() const;
     // After Apply: the importances the grid shows now.
     void setCurrentImportances(const std::vector<std::string>& importances);
@@ -71,7 +76,7 @@ private:
     const Presentation& m_presentation;
     std::vector<WeighedRequirement> m_named;
     PairwiseJudgements m_judgements;
-    PairwiseWeighting m_weighting;
+    JudgementCompletion m_completion;
     QLabel* m_intro;
     QTableWidget* m_pairs;
     QTableWidget* m_results;

@@ -55,7 +55,11 @@ TEST_F(PairwiseWeightingTest, ApplyWritesTheImportancesAsOneStepOfUndo) {
     EXPECT_FALSE(w->isModal());  // the main window stays open to work in
     EXPECT_EQ(w->windowTitle(), QStringLiteral("成对比较加权"));
     EXPECT_EQ(w->pairTable()->rowCount(), 3);  // the unnamed fourth row is not weighed
-    EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("1：同等重要"));
+    // Nothing judged yet: nothing weighed, and nothing to apply.
+    EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("（未判断）"));
+    EXPECT_FALSE(w->applyButton()->isEnabled());
+    EXPECT_TRUE(w->warningLabel()->text().startsWith(QStringLiteral("尚不能计算")));
+    EXPECT_EQ(w->resultTable()->item(0, 2)->text(), QString());
 
     // The textbook judgements: priorities 0.637, 0.258, 0.105, CR 0.033.
     choose(w, 0, 1, 3);
@@ -109,7 +113,7 @@ TEST_F(PairwiseWeightingTest, InconsistentJudgementsAreNamedAndOffScaleOnesKept)
     session.applyWeighting({}, {{1, 2, 2.5}});
     PairwiseWeightingWindow* w = open();
     EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("2.5"));
-    EXPECT_EQ(w->judgementBox(0, 1)->count(), 18);
+    EXPECT_EQ(w->judgementBox(0, 1)->count(), 19);  // not given, the scale, and 2.5
     // The wheel over a box scrolls the list and leaves the judgement alone.
     QComboBox* box = w->judgementBox(0, 1);
     QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
@@ -162,14 +166,16 @@ TEST_F(PairwiseWeightingTest, TheWindowFollowsTheDocumentTypedBesideIt) {
     ASSERT_EQ(w->pairTable()->rowCount(), 6);
     EXPECT_EQ(w->pairTable()->item(5, 2)->text(), QStringLiteral("Cheap"));
     EXPECT_EQ(w->judgements().value(0, 1), 5.0);
-    EXPECT_EQ(w->judgements().value(0, 3), 1.0);
+    EXPECT_FALSE(w->judgements().isGiven(0, 3));
 
     typeInto(session.shape().customerRow(2), 0, "Battery");
     settle();
     EXPECT_EQ(w->pairTable()->item(0, 2)->text(), QStringLiteral("Battery"));
     // Renamed, it is another requirement: its judgements are the document's.
-    EXPECT_EQ(w->judgements().value(0, 1), 1.0);
+    EXPECT_FALSE(w->judgements().isGiven(0, 1));
     choose(w, 0, 2, 7);
+    choose(w, 1, 2, 1);  // with the first: enough to link every requirement
+    choose(w, 2, 3, 3);
 
     typeInto(session.shape().customerRow(3), DocumentShape::importanceColumn, "4");
     settle();
@@ -189,6 +195,63 @@ TEST_F(PairwiseWeightingTest, TheWindowFollowsTheDocumentTypedBesideIt) {
                          [](HouseDocument& doc) { doc.grid.setText(7, 0, "Only"); });
     settle();
     EXPECT_TRUE(weighing.isNull() || !weighing->isVisible());
+}
+
+// Judgements 1-2: 1, 1-3: 5, 1-4: 2, 2-3: 3, 2-4: 4, and 3-4 left out: it is estimated at 0.730,
+// in italics, and the priorities are 0.374, 0.392, 0.098, 0.136. The document keeps the five
+// given, not the estimate. Take away the judgements that link the fourth, and nothing is weighed.
+TEST_F(PairwiseWeightingTest, APairLeftOutIsEstimatedFromTheOthers) {
+    openDocument();
+    typeInto(session.shape().customerRow(4), 0, "Cheap");
+    PairwiseWeightingWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    choose(w, 0, 1, 1);
+    choose(w, 0, 2, 5);
+    choose(w, 0, 3, 2);
+    choose(w, 1, 2, 3);
+    choose(w, 1, 3, 4);
+    QComboBox* left = w->judgementBox(2, 3);
+    EXPECT_EQ(left->currentText(), QStringLiteral("（估计 0.730）"));
+    EXPECT_TRUE(left->font().italic());
+    EXPECT_FALSE(w->judgementBox(1, 3)->font().italic());
+    EXPECT_EQ(left->font().pointSize(), w->font().pointSize());  // the window's size still
+    const char* expected[] = {"0.374", "0.392", "0.098", "0.136"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(w->resultTable()->item(k, 2)->text().toStdString(), expected[k]) << k;
+    EXPECT_TRUE(w->consistencyLabel()->text().startsWith(QStringLiteral("λmax = 4.092")));
+    window->menuAction(MenuCommand::LanguageEnglish)->trigger();
+    settle();
+    EXPECT_EQ(left->currentText(), QStringLiteral("(estimated 0.730)"));
+
+    ASSERT_TRUE(w->applyButton()->isEnabled());
+    w->applyButton()->click();
+    settle();
+    EXPECT_EQ(document().judgements, (std::vector<PairJudgement>{
+                                         {1, 2, 1}, {1, 3, 5}, {1, 4, 2}, {2, 3, 3}, {2, 4, 4}}));
+    EXPECT_EQ(importance(1), "9.5");
+    EXPECT_EQ(importance(4), "3.5");
+    // Saved and opened again, the pair is still left out and estimated again.
+    ASSERT_TRUE(window->documentCommands().save());
+    w->close();
+    settle();
+    ASSERT_TRUE(window->documentCommands().openPath(session.documentPath()));
+    w = open();
+    EXPECT_EQ(w->judgementBox(2, 3)->currentIndex(), 0);
+    EXPECT_EQ(w->judgementBox(0, 1)->currentText(), QStringLiteral("1: equal"));
+    EXPECT_NEAR(w->completion().estimated.at(0).value, 0.730, 5e-4);
+
+    // Nothing links Cheap to the others any more.
+    w->judgementBox(0, 3)->setCurrentIndex(0);
+    w->judgementBox(1, 3)->setCurrentIndex(0);
+    EXPECT_FALSE(w->isWeighed());
+    EXPECT_FALSE(w->applyButton()->isEnabled());
+    EXPECT_TRUE(w->warningLabel()->text().contains(QStringLiteral("\"Cheap\"")))
+        << w->warningLabel()->text().toStdString();
+    EXPECT_EQ(w->resultTable()->item(3, 4)->text(), QString());
+    const std::vector<PairJudgement> before = document().judgements;
+    QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(document().judgements, before);
 }
 
 }  // namespace
