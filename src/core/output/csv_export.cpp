@@ -1,7 +1,10 @@
 #include "core/output/csv_export.h"
 
+#include <algorithm>
+
 #include "core/base/number_text.h"
 #include "core/io/line_breaks.h"
+#include "core/matrix/calculation_method.h"
 #include "core/matrix/header_labels.h"
 
 namespace kuv {
@@ -103,6 +106,13 @@ std::string documentCsv(const HouseDocument& doc, bool en) {
             if (c > 0) csv += ',';
             csv += csvField(row[c]);
         }
+        csv += "\r\n";
+    }
+    // The numbers came from a method other than the default: one record after the grid says
+    // which, with as many fields as the others.
+    if (!doc.method.isDefault()) {
+        csv += csvField(methodDescription(doc.method, en));
+        csv.append(static_cast<std::size_t>(std::max(0, doc.shape.columnCount() - 1)), ',');
         csv += "\r\n";
     }
     return csv;

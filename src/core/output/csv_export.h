@@ -20,7 +20,8 @@ std::vector<std::vector<std::string>> shownCellTexts(const HouseDocument& doc, b
 
 // The shown cell texts as CSV, for spreadsheets: UTF-8 with a byte order mark, one record per
 // grid row and one field per grid column, fields quoted as RFC 4180 asks (when they hold a quote,
-// a comma or a line break, doubling the quotes), each record ended by CRLF.
+// a comma or a line break, doubling the quotes), each record ended by CRLF. A House calculated
+// by a method other than the default has one more record, which names the method.
 std::string documentCsv(const HouseDocument& doc, bool isEnglish);
 
 // A text a spreadsheet would take for a formula (it begins with "=", "+", "-", "@", a tab or a

@@ -85,7 +85,7 @@ struct Encoding {
     std::vector<JSAMPROW> rows;
 };
 
-bool encodeInto(Encoding& e, const RgbPixels& pixels) {
+bool encodeInto(Encoding& e, const RgbPixels& pixels, std::string_view comment) {
     e.info.err = jpeg_std_error(&e.error.manager);
     e.error.manager.error_exit = jumpBack;
     e.error.manager.output_message = ignoreWarning;
@@ -106,6 +106,11 @@ bool encodeInto(Encoding& e, const RgbPixels& pixels) {
     jpeg_set_defaults(&e.info);
     jpeg_set_quality(&e.info, kQuality, TRUE);
     jpeg_start_compress(&e.info, TRUE);
+    if (!comment.empty()) {
+        constexpr std::size_t kLongestComment = 65533;  // the marker's length field counts itself
+        jpeg_write_marker(&e.info, JPEG_COM, reinterpret_cast<const JOCTET*>(comment.data()),
+                          static_cast<unsigned>(std::min(comment.size(), kLongestComment)));
+    }
     // libjpeg only reads the rows, but its row type is not const.
     auto* first = const_cast<JSAMPLE*>(pixels.data);
     for (int y = 0; y < pixels.height; ++y)
@@ -133,18 +138,25 @@ bool readHeaderInto(Decoding& d, const std::string& bytes) {
         return false;
     }
     jpeg_create_decompress(&d.info);
+    jpeg_save_markers(&d.info, JPEG_COM, 0xFFFF);
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     const bool ok = jpeg_read_header(&d.info, TRUE) == JPEG_HEADER_OK;
     d.header = {static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height),
-                d.info.num_components};
+                d.info.num_components, {}};
+    for (jpeg_saved_marker_ptr m = d.info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_COM) {
+            d.header.comment.assign(reinterpret_cast<const char*>(m->data), m->data_length);
+            break;
+        }
     jpeg_destroy_decompress(&d.info);
     return ok;
 }
 
 }  // namespace
 
-std::optional<std::string> encodeJpeg(const RgbPixels& pixels, FileFailure* failure) {
+std::optional<std::string> encodeJpeg(const RgbPixels& pixels, FileFailure* failure,
+                                      std::string_view comment) {
     if (pixels.width < 1 || pixels.height < 1 || pixels.width > kLargestSide ||
         pixels.height > kLargestSide || !pixels.data) {
         if (failure)
@@ -153,14 +165,15 @@ std::optional<std::string> encodeJpeg(const RgbPixels& pixels, FileFailure* fail
     }
     Encoding e;
     e.rows.resize(static_cast<size_t>(pixels.height));
-    if (encodeInto(e, pixels)) return std::move(e.bytes);
+    if (encodeInto(e, pixels, comment)) return std::move(e.bytes);
     if (failure) *failure = {e.error.message, texts::jpegEncodingFailed};
     return std::nullopt;
 }
 
-JpegWriteResult writeJpegFile(const std::string& path, const RgbPixels& pixels) {
+JpegWriteResult writeJpegFile(const std::string& path, const RgbPixels& pixels,
+                              std::string_view comment) {
     JpegWriteResult result;
-    const std::optional<std::string> bytes = encodeJpeg(pixels, &result.failure);
+    const std::optional<std::string> bytes = encodeJpeg(pixels, &result.failure, comment);
     result.ok = bytes && writeFileAtomically(path, *bytes, &result.failure);
     return result;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/io/file_access.h"
 
@@ -22,23 +23,27 @@ struct JpegWriteResult {
     FileFailure failure;  // why not, when it failed
 };
 
-// The pixels as a baseline JPEG at quality 100 with three 8-bit components; nullopt with the
+// The pixels as a baseline JPEG at quality 100 with three 8-bit components, and `comment`, when
+// there is one, in a comment marker (UTF-8, cut at the marker's 65,533 bytes); nullopt with the
 // reason when they cannot be encoded (a size outside 1..65500 pixels).
-std::optional<std::string> encodeJpeg(const RgbPixels& pixels, FileFailure* failure = nullptr);
+std::optional<std::string> encodeJpeg(const RgbPixels& pixels, FileFailure* failure = nullptr,
+                                      std::string_view comment = {});
 
 // Encodes the pixels as encodeJpeg does and writes them to `path` through a temporary file in the
 // same folder, so that `path` holds either the whole new picture or what it held before. An
 // existing file of the name is replaced.
-JpegWriteResult writeJpegFile(const std::string& path, const RgbPixels& pixels);
+JpegWriteResult writeJpegFile(const std::string& path, const RgbPixels& pixels,
+                              std::string_view comment = {});
 
 struct JpegInfo {
     int width = 0;
     int height = 0;
     int components = 0;
+    std::string comment;  // of the first comment marker
 };
 
-// The size and the number of colour components a JPEG file's header gives; nullopt when the
-// file cannot be read or is no JPEG.
+// The size, the number of colour components and the comment a JPEG file's header gives; nullopt
+// when the file cannot be read or is no JPEG.
 std::optional<JpegInfo> readJpegInfo(const std::string& path);
 
 }  // namespace kuv

@@ -19,9 +19,13 @@
 #include <algorithm>
 
 #include "core/base/text_codec.h"
+#include "core/matrix/calculation_method.h"
+#include "core/presentation/texts.h"
 #include "gui/document/document_session.h"
 #include "gui/matrix/mark_line_overlay.h"
 #include "gui/output/pdf_text_map.h"
+#include "gui/platform/qt_convert.h"
+#include "gui/presentation/presentation.h"
 #include "gui/shell/line_widget.h"
 
 namespace kuv {
@@ -182,11 +186,45 @@ HousePicture::HousePicture(Parts parts) : m_parts(parts), m_furniture(parts.furn
 
 QSize HousePicture::size() const { return m_parts.canvas.size(); }
 
+QString HousePicture::methodLine() const {
+    const CalculationMethod& method = m_parts.session.document().method;
+    if (method.isDefault()) return {};
+    return toQString(methodDescription(method, m_parts.presentation.isEnglish()));
+}
+
+namespace {
+
+// Where the line naming the method goes: under the House, in the grid's font (whose faces the
+// PDF's text is read back by).
+constexpr int kMethodGap = 6;
+QFont methodFont(const QWidget& canvas, bool en) {
+    const auto* grid = canvas.findChild<const QTableView*>(QString(), Qt::FindDirectChildrenOnly);
+    QFont font = grid ? grid->font() : canvas.font();
+    font.setFamily(toQString(texts::fontFace.pick(en)));  // the language's face, as the labels
+    return font;
+}
+QSize methodLineSize(const QWidget& canvas, const QString& line, bool en) {
+    if (line.isEmpty()) return {};
+    const QFontMetrics metrics(methodFont(canvas, en));
+    return {metrics.horizontalAdvance(line) + kMethodGap, metrics.height() + 2 * kMethodGap};
+}
+
+}  // namespace
+
 QSize HousePicture::extent() {
-    m_furniture.hide();
-    const QSize house = houseExtent(m_parts.canvas).size();
-    m_furniture.restore();
-    return house.isEmpty() ? size() : house;
+    QSize house;
+    {
+        SilentFocusHold focus(*m_parts.canvas.window());
+        m_furniture.hide();
+        house = houseExtent(m_parts.canvas).size();
+        m_furniture.restore();
+    }
+    if (house.isEmpty()) return size();
+    const QSize line =
+        methodLineSize(m_parts.canvas, methodLine(), m_parts.presentation.isEnglish());
+    if (!line.isEmpty())
+        house = QSize(std::max(house.width(), line.width()), house.height() + line.height());
+    return house;
 }
 
 void HousePicture::paint(QPainter& painter) {
@@ -205,12 +243,25 @@ void HousePicture::paint(QPainter& painter) {
                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
         else
             paintWidget(painter, canvas, canvas);
+        const QString line = methodLine();
+        if (!line.isEmpty()) {
+            const int bottom = houseExtent(canvas).bottom() + 1;
+            painter.save();
+            const QFont font = methodFont(canvas, m_parts.presentation.isEnglish());
+            painter.setFont(font);
+            painter.setPen(canvas.palette().color(QPalette::WindowText));
+            painter.drawText(QPoint(kMethodGap, bottom + kMethodGap + QFontMetrics(font).ascent()),
+                             line);
+            painter.restore();
+        }
         m_furniture.restore();
     }
 }
 
 QImage HousePicture::image() {
-    QImage image(size(), QImage::Format_RGB32);
+    // A House that fills the canvas has its method's line below it.
+    QImage image(methodLine().isEmpty() ? size() : size().expandedTo(extent()),
+                 QImage::Format_RGB32);
     image.fill(m_parts.canvas.palette().color(QPalette::Window));
     QPainter painter(&image);
     paint(painter);

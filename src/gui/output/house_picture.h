@@ -16,13 +16,15 @@ namespace kuv {
 
 class DocumentSession;
 class MarkLineOverlay;
+class Presentation;
 
 // The House of Quality as the window shows it - roof and markers, header labels, corner, grid,
 // frame lines, charts and the roof's colour legend - painted from the window's own widgets, so
 // that a PDF or SVG keeps lines as lines and names as text. The region is the window's canvas at
 // one pixel per pixel, with the furniture (as a snapshot of the House leaves it out), the mark
 // lines, the focus frames and the cell editor left out. The window is put back before anything
-// repaints: nothing on screen moves or flickers.
+// repaints: nothing on screen moves or flickers. A House calculated by a method other than the
+// default has a line under it that names the method, as the status bar does on screen.
 class HousePicture {
 public:
     struct Parts {
@@ -30,6 +32,7 @@ public:
         HouseFurniture::Parts furniture;
         MarkLineOverlay& markLines;
         DocumentSession& session;  // its edit in progress is committed first
+        const Presentation& presentation;  // the language the method is named in
     };
     explicit HousePicture(Parts parts);
 
@@ -57,6 +60,8 @@ public:
     QByteArray bytes(HouseExportFormat format, const QString& title);
 
 private:
+    // The line naming the method, empty for the default.
+    QString methodLine() const;
     Parts m_parts;
     HouseFurniture m_furniture;
 };

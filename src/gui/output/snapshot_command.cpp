@@ -4,11 +4,13 @@
 #include <QMainWindow>
 #include <filesystem>
 
+#include "core/matrix/calculation_method.h"
 #include "core/output/jpeg_file.h"
 #include "core/output/snapshot_message.h"
 #include "core/output/snapshot_name.h"
 #include "core/platform/clock.h"
 #include "core/presentation/texts.h"
+#include "gui/document/document_session.h"
 #include "gui/presentation/presentation.h"
 #include "gui/shell/menu_bar_builder.h"
 #include "gui/shell/operation_status.h"
@@ -53,11 +55,14 @@ std::string SnapshotCommand::run(Scope scope) {
             snapshotFailureText(madeFolder, m_parts.folder, m_parts.presentation.isEnglish()));
         return {};
     }
+    // A House calculated by another method says so, as the status bar does on screen.
+    const bool en = m_parts.presentation.isEnglish();
+    const CalculationMethod& method = m_parts.session.document().method;
     const JpegWriteResult written = writeJpegFile(
-        path, {image.constBits(), image.width(), image.height(), image.bytesPerLine()});
+        path, {image.constBits(), image.width(), image.height(), image.bytesPerLine()},
+        method.isDefault() ? std::string() : methodDescription(method, en));
 
     // The size reported is the one the file says, as any viewer will see it.
-    const bool en = m_parts.presentation.isEnglish();
     const std::optional<JpegInfo> info = written.ok ? readJpegInfo(path) : std::nullopt;
     if (!info) {
         m_parts.dialogs.error(snapshotFailureText(written.failure, m_parts.folder, en));

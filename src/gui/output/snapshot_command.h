@@ -14,6 +14,7 @@ namespace kuv {
 
 class BrushPanel;
 class Clock;
+class DocumentSession;
 class MenuActions;
 class OperationStatus;
 class Presentation;
@@ -40,6 +41,8 @@ public:
         const Clock& clock;            // names the file
         const ScreenMetrics& metrics;  // the picture's size
         std::string folder;            // where the pictures go
+        // The House's method, named in the picture's comment when it is not the default.
+        const DocumentSession& session;
     };
     SnapshotCommand(Parts parts, MenuActions& menus, QObject* parent);
 

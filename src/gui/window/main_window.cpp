@@ -266,12 +266,14 @@ void MainWindow::createControllers() {
          m_clock, m_metrics,
          documentsFolder(
              toStdString(QCoreApplication::applicationDirPath()),
-             toStdString(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)))},
+             toStdString(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))),
+         session},
         m_menus, this);
     new DataExportCommand({session, m_presentation, m_dialogs}, m_menus, this);
     // The House as the exports and the print draw it.
     const HousePicture::Parts picture{
-        *m_canvas, {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel}, *m_markLines, session};
+        *m_canvas, {*this, *m_toolbarRow, *m_statusArea, *m_brushPanel}, *m_markLines, session,
+        m_presentation};
     new HouseExportCommand({session, m_presentation, m_dialogs, *m_status, picture}, m_menus,
                            this);
     new PrintCommand({*this, picture}, m_menus, this);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/matrix/calculation_method.h"
 #include "core/matrix/matrix_layout.h"
 #include "core/presentation/texts.h"
 
@@ -124,6 +125,21 @@ TEST(CsvExport, OneRecordPerGridRowAndOneFieldPerGridColumn) {
         for (const auto& record : records)
             EXPECT_EQ(record.size(), static_cast<size_t>(shape.columnCount()));
         EXPECT_EQ(records[static_cast<size_t>(shape.customerRow(1))][0], "a,b\nc \"d\"");
+    }
+}
+
+TEST(CsvExport, AMethodOtherThanTheDefaultIsNamedAfterTheGrid) {
+    const DocumentShape shape{3, 3, 1};
+    HouseDocument doc = laidOut(shape);
+    EXPECT_EQ(csvRecords(doc).size(), static_cast<size_t>(shape.rowCount()));
+    doc.method.scale = {5, 3, 1};
+    doc.method.normalise = Normalisation::Lyman;
+    for (const bool english : {false, true}) {
+        const Records records = csvRecords(doc, english);
+        ASSERT_EQ(records.size(), static_cast<size_t>(shape.rowCount() + 1));
+        EXPECT_EQ(records.back().size(), static_cast<size_t>(shape.columnCount()));
+        EXPECT_EQ(records.back()[0], methodDescription(doc.method, english));
+        EXPECT_NE(records.back()[0].find("5-3-1"), std::string::npos) << records.back()[0];
     }
 }
 

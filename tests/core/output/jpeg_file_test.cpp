@@ -92,6 +92,20 @@ std::set<std::string> entriesOf(const fs::path& folder) {
     return names;
 }
 
+TEST(JpegFile, ACommentIsWrittenInItsMarkerAndCutToItsLength) {
+    TempFolder folder;
+    const TestPicture picture;
+    for (const std::string& comment :
+         {std::string("计算方法：标度 5-3-1"), std::string(70000, 'x'), std::string()}) {
+        const std::string path = folder.file("commented.jpg");
+        ASSERT_TRUE(writeJpegFile(path, picture.pixels(), comment).ok);
+        const std::optional<JpegInfo> info = readJpegInfo(path);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->comment, comment.substr(0, 65533));
+        EXPECT_EQ(decode(path).width, TestPicture::width);  // and the picture is whole
+    }
+}
+
 TEST(JpegFile, WrittenPictureReadsBackWithItsSizeComponentsAndColours) {
     TempFolder folder;
     const std::string path = folder.file("20270101090503.jpg");

@@ -17,6 +17,7 @@
 
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/mark_line_overlay.h"
+#include "core/matrix/calculation_method.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/output/house_picture.h"
 #include "gui/output/snapshot_command.h"
@@ -151,7 +152,8 @@ TEST_F(HouseExportTest, ASmallHouseIsCutToItsCellsRoofAndCharts) {
                           {*window, *window->toolbarRow(), *window->statusArea(),
                            *window->brushPanel()},
                           window->markLines(),
-                          session});
+                          session,
+                          presentation});
     const QSize extent = picture.extent();
     const MatrixView* view = window->matrixView();
     const QPoint cells = view->viewport()->mapTo(window->centralWidget(), QPoint());
@@ -168,6 +170,34 @@ TEST_F(HouseExportTest, ASmallHouseIsCutToItsCellsRoofAndCharts) {
                 double(extent.width()) / extent.height(), 0.02);
     EXPECT_EQ(QImage::fromData(exported(HouseExportFormat::Png, "small.png"), "PNG").size(),
               extent);
+}
+
+// A House calculated by another method says so under it, in the picture as in the PDF's text.
+TEST_F(HouseExportTest, AMethodOtherThanTheDefaultIsNamedUnderTheHouse) {
+    const QSize plain = exporter->picture().extent();
+    CalculationMethod method;
+    method.scale = {5, 3, 1};
+    method.normalise = Normalisation::Lyman;
+    session.setMethod(method);
+    settle();
+    const QSize named = exporter->picture().extent();
+    EXPECT_GT(named.height(), plain.height());
+    const QByteArray pdf = exported(HouseExportFormat::Pdf, "method.pdf");
+    const QString text = poppler(
+        "pdftotext", {QStringLiteral("-raw"), QString::fromStdString(tempPath("method.pdf")),
+                      QStringLiteral("-")});
+    const QString line = QString::fromStdString(methodDescription(method, false));
+    EXPECT_TRUE(text.simplified().contains(line.simplified()))
+        << line.toStdString() << " not in:\n" << text.toStdString();
+
+    // The PNG holds the line below the House's last row: something other than the background.
+    const QImage image = QImage::fromData(exported(HouseExportFormat::Png, "method.png"), "PNG");
+    ASSERT_EQ(image.size(), named);
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    bool drawn = false;
+    for (int y = plain.height(); y < image.height() && !drawn; ++y)
+        for (int x = 0; x < image.width() && !drawn; ++x) drawn = image.pixel(x, y) != background;
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(HouseExportTest, PngIsTheHouseOfTheWindowPixelForPixel) {

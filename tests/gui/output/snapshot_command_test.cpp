@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/matrix/calculation_method.h"
 #include "core/output/jpeg_file.h"
 #include "gui/io/document_commands.h"
 #include "gui/matrix/corner_canvas.h"
@@ -145,6 +146,7 @@ TEST_F(SnapshotCommandTest, EachMenuItemWritesThePictureOfTheScreensSizeNamedByT
         EXPECT_EQ(info->width, 1920);
         EXPECT_EQ(info->height, 1080);
         EXPECT_EQ(info->components, 3);
+        EXPECT_EQ(info->comment, "");  // the default method goes without saying
         ASSERT_EQ(dialogs.asked.size(), 1u);
         EXPECT_EQ(dialogs.asked[0].icon, MessageIcon::Information);
         EXPECT_EQ(dialogs.asked[0].caption, c.english ? "Message:" : "信息：");
@@ -162,6 +164,20 @@ TEST_F(SnapshotCommandTest, EachMenuItemWritesThePictureOfTheScreensSizeNamedByT
         EXPECT_LT(meanDifference(written, snapshot->capture(c.scope)), 2.0);
     }
     EXPECT_EQ(pictures().size(), 3);
+}
+
+// The picture of a House calculated by another method names it in the file's comment, in the
+// language in force, as the status bar names it on screen (which the House alone leaves out).
+TEST_F(SnapshotCommandTest, AMethodOtherThanTheDefaultIsNamedInThePicturesComment) {
+    CalculationMethod method;
+    method.normalise = Normalisation::Wasserman;
+    session.setMethod(method);
+    clock.time.second = 7;
+    take(MenuCommand::SnapshotKuv);
+    const std::optional<JpegInfo> info = readJpegInfo(picture("20270101090507.jpg"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->comment, methodDescription(method, false));
+    EXPECT_NE(info->comment.find("Wasserman"), std::string::npos) << info->comment;
 }
 
 TEST_F(SnapshotCommandTest, TheHousePictureLeavesOutTheFurnitureAndMovesNothing) {
