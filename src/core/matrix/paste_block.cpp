@@ -122,6 +122,18 @@ void appendField(std::string& text, const std::string& field) {
 
 }  // namespace
 
+std::string clipboardText(const std::vector<std::vector<std::string>>& block) {
+    std::string text;
+    for (const std::vector<std::string>& row : block) {
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k > 0) text += '\t';
+            appendField(text, row[k]);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 std::string copiedInputs(const DocumentShape& shape, const MatrixGrid& grid,
                          const CellRange& range) {
     std::string text;

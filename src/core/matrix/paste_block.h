@@ -14,6 +14,10 @@ namespace kuv {
 // breaks and doubled quotes. The line break after the last line makes no empty row.
 std::vector<std::vector<std::string>> clipboardBlock(std::string_view text);
 
+// A block as clipboardBlock reads it back: fields separated by tabs, a line per row; a field with
+// a tab, a line break or a double quote goes in double quotes.
+std::string clipboardText(const std::vector<std::vector<std::string>>& block);
+
 struct PasteTarget {
     int row = 0;
     int column = 0;

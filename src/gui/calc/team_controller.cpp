@@ -77,6 +77,7 @@ void TeamController::combine() {
 
 void TeamController::apply() {
     if (!m_window) return;
+    m_window->commitEdit();
     const std::optional<TeamVotes> team = m_window->votes();
     if (!team) return;
     DocumentSession& session = m_parts.session;

@@ -1,12 +1,16 @@
 #include "gui/calc/team_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/base/number_text.h"
+#include "core/matrix/paste_block.h"
 #include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
@@ -65,6 +69,7 @@ TeamWindow::TeamWindow(const Presentation& presentation, QWidget* owner)
     setFocusProxy(m_votes);
 
     connect(m_votes, &QTableWidget::itemChanged, this, &TeamWindow::votesEdited);
+    m_votes->installEventFilter(this);
     connect(m_add, &QPushButton::clicked, this, [this] {
         m_votes->insertRow(m_votes->rowCount());
         m_votes->setCurrentCell(m_votes->rowCount() - 1, 0);
@@ -108,6 +113,120 @@ void TeamWindow::showVotes(const TeamVotes& team) {
             m_votes->setItem(row, static_cast<int>(i) + 1,
                              new QTableWidgetItem(voteText(member.votes[i])));
     }
+}
+
+void TeamWindow::commitEdit() {
+    // The table's open editor is the widget of its current cell.
+    QWidget* editor = m_votes->indexWidget(m_votes->currentIndex());
+    if (!editor) return;
+    QAbstractItemDelegate* delegate = m_votes->itemDelegateForIndex(m_votes->currentIndex());
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TeamWindow::pasteVotes(const QString& text) {
+    const std::string utf8 = toStdString(text);
+    std::vector<std::vector<std::string>> block;
+    if (utf8.find('\t') != std::string::npos || utf8.find(',') == std::string::npos) {
+        block = clipboardBlock(utf8);
+    } else {  // the lines of a votes file
+        for (const std::vector<std::string>& line : clipboardBlock(utf8)) {
+            std::vector<std::string>& fields = block.emplace_back();
+            for (std::string_view rest = line.empty() ? std::string_view() : line.front();;) {
+                const std::size_t comma = rest.find(',');
+                fields.emplace_back(rest.substr(0, comma));
+                if (comma == std::string_view::npos) break;
+                rest.remove_prefix(comma + 1);
+            }
+        }
+    }
+    if (block.empty()) return;
+    const int row0 = std::max(0, m_votes->currentRow());
+    const int column0 = std::max(0, m_votes->currentColumn());
+    int lastColumn = column0;
+    {
+        const QSignalBlocker blocker(m_votes);
+        for (std::size_t r = 0; r < block.size(); ++r) {
+            const int row = row0 + static_cast<int>(r);
+            if (row >= m_votes->rowCount()) m_votes->insertRow(row);
+            for (std::size_t k = 0; k < block[r].size(); ++k) {
+                const int column = column0 + static_cast<int>(k);
+                if (column >= m_votes->columnCount()) break;
+                m_votes->setItem(row, column,
+                                 new QTableWidgetItem(toQString(block[r][k]).trimmed()));
+                lastColumn = std::max(lastColumn, column);
+            }
+        }
+    }
+    // The pasted block stays selected, as in a spreadsheet.
+    m_votes->clearSelection();
+    m_votes->setRangeSelected(
+        QTableWidgetSelectionRange(row0, column0, row0 + static_cast<int>(block.size()) - 1,
+                                   lastColumn),
+        true);
+    m_votes->viewport()->update();
+    emit votesEdited();
+}
+
+QString TeamWindow::selectedVotesText() const {
+    const QList<QTableWidgetSelectionRange> ranges = m_votes->selectedRanges();
+    QTableWidgetSelectionRange range;
+    if (!ranges.isEmpty())
+        range = ranges.front();
+    else if (m_votes->currentRow() >= 0 && m_votes->currentColumn() >= 0)
+        range = QTableWidgetSelectionRange(m_votes->currentRow(), m_votes->currentColumn(),
+                                           m_votes->currentRow(), m_votes->currentColumn());
+    else
+        return {};
+    std::vector<std::vector<std::string>> block;
+    for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+        std::vector<std::string>& fields = block.emplace_back();
+        for (int column = range.leftColumn(); column <= range.rightColumn(); ++column) {
+            const QTableWidgetItem* item = m_votes->item(row, column);
+            fields.push_back(item ? toStdString(item->text()) : std::string());
+        }
+    }
+    return toQString(clipboardText(block));
+}
+
+void TeamWindow::clearSelectedVotes() {
+    const QList<QTableWidgetItem*> items = m_votes->selectedItems();
+    if (items.isEmpty()) return;
+    {
+        const QSignalBlocker blocker(m_votes);
+        for (QTableWidgetItem* item : items) item->setText(QString());
+    }
+    m_votes->viewport()->update();
+    emit votesEdited();
+}
+
+bool TeamWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    // While a cell is being edited its editor has the focus, and the keys for its own text.
+    if (watched == m_votes && key) {
+        auto* press = static_cast<QKeyEvent*>(event);
+        const bool clear = (press->key() == Qt::Key_Delete || press->key() == Qt::Key_Backspace) &&
+                           press->modifiers() == Qt::NoModifier;
+        const bool ours = press->matches(QKeySequence::Paste) ||
+                          press->matches(QKeySequence::Copy) ||
+                          press->matches(QKeySequence::Cut) || clear;
+        if (ours && event->type() == QEvent::ShortcutOverride) {
+            event->accept();  // the table's key, not a shortcut's
+            return true;
+        }
+        if (ours) {
+            if (press->matches(QKeySequence::Paste)) {
+                pasteVotes(QApplication::clipboard()->text());
+            } else if (press->matches(QKeySequence::Copy) || press->matches(QKeySequence::Cut)) {
+                QApplication::clipboard()->setText(selectedVotesText());
+                if (press->matches(QKeySequence::Cut)) clearSelectedVotes();
+            } else {
+                clearSelectedVotes();
+            }
+            return true;
+        }
+    }
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
 std::optional<TeamVotes> TeamWindow::votes(std::string* problem) const {

@@ -16,8 +16,10 @@ class Presentation;
 
 // Analyze > Team importances: a table of the team's members and their importance for each
 // customer requirement, the combined importance of each requirement with the ratio of its
-// highest vote to its lowest (a disagreement flagged), and Apply. It speaks the language in force
-// and follows the theme and the font size while it is open.
+// highest vote to its lowest (a disagreement flagged), and Apply. The votes table takes a block
+// from the clipboard as a spreadsheet does (tab-separated, or the votes file's commas), copies
+// and cuts the selected block, and Delete empties it. It speaks the language in force and
+// follows the theme and the font size while it is open.
 class TeamWindow : public SecondaryWindow {
     Q_OBJECT
 public:
@@ -31,15 +33,30 @@ public:
     std::optional<TeamVotes> votes(std::string* problem = nullptr) const;
     void showCombined(const std::vector<CombinedVote>& combined, const std::string& problem);
 
+    // A vote being typed into the table goes in, as if Return had been pressed: what Apply
+    // does first, whether it is clicked or reached by its key.
+    void commitEdit();
+
     QTableWidget* votesTable() const { return m_votes; }
     QTableWidget* resultTable() const { return m_result; }
     QLabel* problemLabel() const { return m_problem; }
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* addButton() const { return m_add; }
 
+    // A block of lines, fields separated by tabs (or by commas in a text without tabs), put
+    // into the table from the current cell right and down, rows added as needed; fields beyond
+    // the last requirement are left out.
+    void pasteVotes(const QString& text);
+    // The selected block as a spreadsheet takes it from the clipboard.
+    QString selectedVotesText() const;
+    void clearSelectedVotes();
+
 signals:
     void votesEdited();
     void applyRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void retranslate();

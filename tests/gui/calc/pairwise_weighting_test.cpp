@@ -249,9 +249,14 @@ TEST_F(PairwiseWeightingTest, APairLeftOutIsEstimatedFromTheOthers) {
         << w->warningLabel()->text().toStdString();
     EXPECT_EQ(w->resultTable()->item(3, 4)->text(), QString());
     const std::vector<PairJudgement> before = document().judgements;
-    QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+    w->applyButton()->click();  // as its key Alt+A would
     settle();
     EXPECT_EQ(document().judgements, before);
+    // Linked again, it applies.
+    choose(w, 2, 3, 2);
+    w->applyButton()->click();
+    settle();
+    EXPECT_NE(document().judgements, before);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QFile>
 #include <QTest>
 
@@ -99,6 +102,75 @@ TEST_F(TeamWindowTest, AMemberWhoVotesNeedsANameOfTheirOwn) {
     window->menuAction(MenuCommand::LanguageEnglish)->trigger();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Team importances"));
     EXPECT_EQ(result(w, 0, 0), QStringLiteral("Combined"));
+}
+
+// The votes come from a spreadsheet as often as from the keyboard: a block pasted with Ctrl+V
+// fills the table from the current cell (rows added, what lies beyond the last requirement left
+// out), Ctrl+C copies the selected block back as the spreadsheet gave it, Delete empties it, and
+// the lines of a votes file paste too. Inside a cell's editor the keys stay the editor's.
+TEST_F(TeamWindowTest, ABlockPastedFromASpreadsheetFillsTheTable) {
+    TeamWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    QTableWidget* table = w->votesTable();
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QApplication::clipboard()->setText(
+        QStringLiteral("Ann\t5\t4\r\nBen\t8\t4\t\t6\r\n\"Cleo\"\t2\r\n"));
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("Cleo"));
+    EXPECT_EQ(result(w, 0, 1), QStringLiteral("4.3"));
+    EXPECT_EQ(result(w, 1, 1), QStringLiteral("4.0 !"));
+    EXPECT_EQ(result(w, 0, 3), QString());  // the 6 had no requirement to go to
+    EXPECT_TRUE(w->applyButton()->isEnabled());
+
+    // Copied back: the selection is the pasted block.
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Ann\t5\t4\t\nBen\t8\t4\t\nCleo\t2\t\t\n"));
+
+    // Delete empties the selected cells; the column of Easy to carry has no votes left.
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(0, 1, 2, 1), true);
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(result(w, 0, 1), QString());
+    EXPECT_EQ(result(w, 0, 2), QStringLiteral("4.0"));
+
+    // The lines of a votes file, pasted into a member added: commas separate the fields.
+    QTest::mouseClick(w->addButton(), Qt::LeftButton);
+    table->setFocus();
+    EXPECT_EQ(table->currentRow(), 3);
+    QApplication::clipboard()->setText(QStringLiteral("Dan,9,,1\n"));
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->item(3, 0)->text(), QStringLiteral("Dan"));
+    EXPECT_EQ(table->item(3, 3)->text(), QStringLiteral("1"));
+    EXPECT_EQ(result(w, 0, 1), QStringLiteral("9.0"));
+
+    // In a cell's editor, Ctrl+V pastes into the text being typed.
+    table->setCurrentCell(0, 0);
+    table->editItem(table->item(0, 0));
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("na"));
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();  // the delegate commits once the key is through
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Annna"));
+    EXPECT_EQ(table->rowCount(), 4);
+
+    // A vote still in its editor counts when Apply is reached by its key.
+    table->setCurrentCell(0, 1);
+    table->editItem(table->item(0, 1));
+    editor = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("1"));
+    // As Alt+A does (which the offscreen platform does not deliver): the click takes no focus.
+    w->applyButton()->click();
+    settle();
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(importance(1), "3.0");  // the geometric mean of 1 and 9
 }
 
 }  // namespace
