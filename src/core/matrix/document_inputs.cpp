@@ -56,6 +56,7 @@ DocumentInputs documentInputs(const HouseDocument& doc) {
     in.roofHeight = doc.roofHeight;
     in.judgements = doc.judgements;
     in.method = doc.method;
+    in.teamVotes = doc.teamVotes;
     return in;
 }
 
@@ -74,6 +75,8 @@ bool inputsFitShape(const DocumentInputs& in) {
         if (c.first < 1 || c.first >= c.second || c.second > sh.M()) return false;
     for (const PairJudgement& j : in.judgements)
         if (j.first < 1 || j.first >= j.second || j.second > sh.N()) return false;
+    for (const TeamMember& m : in.teamVotes)
+        if (m.votes.size() != count(sh.N())) return false;
     return true;
 }
 
@@ -112,6 +115,7 @@ bool applyDocumentInputs(HouseDocument& doc, const DocumentInputs& in) {
     doc.description = in.description;
     doc.judgements = in.judgements;
     doc.method = in.method;
+    doc.teamVotes = in.teamVotes;
     return true;
 }
 

@@ -50,13 +50,15 @@ struct DocumentInputs {
     int roofHeight = 160;
     std::vector<PairJudgement> judgements;  // the pairwise weighting, by first then second
     CalculationMethod method;
+    TeamVotes teamVotes;  // the team's votes the importances were combined from, if they were
     bool operator==(const DocumentInputs&) const = default;
 };
 
 DocumentInputs documentInputs(const HouseDocument& doc);
 
 // Whether the inputs fit their own shape: one entry per requirement, per rated role and per
-// named role, correlations and judgements between existing requirements.
+// named role, correlations and judgements between existing requirements, a vote per
+// requirement for each member of the team.
 bool inputsFitShape(const DocumentInputs& inputs);
 
 // Writes the inputs into a document laid out in inputs.shape, as the document reader writes the

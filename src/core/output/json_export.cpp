@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/base/number_text.h"
 #include "core/calc/pairwise_weighting.h"
 #include "core/calc/recalculation.h"
 #include "core/io/document_file.h"
@@ -67,6 +68,14 @@ OrderedJson inputsJson(const DocumentInputs& in, bool en) {
     out["judgements"] = std::move(judgements);
     out["missingJudgements"] = judgementMissingEstimated;
     out["method"] = methodJson(in.method);
+    OrderedJson team = OrderedJson::array();
+    for (const TeamMember& m : in.teamVotes) {
+        OrderedJson votes = OrderedJson::array();
+        for (const std::optional<double>& vote : m.votes)
+            votes.push_back(vote ? OrderedJson(*vote) : OrderedJson(nullptr));
+        team.push_back({{"member", m.name}, {"votes", std::move(votes)}});
+    }
+    out["team"] = std::move(team);
     return out;
 }
 
@@ -192,6 +201,8 @@ public:
         }
         // Exports made before a House had a method calculate the default way.
         if (const Place method = inputs / "method"; method.value()) in.method = this->method(method);
+        // And before a House was weighed by a team.
+        if (const Place team = inputs / "team"; team.value()) in.teamVotes = teamVotes(team, sh.N());
         if (m_values == JsonValues::Checked) refuseWhatTheEditorRefuses(in, inputs);
         return in;
     }
@@ -337,6 +348,34 @@ private:
         out.roofStrength = number(at / "roofStrength");
         if (!isRoofStrength(out.roofStrength))
             throw Refused{texts::jsonBadMethod, at / "roofStrength"};
+        return out;
+    }
+
+    TeamVotes teamVotes(const Place& at, int N) const {
+        const Json& v = value(at);
+        if (!v.is_array()) throw Refused{texts::jsonValueMissing, at};
+        TeamVotes out;
+        for (std::size_t m = 0; m < v.size(); ++m) {
+            TeamMember& member = out.emplace_back();
+            member.name = line(at / m / "member");
+            const bool twice = std::any_of(out.begin(), out.end() - 1, [&](const TeamMember& o) {
+                return o.name == member.name;
+            });
+            if (member.name.empty() || twice) throw Refused{texts::jsonBadTeamVote, at / m / "member"};
+            const Place votes = at / m / "votes";
+            list(votes, N);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(N); ++i) {
+                const Json& vote = value(votes / i);
+                if (vote.is_null()) {
+                    member.votes.emplace_back();
+                    continue;
+                }
+                const double x = number(votes / i);
+                if (!(x > numberTolerance && x <= 10 + numberTolerance))
+                    throw Refused{texts::jsonBadTeamVote, votes / i};
+                member.votes.emplace_back(x);
+            }
+        }
         return out;
     }
 

@@ -23,7 +23,9 @@ namespace kuv {
 //   "sizes": {"rowHeight", "roofHeight"} in pixels,
 //   "judgements": [{"customers": [i, j], "value": "3" or "1/3"}], the pairwise weighting: every
 //   pair given; "missingJudgements": "estimated" says that a pair not listed was not given (an
-//   export without it, made before, left out the pairs judged equal).
+//   export without it, made before, left out the pairs judged equal),
+//   "method": the calculation method (see methodJson),
+//   "team": [{"member", "votes": [a number or null per customer requirement]}], the team's votes.
 // Ratings list one text per rated role: the competitors, the own company, the target (for a
 // technical requirement, its design target). The results are those 'kuvalan-cli calc --json'
 // prints for `outcome`.

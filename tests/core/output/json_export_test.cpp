@@ -119,6 +119,23 @@ TEST(JsonExport, HeightsAndJudgementsSurviveTheRoundTrip) {
     EXPECT_EQ(failure.where, "/missingJudgements");
 }
 
+TEST(JsonExport, TheTeamsVotesSurviveTheRoundTrip) {
+    HouseDocument doc = laidOut({3, 3, 1});
+    SeededRandom random(5);
+    generateExample(doc, random, true);
+    doc.teamVotes = {{"Ann", {5.0, std::nullopt, 2.5}}, {"李明", {8.0, 4.0, std::nullopt}}};
+    const RecalcOutcome outcome = recalculate(doc, {});
+    expectRoundTrip(doc, outcome, true);
+    const Json json = Json::parse(documentJson(doc, outcome, true));
+    EXPECT_EQ(json["inputs"]["team"][0], Json::parse(R"({"member": "Ann", "votes": [5.0, null, 2.5]})"));
+    // An export made before there were teams has none.
+    Json inputs = json["inputs"];
+    inputs.erase("team");
+    const std::optional<DocumentInputs> older = documentInputsFromJson(inputs.dump());
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(older->teamVotes.empty());
+}
+
 TEST(JsonExport, TheMethodSurvivesTheRoundTripAndAnOlderExportCalculatesTheDefaultWay) {
     HouseDocument doc = laidOut({4, 3, 1});
     SeededRandom random(11);
@@ -402,6 +419,37 @@ TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
                  R"([{"customers": [1, 2], "value": "3"}, {"customers": [1, 2], "value": "5"}])");
          },
          texts::jsonBadJudgement, "/inputs/judgements/1"},
+        {"team member without a name",
+         [](Json& j) {
+             j["inputs"]["team"] = Json::parse(R"([{"member": "", "votes": [5, null, 2]}])");
+         },
+         texts::jsonBadTeamVote, "/inputs/team/0/member"},
+        {"team member twice",
+         [](Json& j) {
+             j["inputs"]["team"] = Json::parse(
+                 R"([{"member": "Ann", "votes": [5, null, 2]}, {"member": "Ann", "votes": [1, 1, 1]}])");
+         },
+         texts::jsonBadTeamVote, "/inputs/team/1/member"},
+        {"team vote above 10",
+         [](Json& j) {
+             j["inputs"]["team"] = Json::parse(R"([{"member": "Ann", "votes": [5, 11, 2]}])");
+         },
+         texts::jsonBadTeamVote, "/inputs/team/0/votes/1"},
+        {"team vote of 0",
+         [](Json& j) {
+             j["inputs"]["team"] = Json::parse(R"([{"member": "Ann", "votes": [0, 1, 2]}])");
+         },
+         texts::jsonBadTeamVote, "/inputs/team/0/votes/0"},
+        {"team vote as text",
+         [](Json& j) {
+             j["inputs"]["team"] = Json::parse(R"([{"member": "Ann", "votes": ["5", 1, 2]}])");
+         },
+         texts::jsonValueMissing, "/inputs/team/0/votes/0"},
+        {"team votes short of the requirements",
+         [](Json& j) {
+             j["inputs"]["team"] = Json::parse(R"([{"member": "Ann", "votes": [5, 1]}])");
+         },
+         texts::jsonCountMismatch, "/inputs/team/0/votes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
