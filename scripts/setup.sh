@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kuvalan needs: to build and run the editor, and with --tests also
-# to build and run its tests, benchmarks and fuzzers.
+# to build and run its tests, benchmarks and fuzzers, and with --package to build and check its
+# Debian package.
 # Idempotent: when everything is present it does nothing.
-#   scripts/setup.sh [--tests]
+#   scripts/setup.sh [--tests | --package]
 set -euo pipefail
 
 PACKAGES=(
@@ -21,6 +22,8 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev libxlsxwriter-dev
   # the faces the layout is measured with: Song (AR PL UMing, Noto CJK) and Liberation for Latin
   fonts-arphic-uming fonts-noto-cjk fonts-liberation2
+  # the manual pages, made from the programs' --help
+  help2man
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(
@@ -36,6 +39,14 @@ if [ "${1:-}" = "--tests" ]; then
     desktop-file-utils libxml2-utils shared-mime-info
     # the fuzzers: clang's libFuzzer with its sanitizers
     clang libclang-rt-14-dev
+    # the software centre's metadata, the shell completion and the document type by its content
+    appstream bash-completion libglib2.0-bin
+  )
+fi
+if [ "${1:-}" = "--package" ]; then
+  PACKAGES+=(
+    # the Debian package: the libraries it needs, its checks and its metadata's
+    dpkg-dev lintian appstream man-db
   )
 fi
 

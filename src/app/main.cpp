@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kuvalan"));
     // The desktop matches the window to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kuvalan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuvalan.Kuvalan"));
     const kuv::StartupArguments arguments =
         kuv::parseStartupArguments(QCoreApplication::arguments());
     if (!arguments.error.isEmpty()) {

@@ -37,7 +37,7 @@ if(editor EQUAL -1)
   return()
 endif()
 
-set(desktop ${PREFIX}/share/applications/kuvalan.desktop)
+set(desktop ${PREFIX}/share/applications/io.github.kuvalan.Kuvalan.desktop)
 set(mime ${PREFIX}/share/mime/packages/kuvalan.xml)
 file(READ ${desktop} entry)
 foreach(line "Exec=kuvalan %f" "Icon=kuvalan" "MimeType=application/x-kuvalan;"
@@ -82,6 +82,68 @@ if(UPDATE_MIME_DATABASE)
   endif()
 else()
   message(STATUS "update-mime-database not found: the document type is not compiled")
+endif()
+
+# The software centre's description of the editor is valid, in both languages, and names the
+# menu entry and the document type.
+set(metainfo ${PREFIX}/share/metainfo/io.github.kuvalan.Kuvalan.metainfo.xml)
+file(READ ${metainfo} described)
+foreach(part "<launchable type=\"desktop-id\">io.github.kuvalan.Kuvalan.desktop</launchable>"
+             "<mediatype>application/x-kuvalan</mediatype>" "<summary xml:lang=\"zh_CN\">"
+             "<release version=\"${VERSION}\"")
+  string(FIND "${described}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the AppStream metadata has no '${part}'")
+  endif()
+endforeach()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  require_success(verdict ${APPSTREAMCLI} validate --no-net ${metainfo})
+else()
+  message(STATUS "appstreamcli not found: the AppStream metadata is not validated")
+endif()
+
+# A document renamed without its extension is still known by its content, to GIO (which file
+# managers ask) reading the compiled types of the prefix; a text of another kind is not.
+find_program(GIO gio)
+if(GIO AND UPDATE_MIME_DATABASE)
+  set(samples ${PREFIX}-samples)
+  file(REMOVE_RECURSE ${samples})
+  file(MAKE_DIRECTORY ${samples})
+  file(WRITE ${samples}/house "[KUV6]\r\nQtyt=3\r\nQtyc=3\r\n")
+  string(ASCII 239 187 191 bom)
+  file(WRITE ${samples}/bom "${bom}[Kuvalan(KUV)]\r\nC1=Quiet\r\n")
+  file(WRITE ${samples}/other "[Settings]\r\nLan=EN\r\n")
+  foreach(sample house bom other)
+    require_success(info ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${PREFIX}/share:/usr/share"
+                    XDG_DATA_HOME=${samples}/none ${GIO} info -a standard::content-type
+                    ${samples}/${sample})
+    string(REGEX MATCH "standard::content-type: [^\n]*" type "${info}")
+    if(sample STREQUAL other)
+      if(type MATCHES "x-kuvalan")
+        message(FATAL_ERROR "a settings file is taken for a document: ${type}")
+      endif()
+    elseif(NOT type MATCHES "application/x-kuvalan")
+      message(FATAL_ERROR "the document '${sample}' without its extension is not known: ${type}")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE ${samples})
+else()
+  message(STATUS "gio or update-mime-database not found: the document type's magic is not tried")
+endif()
+
+# The manual pages are there for man, one section per command.
+find_program(MAN man)
+list(FIND EXPECTED share/man/man1/kuvalan-cli.1.gz pages)
+if(MAN AND NOT pages EQUAL -1)
+  require_success(found ${CMAKE_COMMAND} -E env MANPATH=${PREFIX}/share/man ${MAN} -w kuvalan-cli)
+  require_success(page ${CMAKE_COMMAND} -E env MANPATH=${PREFIX}/share/man MANWIDTH=100
+                  LC_ALL=C.UTF-8 ${MAN} kuvalan-cli)
+  foreach(command calc compare check example export weigh team import deploy robustness)
+    if(NOT page MATCHES "\n   ${command}\n")
+      message(FATAL_ERROR "the manual page has no section for '${command}':\n${page}")
+    endif()
+  endforeach()
 endif()
 
 # The editor starts from the prefix and paints its window, settings and documents going to a

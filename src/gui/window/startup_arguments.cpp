@@ -103,9 +103,9 @@ QStringList argumentsBeforeApplication(int argc, char** argv) {
 
 QString startupUsage() {
     return QStringLiteral(
-        "usage: kuvalan [FILE.kuv]\n"
-        "       kuvalan --export pdf|svg|png FILE.kuv -o OUT\n"
-        "       kuvalan --help | --version");
+        "Usage: kuvalan [FILE.kuv]\n"
+        "  or:  kuvalan --export pdf|svg|png FILE.kuv -o OUT\n"
+        "  or:  kuvalan --help | --version");
 }
 
 std::optional<std::string> informationRequest(int argc, char** argv) {
@@ -118,15 +118,15 @@ std::optional<std::string> informationRequest(int argc, char** argv) {
                    "\n\n"
                    "Opens FILE.kuv, or the start dialog without one.\n"
                    "\n"
-                   "  --export FORMAT  Write the House of FILE.kuv as a pdf, svg or png file, without a\n"
-                   "                   window and without a display, with the language, theme and font\n"
-                   "                   size of the settings. FILE - reads the document from standard\n"
-                   "                   input; -o - writes to standard output. OUT is never FILE itself.\n"
-                   "                   Exit status: 0 written, 1 OUT cannot be written, 2 FILE cannot be\n"
-                   "                   read or is refused, or a usage error.\n"
-                   "  -o, --output OUT The file --export writes.\n"
-                   "  -h, --help       This text.\n"
-                   "  --version        The program's version.\n";
+                   "  --export FORMAT   Write the House of FILE.kuv as a pdf, svg or png file, without\n"
+                   "                    a window and without a display, with the language, theme and\n"
+                   "                    font size of the settings. FILE - reads the document from\n"
+                   "                    standard input; -o - writes to standard output. OUT is never\n"
+                   "                    FILE itself. Exit status: 0 written, 1 OUT cannot be written,\n"
+                   "                    2 FILE cannot be read or is refused, or a usage error.\n"
+                   "  -o, --output OUT  The file --export writes.\n"
+                   "  -h, --help        This text.\n"
+                   "  --version         The program's version.\n";
     }
     return std::nullopt;
 }

@@ -91,7 +91,7 @@ TEST(StartupArguments, HelpAndVersionAreReadBeforeAnythingElse) {
     };
     EXPECT_EQ(request({"--version"}), std::optional<std::string>("kuvalan v5.5\n"));
     ASSERT_TRUE(request({"a.kuv", "--help"}));
-    EXPECT_NE(request({"-h"})->find("usage: kuvalan [FILE.kuv]"), std::string::npos);
+    EXPECT_NE(request({"-h"})->find("Usage: kuvalan [FILE.kuv]"), std::string::npos);
     EXPECT_NE(request({"--help"})->find("--export"), std::string::npos);
     EXPECT_FALSE(request({"a.kuv"}));
     EXPECT_FALSE(request({"--", "--help"}));  // a file of that name
