@@ -63,6 +63,12 @@ void IndexChart::setContent(const IndexChartContent& content) {
     for (size_t i = 0; i < content.values.size(); ++i)
         points << QPointF(static_cast<double>(i), content.values[i]);
     if (m_series->points() != points) m_series->replace(points);
+    // A screen reader gets the chart as words: its title, and each role with its index.
+    setAccessibleName(title);
+    QStringList values;
+    for (qsizetype i = 0; i < points.size() && i < m_names.size(); ++i)
+        values << m_names[i].trimmed() + QLatin1String(": ") + QString::number(points[i].y(), 'f', 3);
+    setAccessibleDescription(values.join(QLatin1String("; ")));
 }
 
 void IndexChart::setColors(const QColor& background, const QColor& border, const QColor& text) {

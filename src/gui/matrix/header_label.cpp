@@ -19,6 +19,9 @@ HeaderLabel::HeaderLabel(int number, QWidget* parent) : QWidget(parent), m_numbe
 void HeaderLabel::setCaption(const QString& caption) {
     if (caption == m_caption) return;
     m_caption = caption;
+    // Drawn upright or across, the caption is the label's name for a screen reader.
+    setAccessibleName(QString(caption).replace(QLatin1String("\r\n"), QLatin1String(" "))
+                          .replace(QLatin1Char('\n'), QLatin1Char(' ')));
     update();
 }
 

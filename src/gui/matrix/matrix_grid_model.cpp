@@ -4,6 +4,7 @@
 
 #include "core/calc/recalculation.h"
 #include "core/matrix/cell_editing.h"
+#include "core/matrix/spoken_cells.h"
 #include "gui/document/document_session.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/presentation/presentation.h"
@@ -81,6 +82,10 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const {
             if (isNameCell(r, c) && !grid().text(r, c).empty())
                 return toDisplayText(grid().text(r, c));
             return {};
+        case Qt::AccessibleTextRole:
+            // A screen reader says which requirement and which column a cell belongs to, and a
+            // score's strength in words.
+            return toQString(spokenCell(m_session.document(), r, c, m_presentation.isEnglish()));
         case Qt::TextAlignmentRole:
             return grid().format(r, c).centered ? int(Qt::AlignCenter)
                                                 : int(Qt::AlignLeft | Qt::AlignVCenter);

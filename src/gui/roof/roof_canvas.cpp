@@ -1,5 +1,7 @@
 #include "gui/roof/roof_canvas.h"
 
+#include <QAccessible>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,6 +55,7 @@ void RoofCanvas::moveFocusTo(const RoofFocus& focus) {
     const int before = m_focus.marker;
     m_focus = focus;
     update();
+    announceFocusedMarker();
     // The names shown while the key is held follow the frame.
     if (m_namesKeyDown && before != m_focus.marker) {
         emit namesKeyReleased(before);
@@ -162,6 +165,14 @@ void RoofCanvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     emit focusEntered();
     update();
+    announceFocusedMarker();
+}
+
+void RoofCanvas::announceFocusedMarker() {
+    if (!QAccessible::isActive() || !hasFocus() || m_focus.marker == 0) return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(m_focus.marker - 1);
+    QAccessible::updateAccessibility(&event);
 }
 
 void RoofCanvas::focusOutEvent(QFocusEvent* event) {

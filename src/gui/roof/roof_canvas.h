@@ -21,6 +21,11 @@ class RoofCanvas : public QWidget {
 public:
     RoofCanvas(const HouseDocument& document, QWidget* parent = nullptr);
 
+    const HouseDocument& document() const { return m_document; }
+    // The language a screen reader is told the markers in.
+    void setSpeaksEnglish(bool english) { m_english = english; }
+    bool speaksEnglish() const { return m_english; }
+
     void applyLayout(const Rect& rect, std::vector<Line> lattice,
                      std::vector<MarkerPlacement> markers);
     void setColors(const QColor& background, const QColor& line);
@@ -64,6 +69,8 @@ protected:
 
 private:
     void moveFocusTo(const RoofFocus& focus);
+    // Tells a screen reader that the keyboard's frame is on another marker.
+    void announceFocusedMarker();
 
     const HouseDocument& m_document;
     std::vector<Line> m_lattice;
@@ -73,6 +80,7 @@ private:
     QColor m_focusFrame = Qt::black;
     RoofFocus m_focus;
     bool m_namesKeyDown = false;
+    bool m_english = false;
 };
 
 }  // namespace kuv

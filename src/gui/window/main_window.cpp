@@ -1,5 +1,7 @@
 #include "gui/window/main_window.h"
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -59,6 +61,7 @@
 #include "gui/shell/presentation_commands.h"
 #include "gui/roof/brush_panel.h"
 #include "gui/roof/height_commands.h"
+#include "gui/roof/roof_accessible.h"
 #include "gui/roof/roof_canvas.h"
 #include "gui/roof/roof_controller.h"
 #include "gui/roof/roof_focus_controller.h"
@@ -156,7 +159,15 @@ void MainWindow::createWidgets() {
     m_view = new MatrixView(m_model, m_canvas);
     m_session.setEditCommitter([this] { m_view->commitPendingEdit(); });
     m_session.setEditQuery([this] { return m_view->isEditing(); });
+    // A screen reader finds each roof marker as an object of its own.
+    static const bool roofSpoken = [] {
+        QAccessible::installFactory(roofAccessibleFactory);
+        return true;
+    }();
+    (void)roofSpoken;
     m_roof = new RoofCanvas(m_session.document(), m_canvas);
+    m_roof->setSpeaksEnglish(m_presentation.isEnglish());
+    m_roof->setAccessibleName(toQString(texts::cornerCorrelation.pick(m_presentation.isEnglish())));
     m_corner = new CornerCanvas(m_canvas);
     for (int n = 1; n <= headerLabelCount; ++n)
         m_headerLabels[static_cast<size_t>(n)] = new HeaderLabel(n, m_canvas);
@@ -375,6 +386,11 @@ void MainWindow::applyDocumentLayout() {
 void MainWindow::followPresentation() {
     Presentation* look = &m_presentation;
     connect(look, &Presentation::languageChanged, this, &MainWindow::retranslate);
+    connect(look, &Presentation::languageChanged, this, [this] {
+        const bool en = m_presentation.isEnglish();
+        m_roof->setSpeaksEnglish(en);
+        m_roof->setAccessibleName(toQString(texts::cornerCorrelation.pick(en)));
+    });
     connect(look, &Presentation::themeChanged, this, [this] {
         m_session.applyTheme(m_presentation.theme());
         applyTheme();
