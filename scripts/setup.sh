@@ -41,6 +41,8 @@ if [ "${1:-}" = "--tests" ]; then
     clang libclang-rt-14-dev
     # the software centre's metadata, the shell completion and the document type by its content
     appstream bash-completion libglib2.0-bin
+    # the House read over AT-SPI as a screen reader reads it, under a virtual X server
+    xvfb dbus at-spi2-core python3-pyatspi
   )
 fi
 if [ "${1:-}" = "--package" ]; then

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/matrix/spoken_cells.h"
+#include "core/presentation/texts.h"
 #include "gui/platform/qt_convert.h"
 #include "gui/roof/roof_canvas.h"
 
@@ -93,6 +94,11 @@ QAccessibleInterface* RoofAccessible::childAt(int x, int y) const {
 QAccessibleInterface* RoofAccessible::focusChild() const {
     const int marker = roof()->focusedMarker();
     return roof()->hasFocus() && marker > 0 ? child(marker - 1) : nullptr;
+}
+
+QString RoofAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) return toQString(texts::cornerCorrelation.pick(roof()->speaksEnglish()));
+    return QAccessibleWidget::text(t);
 }
 
 QAccessibleInterface* roofAccessibleFactory(const QString& className, QObject* object) {

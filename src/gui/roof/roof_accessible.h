@@ -23,6 +23,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    // "Correlation", in the language of the interface.
+    QString text(QAccessible::Text t) const override;
 
     RoofCanvas* roof() const;
 

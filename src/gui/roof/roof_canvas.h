@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "core/matrix/house_document.h"
@@ -22,9 +23,9 @@ public:
     RoofCanvas(const HouseDocument& document, QWidget* parent = nullptr);
 
     const HouseDocument& document() const { return m_document; }
-    // The language a screen reader is told the markers in.
-    void setSpeaksEnglish(bool english) { m_english = english; }
-    bool speaksEnglish() const { return m_english; }
+    // The language a screen reader is told the roof in: the interface's, as it is when asked.
+    void setLanguageSource(std::function<bool()> isEnglish) { m_english = std::move(isEnglish); }
+    bool speaksEnglish() const { return m_english && m_english(); }
 
     void applyLayout(const Rect& rect, std::vector<Line> lattice,
                      std::vector<MarkerPlacement> markers);
@@ -80,7 +81,7 @@ private:
     QColor m_focusFrame = Qt::black;
     RoofFocus m_focus;
     bool m_namesKeyDown = false;
-    bool m_english = false;
+    std::function<bool()> m_english;
 };
 
 }  // namespace kuv

@@ -166,8 +166,7 @@ void MainWindow::createWidgets() {
     }();
     (void)roofSpoken;
     m_roof = new RoofCanvas(m_session.document(), m_canvas);
-    m_roof->setSpeaksEnglish(m_presentation.isEnglish());
-    m_roof->setAccessibleName(toQString(texts::cornerCorrelation.pick(m_presentation.isEnglish())));
+    m_roof->setLanguageSource([this] { return m_presentation.isEnglish(); });
     m_corner = new CornerCanvas(m_canvas);
     for (int n = 1; n <= headerLabelCount; ++n)
         m_headerLabels[static_cast<size_t>(n)] = new HeaderLabel(n, m_canvas);
@@ -386,11 +385,7 @@ void MainWindow::applyDocumentLayout() {
 void MainWindow::followPresentation() {
     Presentation* look = &m_presentation;
     connect(look, &Presentation::languageChanged, this, &MainWindow::retranslate);
-    connect(look, &Presentation::languageChanged, this, [this] {
-        const bool en = m_presentation.isEnglish();
-        m_roof->setSpeaksEnglish(en);
-        m_roof->setAccessibleName(toQString(texts::cornerCorrelation.pick(en)));
-    });
+
     connect(look, &Presentation::themeChanged, this, [this] {
         m_session.applyTheme(m_presentation.theme());
         applyTheme();
