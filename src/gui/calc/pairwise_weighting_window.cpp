@@ -136,6 +136,8 @@ void PairwiseWeightingWindow::fillTables() {
             m_pairs->setItem(row, 2, right);
             auto* box = new QComboBox(m_pairs);
             box->setFocusPolicy(Qt::StrongFocus);
+            // A screen reader names the box by the pair it judges.
+            box->setAccessibleName(left->text() + QStringLiteral(" – ") + right->text());
             box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             box->addItem(QString(), kNotGiven);
             for (int item = 0; item < kScaleItems; ++item)

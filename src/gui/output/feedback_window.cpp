@@ -30,12 +30,13 @@ FeedbackWindow::FeedbackWindow(const Presentation& presentation, QWidget* owner)
     // A message being written is not thrown away by a key.
     setClosesOnEscape(false);
 
-    addLabel(toQString(texts::feedbackSubject.pick(en)), 16);
+    // Each caption names its box for a screen reader.
+    addLabel(toQString(texts::feedbackSubject.pick(en)), 16)->setBuddy(m_subject);
     m_subject->setGeometry(kBoxX, 16, kBoxWidth, 22);
-    addLabel(toQString(texts::feedbackDescription.pick(en)), 48);
+    addLabel(toQString(texts::feedbackDescription.pick(en)), 48)->setBuddy(m_description);
     m_description->setGeometry(kBoxX, 48, kBoxWidth, 72);
     m_description->setTabChangesFocus(true);
-    addLabel(toQString(texts::feedbackEmail.pick(en)), 130);
+    addLabel(toQString(texts::feedbackEmail.pick(en)), 130)->setBuddy(m_email);
     m_email->setGeometry(kBoxX, 130, kBoxWidth, 22);
 
     // The status text stands over the bar, which shows only while a mail is on its way.

@@ -102,6 +102,8 @@ void ThemeCustomizationWindow::buildColorGroup(int group, const QRect& place, bo
         caption->setGeometry(6, y, 34, 20);
         auto* edit = new QLineEdit(box);
         edit->setGeometry(41, y, 49, 20);
+        caption->setBuddy(edit);  // "R", "G" or "B" names its box for a screen reader
+        edit->setAccessibleDescription(box->title());
         // Only the user's typing counts; the window's own fills do not feed back.
         connect(edit, &QLineEdit::textEdited, this,
                 [this, group, component] { componentEdited(group, component); });
@@ -121,6 +123,8 @@ void ThemeCustomizationWindow::buildMarkLineGroup(bool en) {
     typeCaption->setGeometry(131, 13, 110, 20);
     m_lineType = new QComboBox(box);
     m_lineType->setGeometry(130, 36, 110, 20);
+    colorCaption->setBuddy(picker);
+    typeCaption->setBuddy(m_lineType);
     for (const char* item : kLineTypes) m_lineType->addItem(QString::fromUtf8(item));
 }
 

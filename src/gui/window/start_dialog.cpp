@@ -120,6 +120,12 @@ void StartDialog::buildControls() {
     m_row->setValue(defaultTemplateRowHeight);
     m_row->setStepWrap([this](int v) { return wrapRowHeight(v, m_maxRowHeight); });
     m_row->setGeometry(180, rowY(4), 48, 20);
+    // Each caption names its box for a screen reader.
+    m_customerCaption->setBuddy(m_customers);
+    m_technicalCaption->setBuddy(m_technicals);
+    m_competitorCaption->setBuddy(m_oneCompetitor);
+    m_roofCaption->setBuddy(m_roof);
+    m_rowCaption->setBuddy(m_row);
 
     m_generate = new QPushButton(this);
     m_generate->setGeometry(12, 182, 234, 24);

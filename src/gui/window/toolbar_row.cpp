@@ -33,6 +33,7 @@ ToolbarRow::ToolbarRow(QWidget* parent)
     m_undo = m_toolbar->addAction(s->standardIcon(QStyle::SP_ArrowBack), {});
     m_toolbar->adjustSize();
     m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_caption->setBuddy(m_interval);  // the caption names the box for a screen reader
     m_interval->setAlignment(Qt::AlignCenter);
     m_interval->setMaxLength(2);
     // The texts wait for setTexts, which the owner calls once the caption has its face: measured

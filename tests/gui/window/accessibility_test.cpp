@@ -8,6 +8,7 @@
 #include "gui/matrix/header_label.h"
 #include "gui/matrix/matrix_view.h"
 #include "gui/roof/roof_canvas.h"
+#include "gui/window/toolbar_row.h"
 #include "support/main_window_fixture.h"
 
 namespace kuv {
@@ -73,6 +74,13 @@ TEST_F(AccessibilityTest, CellsRoofLabelsAndChartsAreNamedInBothLanguages) {
               QStringLiteral("Easy to carry, Importance: 5.0"));
     EXPECT_EQ(marker->text(QAccessible::Name), QStringLiteral("Weight – T. requirement 3: none"));
     EXPECT_EQ(satisfaction->accessibleName(), QStringLiteral("Customer satisfaction"));
+
+    // A box is named by its caption.
+    QAccessibleInterface* interval =
+        QAccessible::queryAccessibleInterface(window->toolbarRow()->intervalBox());
+    ASSERT_NE(interval, nullptr);
+    EXPECT_EQ(interval->text(QAccessible::Name),
+              window->toolbarRow()->autosaveCaption()->text().remove(QLatin1Char('&')));
 }
 
 }  // namespace
