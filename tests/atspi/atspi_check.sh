@@ -9,6 +9,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb dbus-run-session; do command -v $tool >/dev/null || exit 77; done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || exit 77
 
+# Under the sanitizers: on a real X server libxkbcommon-x11 reads the keyboard's names from X
+# replies with strndup, bounded by their length but not ended by a zero, which the strict string
+# check reports although nothing is read beyond the reply. The rest of the checks stay.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
