@@ -47,7 +47,7 @@ export DEBIAN_FRONTEND=noninteractive
 kuvalan-cli --version
 kuvalan --version
 man -w kuvalan-cli kuvalan
-files=$(dpkg-query -L kuvalan | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+files=$(dpkg-query -L kuvalan | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
 "${SUDO[@]}" apt-get remove -y -qq kuvalan >/dev/null
 left=0
 for f in $files; do

@@ -30,11 +30,12 @@ for language in en zh; do
     printf '[Settings]\r\nLan=%s\r\nUpdate=%s\r\n' "$lan" "$(date +%Y%-m%-d)" |
         iconv -f UTF-8 -t GB18030 >"$work/$language/config.ini"
     dbus-run-session -- bash -c '
-        display=:$((300 + RANDOM % 300))
-        Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+        # The server picks a free display and tells it once it is ready.
+        exec 3<> <(:)
+        Xvfb -displayfd 3 -screen 0 1920x1080x24 >/dev/null 2>&1 &
         xserver=$!
-        export DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-        sleep 1
+        read -r -t 30 number <&3 || { echo "Xvfb did not start"; exit 1; }
+        export DISPLAY=:$number QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
         "$1/kuvalan" "$2" >"$1/out.txt" 2>&1 &
         app=$!
         timeout 60 /usr/bin/python3 "$3/read_house.py" "$4"

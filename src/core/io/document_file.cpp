@@ -94,7 +94,8 @@ CalculationMethod readMethod(const IniFile& file) {
 
 std::string voteText(double vote) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, vote).ptr;
+    // Fixed, never with an exponent: the reader takes plain decimals only.
+    const auto end = std::to_chars(text, text + sizeof text, vote, std::chars_format::fixed).ptr;
     return std::string(text, end);
 }
 

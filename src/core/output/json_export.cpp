@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "core/base/number_text.h"
 #include "core/calc/pairwise_weighting.h"
 #include "core/calc/recalculation.h"
+#include "core/calc/team_importance.h"
 #include "core/io/document_file.h"
 #include "core/io/ini_file.h"
 #include "core/io/line_breaks.h"
@@ -193,9 +195,12 @@ public:
         }
         if (const Place judged = inputs / "judgements"; judged.value()) {
             in.judgements = judgements(judged, sh.N());
-            // Exports made before a pair could be left out left out the pairs judged equal.
-            if (const Place missing = inputs / "missingJudgements"; !missing.value())
-                in.judgements = withEqualPairsListed(in.judgements, sh.N());
+            // Exports made before a pair could be left out left out the pairs judged equal; they
+            // wrote an empty list for a House never weighed by pairs, which stays unweighed.
+            if (const Place missing = inputs / "missingJudgements"; !missing.value()) {
+                if (!in.judgements.empty())
+                    in.judgements = withEqualPairsListed(in.judgements, sh.N());
+            }
             else if (line(missing) != judgementMissingEstimated)
                 throw Refused{texts::jsonBadJudgement, missing};
         }
@@ -370,8 +375,13 @@ private:
                     member.votes.emplace_back();
                     continue;
                 }
+                // As the team window takes a typed vote: above 0 once rounded to one decimal,
+                // at most 10.
                 const double x = number(votes / i);
-                if (!(x > numberTolerance && x <= 10 + numberTolerance))
+                char text[64];
+                const auto end =
+                    std::to_chars(text, text + sizeof text, x, std::chars_format::fixed).ptr;
+                if (!voteValue(std::string_view(text, static_cast<std::size_t>(end - text))))
                     throw Refused{texts::jsonBadTeamVote, votes / i};
                 member.votes.emplace_back(x);
             }

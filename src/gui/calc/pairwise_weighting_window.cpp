@@ -35,10 +35,15 @@ QString oneLineName(const std::string& name) {
         .replace(QChar('\n'), QChar(' '));
 }
 
+// The text is as long as its names make it: fifteen long names do not cut it short.
 QString weighingText(std::string_view pattern, auto... values) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, std::string(pattern).c_str(), values...);
-    return QString::fromUtf8(buffer);
+    const std::string format(pattern);
+    const int length = std::snprintf(nullptr, 0, format.c_str(), values...);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format.c_str(), values...);
+    text.resize(static_cast<std::size_t>(length));
+    return QString::fromStdString(text);
 }
 
 enum ResultColumn { WeighNumber, WeighName, WeighPriority, WeighNow, WeighNew, WeighColumns };

@@ -126,20 +126,27 @@ void TeamWindow::commitEdit() {
 
 void TeamWindow::pasteVotes(const QString& text) {
     const std::string utf8 = toStdString(text);
-    std::vector<std::vector<std::string>> block;
-    if (utf8.find('\t') != std::string::npos || utf8.find(',') == std::string::npos) {
-        block = clipboardBlock(utf8);
-    } else {  // the lines of a votes file
-        for (const std::vector<std::string>& line : clipboardBlock(utf8)) {
-            std::vector<std::string>& fields = block.emplace_back();
-            for (std::string_view rest = line.empty() ? std::string_view() : line.front();;) {
-                const std::size_t comma = rest.find(',');
-                fields.emplace_back(rest.substr(0, comma));
-                if (comma == std::string_view::npos) break;
-                rest.remove_prefix(comma + 1);
-            }
+    std::vector<std::vector<std::string>> block = clipboardBlock(utf8);
+    // Lines without tabs whose fields after the first, split at the commas, are votes or empty
+    // are the lines of a votes file; any other line (a name with a comma in it) is one cell.
+    std::vector<std::vector<std::string>> votesLines;
+    bool votesFile = utf8.find('\t') == std::string::npos;
+    for (const std::vector<std::string>& line : block) {
+        if (!votesFile) break;
+        std::vector<std::string>& fields = votesLines.emplace_back();
+        for (std::string_view rest = line.empty() ? std::string_view() : line.front();;) {
+            const std::size_t comma = rest.find(',');
+            fields.emplace_back(rest.substr(0, comma));
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
         }
+        for (std::size_t k = 1; k < fields.size() && votesFile; ++k) {
+            const std::string vote = toStdString(toQString(fields[k]).trimmed());
+            votesFile = vote.empty() || voteValue(vote).has_value();
+        }
+        votesFile = votesFile && fields.size() > 1;
     }
+    if (votesFile) block = std::move(votesLines);
     if (block.empty()) return;
     const int row0 = std::max(0, m_votes->currentRow());
     const int column0 = std::max(0, m_votes->currentColumn());

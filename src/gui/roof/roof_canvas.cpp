@@ -29,10 +29,16 @@ void RoofCanvas::applyLayout(const Rect& rect, std::vector<Line> lattice,
                              std::vector<MarkerPlacement> markers) {
     setGeometry(toQRect(rect));
     // Another shape numbers its markers anew: the keys start over where they first land.
-    if (markers.size() != m_markers.size()) m_focus = {};
+    const bool reshaped = markers.size() != m_markers.size();
+    if (reshaped) m_focus = {};
     m_lattice = std::move(lattice);
     m_markers = std::move(markers);
     update();
+    // A screen reader's children of the roof are others now.
+    if (reshaped && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void RoofCanvas::setColors(const QColor& background, const QColor& line) {

@@ -113,6 +113,12 @@ TEST(JsonExport, HeightsAndJudgementsSurviveTheRoundTrip) {
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->judgements, (std::vector<PairJudgement>{{1, 2, 3}, {1, 3, 1}, {1, 4, 1.0 / 7},
                                                              {2, 3, 0.5}, {2, 4, 1}, {3, 4, 1}}));
+    // ... and wrote an empty list for a House never weighed by pairs: it stays unweighed.
+    Json unweighed = inputs;
+    unweighed["judgements"] = Json::array();
+    alone = documentInputsFromJson(unweighed.dump());
+    ASSERT_TRUE(alone);
+    EXPECT_TRUE(alone->judgements.empty());
     inputs["missingJudgements"] = "equal";
     JsonReadFailure failure;
     EXPECT_FALSE(documentInputsFromJson(inputs.dump(), &failure));
@@ -123,11 +129,12 @@ TEST(JsonExport, TheTeamsVotesSurviveTheRoundTrip) {
     HouseDocument doc = laidOut({3, 3, 1});
     SeededRandom random(5);
     generateExample(doc, random, true);
-    doc.teamVotes = {{"Ann", {5.0, std::nullopt, 2.5}}, {"李明", {8.0, 4.0, std::nullopt}}};
+    // The smallest and the largest vote the window takes among them.
+    doc.teamVotes = {{"Ann", {5.0, std::nullopt, 0.05}}, {"李明", {8.0, 10.0, std::nullopt}}};
     const RecalcOutcome outcome = recalculate(doc, {});
     expectRoundTrip(doc, outcome, true);
     const Json json = Json::parse(documentJson(doc, outcome, true));
-    EXPECT_EQ(json["inputs"]["team"][0], Json::parse(R"({"member": "Ann", "votes": [5.0, null, 2.5]})"));
+    EXPECT_EQ(json["inputs"]["team"][0], Json::parse(R"({"member": "Ann", "votes": [5.0, null, 0.05]})"));
     // An export made before there were teams has none.
     Json inputs = json["inputs"];
     inputs.erase("team");
@@ -440,6 +447,16 @@ TEST(JsonExport, ReaderRefusesWhatIsNoExportAndSaysWhere) {
              j["inputs"]["team"] = Json::parse(R"([{"member": "Ann", "votes": [0, 1, 2]}])");
          },
          texts::jsonBadTeamVote, "/inputs/team/0/votes/0"},
+        {"team vote that shows as 0.0",
+         [](Json& j) {
+             j["inputs"]["team"] = Json::parse(R"([{"member": "Ann", "votes": [1, 0.04, 2]}])");
+         },
+         texts::jsonBadTeamVote, "/inputs/team/0/votes/1"},
+        {"team vote of a millionth",
+         [](Json& j) {
+             j["inputs"]["team"] = Json::parse(R"([{"member": "Ann", "votes": [1, 1e-6, 2]}])");
+         },
+         texts::jsonBadTeamVote, "/inputs/team/0/votes/1"},
         {"team vote as text",
          [](Json& j) {
              j["inputs"]["team"] = Json::parse(R"([{"member": "Ann", "votes": ["5", 1, 2]}])");

@@ -259,5 +259,20 @@ TEST_F(PairwiseWeightingTest, APairLeftOutIsEstimatedFromTheOthers) {
     EXPECT_NE(document().judgements, before);
 }
 
+// However long the names, the warning is whole: fifteen requirements of long Chinese names run
+// far beyond what a fixed buffer holds.
+TEST_F(PairwiseWeightingTest, TheWarningHoldsEveryLongName) {
+    openDocument();
+    const QString longName = QString(40, QChar(0x9700));  // 需需需..., 120 bytes of UTF-8 each
+    for (int i = 1; i <= 4; ++i)
+        typeInto(session.shape().customerRow(i), 0, longName + QString::number(i));
+    PairwiseWeightingWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const QString warning = w->warningLabel()->text();
+    EXPECT_TRUE(warning.contains(longName + QStringLiteral("4"))) << warning.toStdString();
+    EXPECT_TRUE(warning.endsWith(QStringLiteral("请至少为其中每一个给出一个判断。")))
+        << warning.toStdString();
+}
+
 }  // namespace
 }  // namespace kuv

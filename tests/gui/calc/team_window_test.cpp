@@ -146,6 +146,12 @@ TEST_F(TeamWindowTest, ABlockPastedFromASpreadsheetFillsTheTable) {
     EXPECT_EQ(table->item(3, 0)->text(), QStringLiteral("Dan"));
     EXPECT_EQ(table->item(3, 3)->text(), QStringLiteral("1"));
     EXPECT_EQ(result(w, 0, 1), QStringLiteral("9.0"));
+    // A name with a comma, alone on its line, is one cell.
+    table->setCurrentCell(3, 0);
+    QApplication::clipboard()->setText(QStringLiteral("Smith, John\n"));
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(table->item(3, 0)->text(), QStringLiteral("Smith, John"));
+    EXPECT_EQ(table->item(3, 1)->text(), QStringLiteral("9"));
 
     // In a cell's editor, Ctrl+V pastes into the text being typed.
     table->setCurrentCell(0, 0);
