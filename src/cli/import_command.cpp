@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kImportFooter =
     "Makes a Kuvalan document from IN. With --format json, IN is what 'export --format json'\n"
     "writes, or its \"inputs\" object alone: the shape, the names, every value typed, the\n"
-    "correlations, the captions, the description, the heights and the judgements (the last two\n"
-    "may be missing). Every value is checked as the editor's reader checks it, and as the\n"
+    "correlations, the captions, the description, the heights, the judgements, the method and\n"
+    "the team's votes (the last four may be missing: an export made before them). Every value is checked as the editor's reader checks it, and as the\n"
     "editor checks what is typed (an importance of 0.1 to 10, a score of 9, 3 or 1, ...): a\n"
     "value it would refuse is named by its place. The computed values are worked out anew. An\n"
     "export imported again gives the document as the editor saves it, byte for byte.\n"

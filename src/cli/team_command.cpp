@@ -16,8 +16,10 @@ namespace {
 constexpr const char* kTeamFooter =
     "Combines the importances a team gave the customer requirements of FILE into one each.\n"
     "Each line of VOTES is a member's name, then that member's importance for customer\n"
-    "requirements 1..N, separated by commas; an empty field is no vote, and blank lines are\n"
-    "skipped. A vote is what the importance cell takes: above 0, at most 10. The votes given\n"
+    "requirements 1..N, separated by commas (or by tabs in a line without a comma, as a\n"
+    "spreadsheet copies it); an empty field is no vote, and blank lines are skipped. A vote is\n"
+    "what the importance cell takes: at least 0.05 (a vote that shows as 0.0 is none), at most\n"
+    "10. The votes given\n"
     "for a requirement are combined by their geometric mean, rounded to one decimal and at least\n"
     "0.1; a requirement nobody voted on keeps its importance. The ratio of the highest vote to\n"
     "the lowest tells how far the team lies apart, and a ratio of 3 or more is flagged as a\n"

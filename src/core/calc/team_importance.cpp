@@ -66,7 +66,13 @@ std::optional<TeamVotes> parseTeamVotes(std::string_view text, int customerCount
             if (text.empty()) break;
             continue;
         }
-        const size_t comma = row.find(',');
+        // Fields are separated by commas, or by tabs in a line without a comma (a block copied
+        // from a spreadsheet or from the team window).
+        const char separator = row.find(',') == std::string_view::npos &&
+                                       row.find('\t') != std::string_view::npos
+                                   ? '\t'
+                                   : ',';
+        const size_t comma = row.find(separator);
         const std::string_view name = trimmed(row.substr(0, comma));
         if (name.empty()) {
             refusal = lineRefusal(line, texts::teamNoName, en);
@@ -82,7 +88,7 @@ std::optional<TeamVotes> parseTeamVotes(std::string_view text, int customerCount
         std::string_view rest = comma == std::string_view::npos ? std::string_view{}
                                                                 : row.substr(comma + 1);
         for (int i = 0; comma != std::string_view::npos; ++i) {
-            const size_t next = rest.find(',');
+            const size_t next = rest.find(separator);
             const std::string_view field = trimmed(rest.substr(0, next));
             if (i >= customerCount) {
                 if (!field.empty() || next != std::string_view::npos) {

@@ -24,14 +24,15 @@ struct CombinedVote {
 
 inline constexpr double disagreementRatio = 3.0;
 
-// A vote as typed: a plain decimal the importance cell takes (above 0, at most 10).
+// A vote as typed: a plain decimal the importance cell takes (at least 0.05, at most 10).
 std::optional<double> voteValue(std::string_view text);
 
 std::vector<CombinedVote> combineVotes(const TeamVotes& team, int customerCount);
 
 // A votes file: each line a member's name, then that member's importance for customer
-// requirements 1..N, separated by commas; an empty field is no vote, blank lines are skipped.
-// A vote is what the importance cell takes (above 0, at most 10). Nullopt, with `refusal`
+// requirements 1..N, separated by commas, or by tabs in a line without a comma; an empty field is
+// no vote, blank lines are skipped. A vote is what the importance cell takes (at least 0.05, at
+// most 10). Nullopt, with `refusal`
 // naming the line, for a line that does not read, a member named twice, more votes than
 // requirements, or no member at all.
 std::optional<TeamVotes> parseTeamVotes(std::string_view text, int customerCount,

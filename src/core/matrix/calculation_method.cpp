@@ -86,6 +86,20 @@ std::string methodDescription(const CalculationMethod& method, bool en) {
     return text;
 }
 
+std::string methodBrief(const CalculationMethod& method, bool en) {
+    std::string text(en ? "Method " : "计算方法 ");
+    text.append(scaleText(method.scale));
+    const char* comma = en ? ", " : "，";
+    switch (method.normalise) {
+        case Normalisation::None: break;
+        case Normalisation::Lyman: text.append(comma).append("Lyman"); break;
+        case Normalisation::Wasserman:
+            text.append(comma).append("Wasserman ").append(shortest(method.roofStrength));
+            break;
+    }
+    return text;
+}
+
 double scaleValue(const RelationshipScale& scale, std::string_view symbol) {
     if (symbol == "9") return scale[0];
     if (symbol == "3") return scale[1];

@@ -55,6 +55,9 @@ std::optional<double> parseRoofStrength(std::string_view text);
 // The method in words, as the status bar and the reports name it:
 // "Method: scale 5-3-1, Lyman normalisation" / "计算方法：标度 5-3-1，Lyman 归一化".
 std::string methodDescription(const CalculationMethod& method, bool isEnglish);
+// The same in few words, for the narrow status field: "Method 5-3-1, Lyman", "Method 9-3-1,
+// Wasserman 0.5", "计算方法 5-3-1，Lyman".
+std::string methodBrief(const CalculationMethod& method, bool isEnglish);
 
 // The value a relationship cell's text stands for: 0 for an empty or unknown text.
 double scaleValue(const RelationshipScale& scale, std::string_view symbol);

@@ -202,7 +202,7 @@ public:
                     in.judgements = withEqualPairsListed(in.judgements, sh.N());
             }
             else if (line(missing) != judgementMissingEstimated)
-                throw Refused{texts::jsonBadJudgement, missing};
+                throw Refused{texts::jsonBadMissingJudgements, missing};
         }
         // Exports made before a House had a method calculate the default way.
         if (const Place method = inputs / "method"; method.value()) in.method = this->method(method);

@@ -57,10 +57,13 @@ inline constexpr TextPair jsonBadJudgement{
     "判断须为两个已有客户需求的编号 i < j 加 1/9 到 9 之间的值，且每对只出现一次：",
     "A judgement needs two customer requirement numbers i < j and a value from 1/9 to 9, each "
     "pair once: "};
+inline constexpr TextPair jsonBadMissingJudgements{
+    "missingJudgements 只能为 \"estimated\"（未给出的判断由其他判断估计）：",
+    "missingJudgements can only be \"estimated\" (a pair not given is estimated from the others): "};
 inline constexpr TextPair jsonBadTeamVote{
-    "团队投票须为每位成员一个不重复的姓名，并为每个客户需求给出大于 0 且不超过 10 的重要度或 null：",
+    "团队投票须为每位成员一个不重复的姓名，并为每个客户需求给出不小于 0.05 且不超过 10 的重要度或 null：",
     "A team's votes need a name of its own for each member and, for each customer requirement, "
-    "an importance above 0 and at most 10, or null: "};
+    "an importance of at least 0.05 and at most 10, or null: "};
 inline constexpr TextPair importFilter{"JSON 或 CSV 文件(*.json *.csv);;所有文件(*)",
                                        "JSON or CSV file (*.json *.csv);;All files (*)"};
 inline constexpr TextPair importFailed{"未能导入：", "Could not import: "};

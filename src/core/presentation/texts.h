@@ -64,10 +64,10 @@ inline constexpr TextPair teamMemberHeader{"成员", "Member"};
 inline constexpr TextPair teamCombinedRow{"合并值", "Combined"};
 inline constexpr TextPair teamRatioRow{"最高/最低", "Highest/lowest"};
 inline constexpr TextPair teamHint{
-    "每行一位成员：姓名与其对各客户需求的重要度（大于 0、不超过 10；空为不投票）。合并值为几何平均；"
+    "每行一位成员：姓名与其对各客户需求的重要度（0.05 到 10；空为不投票）。合并值为几何平均；"
     "最高与最低之比达到 3 时标为分歧。",
-    "A member per line: the name and that member's importance for each customer requirement (above "
-    "0, at most 10; empty: no vote). The combined value is the geometric mean; a ratio of the "
+    "A member per line: the name and that member's importance for each customer requirement (0.05 "
+    "to 10; empty: no vote). The combined value is the geometric mean; a ratio of the "
     "highest to the lowest of 3 or more is flagged as a disagreement."};
 inline constexpr TextPair teamAddMember{"添加成员", "Add member"};
 inline constexpr TextPair teamRemoveMember{"删除成员", "Remove member"};

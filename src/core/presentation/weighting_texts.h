@@ -12,8 +12,8 @@ inline constexpr TextPair teamNoName{"每行以成员姓名开头", "each line b
 inline constexpr TextPair teamNamedTwice{"此成员已投过票", "this member voted already"};
 inline constexpr TextPair teamTooManyVotes{"票数多于客户需求数",
                                            "more votes than customer requirements"};
-inline constexpr TextPair teamBadVote{"重要度须大于 0 且不超过 10：",
-                                      "an importance is above 0 and at most 10: "};
+inline constexpr TextPair teamBadVote{"重要度须不小于 0.05 且不超过 10：",
+                                      "an importance is at least 0.05 and at most 10: "};
 inline constexpr TextPair teamNoVotes{"没有任何成员的投票", "no member's votes"};
 inline constexpr TextPair pairsFieldCount{"每行应为“i,j,值”三项", "each line must be \"i,j,value\""};
 inline constexpr TextPair pairsNotNamed{"需求编号应为 1 到 %d 之间已命名的客户需求",

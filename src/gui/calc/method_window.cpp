@@ -15,6 +15,16 @@ namespace kuv {
 
 namespace {
 
+// A caption as a screen reader's name for the box beside it: without the Alt letter's "&" and
+// the closing colon.
+QString boxName(const QString& caption) {
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name;
+}
+
 // The preview's columns.
 namespace preview {
 enum Column { Number, Name, ImportanceNow, RankNow, ImportanceThen, RankThen, ColumnCount };
@@ -186,6 +196,12 @@ void MethodWindow::retranslate() {
     m_normalise->setItemText(1, toQString(texts::methodNormaliseLyman.pick(en)));
     m_normalise->setItemText(2, toQString(texts::methodNormaliseWasserman.pick(en)));
     m_strengthCaption->setText(toQString(texts::methodStrengthLabel.pick(en)));
+    // The captions label the choices (their buddies, which a screen reader on Linux is told as
+    // the "labelled by" relation: a combo box's name there is its current item). The typed
+    // scale has no caption of its own.
+    m_customScale->setAccessibleName(boxName(m_scaleCaption->text()) + QStringLiteral(" (") +
+                                     toQString(texts::methodCustomScale.pick(en)) +
+                                     QStringLiteral(")"));
     QStringList headers;
     for (const TextPair& header : texts::methodHeaders) headers << toQString(header.pick(en));
     m_table->setHorizontalHeaderLabels(headers);

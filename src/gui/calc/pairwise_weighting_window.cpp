@@ -1,5 +1,6 @@
 #include "gui/calc/pairwise_weighting_window.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -139,6 +140,9 @@ void PairwiseWeightingWindow::fillTables() {
             right->setToolTip(right->text());
             m_pairs->setItem(row, 0, left);
             m_pairs->setItem(row, 2, right);
+            // A screen reader reads the table's cells, not the boxes in them: the middle cell
+            // says the pair and its judgement (see retranslate).
+            m_pairs->setItem(row, 1, new QTableWidgetItem);
             auto* box = new QComboBox(m_pairs);
             box->setFocusPolicy(Qt::StrongFocus);
             // A screen reader names the box by the pair it judges.
@@ -245,12 +249,16 @@ void PairwiseWeightingWindow::recompute() {
             ->setText(weighed ? toQString(fixedText(importance[k], 1)) : QString());
     }
     // An estimated pair is told apart from a judgement given: in italics.
-    QFont estimated;
+    // Only the box's own text: its list of choices stays upright.
+    QFont estimated, upright;
     estimated.setItalic(true);
+    upright.setItalic(false);
     for (int a = 0; a < static_cast<int>(m_named.size()); ++a)
         for (int b = a + 1; b < static_cast<int>(m_named.size()); ++b)
-            if (QComboBox* box = judgementBox(a, b))
+            if (QComboBox* box = judgementBox(a, b)) {
                 box->setFont(m_judgements.isGiven(a, b) ? QFont() : estimated);
+                box->view()->setFont(upright);
+            }
     m_apply->setEnabled(isWeighed());
     for (const int column : {WeighNumber, WeighPriority, WeighNow, WeighNew})
         m_results->resizeColumnToContents(column);
@@ -282,6 +290,14 @@ void PairwiseWeightingWindow::retranslate() {
             box->setItemText(kNotGivenItem,
                              weighingText(texts::weighingEstimated.pick(en),
                                           fixedText(e.value, 3).c_str()));
+    for (int row = 0; row < m_pairs->rowCount(); ++row) {
+        auto* box = qobject_cast<QComboBox*>(m_pairs->cellWidget(row, 1));
+        QTableWidgetItem* cell = m_pairs->item(row, 1);
+        if (box && cell)
+            cell->setData(Qt::AccessibleTextRole,
+                          box->accessibleName() + (en ? QStringLiteral(": ") : QStringLiteral("：")) +
+                              box->currentText());
+    }
     m_pairs->resizeColumnToContents(1);
     const PairwiseWeighting& weighting = m_completion.weighting;
     m_consistency->setText(isWeighed() ? weighingText(texts::weighingConsistency.pick(en),

@@ -303,9 +303,18 @@ void TeamWindow::retranslate() {
     QStringList headers{toQString(texts::teamMemberHeader.pick(en))};
     for (size_t i = 0; i < m_names.size(); ++i) headers << QString::number(i + 1);
     m_votes->setHorizontalHeaderLabels(headers);
-    for (size_t i = 0; i < m_names.size(); ++i)
-        if (QTableWidgetItem* header = m_votes->horizontalHeaderItem(static_cast<int>(i) + 1))
-            header->setToolTip(toQString(m_names[i]));
+    // The results line up under the votes: the same headers, which a screen reader reads out
+    // (hidden on screen, where the votes' headers stand above them).
+    m_result->setHorizontalHeaderLabels(headers);
+    for (QTableWidget* table : {m_votes, m_result})
+        for (size_t i = 0; i < m_names.size(); ++i)
+            if (QTableWidgetItem* header = table->horizontalHeaderItem(static_cast<int>(i) + 1)) {
+                const QString name = toQString(m_names[i]).simplified();
+                header->setToolTip(toQString(m_names[i]));
+                header->setData(Qt::AccessibleTextRole,
+                                name.isEmpty() ? header->text()
+                                               : header->text() + QLatin1Char(' ') + name);
+            }
     m_result->setItem(0, 0, new QTableWidgetItem(toQString(texts::teamCombinedRow.pick(en))));
     m_result->setItem(1, 0, new QTableWidgetItem(toQString(texts::teamRatioRow.pick(en))));
     m_add->setText(toQString(texts::teamAddMember.pick(en)));

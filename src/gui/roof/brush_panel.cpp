@@ -59,6 +59,9 @@ void BrushPanel::setTexts(bool en) {
     m_texts[0]->setText(toQString(texts::brushPositive.pick(en)));
     m_texts[1]->setText(toQString(texts::brushNegative.pick(en)));
     m_texts[2]->setText(toQString(texts::brushClear.pick(en)));
+    // The texts stand beside the boxes, not in them: they name the boxes for a screen reader.
+    for (size_t i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setAccessibleName(m_texts[i]->text().trimmed());
     if (m_roofHeight > 0) arrange(m_roofHeight, m_toolbarHeight);
 }
 

@@ -472,10 +472,14 @@ void MainWindow::showMethod() {
     // usual ones: the status bar names the method.
     const CalculationMethod& method = m_session.document().method;
     const bool en = m_presentation.isEnglish();
-    if (!method.isDefault())
-        m_statusArea->setField(0, toQString(methodDescription(method, en)));
-    else if (m_methodShown)
+    // In few words, which the narrow field shows at a size to read; the tip says it whole.
+    if (!method.isDefault()) {
+        m_statusArea->setField(0, toQString(methodBrief(method, en)));
+        m_statusArea->mirrorLabel(0)->setToolTip(toQString(methodDescription(method, en)));
+    } else if (m_methodShown) {
         m_statusArea->setField(0, toQString(texts::welcome.pick(en)));
+        m_statusArea->mirrorLabel(0)->setToolTip(QString());
+    }
     m_methodShown = !method.isDefault();
 }
 

@@ -31,6 +31,14 @@ ToolbarRow::ToolbarRow(QWidget* parent)
     m_save = m_toolbar->addAction(s->standardIcon(QStyle::SP_DialogSaveButton), {});
     m_redo = m_toolbar->addAction(s->standardIcon(QStyle::SP_ArrowForward), {});
     m_undo = m_toolbar->addAction(s->standardIcon(QStyle::SP_ArrowBack), {});
+    // A button that shows only its icon is named by its tip for a screen reader, whenever the
+    // tip changes (Undo and Redo name their step).
+    for (QAction* action : m_toolbar->actions())
+        connect(action, &QAction::changed, this, [this, action] {
+            if (QWidget* button = m_toolbar->widgetForAction(action))
+                if (button->accessibleName() != action->toolTip())
+                    button->setAccessibleName(action->toolTip());
+        });
     m_toolbar->adjustSize();
     m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_caption->setBuddy(m_interval);  // the caption names the box for a screen reader
@@ -46,6 +54,7 @@ void ToolbarRow::setTexts(bool en) {
     m_new->setToolTip(toQString(texts::tipNew.pick(en)));
     m_open->setToolTip(toQString(texts::tipOpen.pick(en)));
     m_save->setToolTip(toQString(texts::tipSave.pick(en)));
+
     m_caption->setText(toQString(texts::autosaveCaption.pick(en)));
     m_caption->setToolTip(toQString(texts::autosaveTip.pick(en)));
     m_interval->setToolTip(toQString(texts::autosaveTip.pick(en)));

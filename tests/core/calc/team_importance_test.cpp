@@ -29,6 +29,14 @@ TEST(TeamImportance, VotesCombineByTheirGeometricMeanAndFarApartVotesAreFlagged)
     EXPECT_EQ(combined[2], (CombinedVote{3, 0, std::nullopt, 1.0, false}));
     EXPECT_EQ(combined[3], (CombinedVote{4, 1, 7.0, 1.0, false}));
 
+    // A line copied from a spreadsheet or the team window has tabs between its fields.
+    const std::optional<TeamVotes> tabs =
+        parseTeamVotes("Dan\t9\t\t1\nEve,2\n", 4, true, refusal);
+    ASSERT_TRUE(tabs) << refusal;
+    EXPECT_EQ((*tabs)[0].name, "Dan");
+    EXPECT_EQ((*tabs)[0].votes, (std::vector<std::optional<double>>{9.0, std::nullopt, 1.0, std::nullopt}));
+    EXPECT_EQ((*tabs)[1].votes[0], 2.0);  // commas, as ever
+
     // The smallest combined importance is 0.1, as the cell takes no less.
     const std::optional<TeamVotes> small = parseTeamVotes("A,0.1\nB,0.1\n", 1, true, refusal);
     ASSERT_TRUE(small);
@@ -40,10 +48,12 @@ TEST(TeamImportance, AVotesFileThatDoesNotReadIsRefusedByItsLine) {
         {"Ann,5\n,3\n", "line 2: each line begins with the member's name"},
         {"Ann,5\nAnn,3\n", "line 2: this member voted already"},
         {"Ann,5,3,1\n", "line 1: more votes than customer requirements"},
-        {"Ann,11\n", "line 1: an importance is above 0 and at most 10: 11"},
-        {"Ann,0\n", "line 1: an importance is above 0 and at most 10: 0"},
-        {"Ann,5x\n", "line 1: an importance is above 0 and at most 10: 5x"},
-        {"Ann,7\n\nBob,-1\n", "line 3: an importance is above 0 and at most 10: -1"},
+        {"Ann,11\n", "line 1: an importance is at least 0.05 and at most 10: 11"},
+        {"Ann,0\n", "line 1: an importance is at least 0.05 and at most 10: 0"},
+        {"Ann,5x\n", "line 1: an importance is at least 0.05 and at most 10: 5x"},
+        {"Ann,7\n\nBob,-1\n", "line 3: an importance is at least 0.05 and at most 10: -1"},
+        {"Ann,0.04\n", "line 1: an importance is at least 0.05 and at most 10: 0.04"},
+        {"Ann\t5\t3\t1\n", "line 1: more votes than customer requirements"},
         {"\n \n", "no member's votes"},
         {"", "no member's votes"},
     };
@@ -55,7 +65,7 @@ TEST(TeamImportance, AVotesFileThatDoesNotReadIsRefusedByItsLine) {
     }
     std::string refusal;
     EXPECT_FALSE(parseTeamVotes("Ann,11\n", 2, false, refusal));
-    EXPECT_EQ(refusal, "第 1 行：重要度须大于 0 且不超过 10：11");
+    EXPECT_EQ(refusal, "第 1 行：重要度须不小于 0.05 且不超过 10：11");
 }
 
 TEST(TeamImportance, TheVotesAreKeptInTheDocumentsOwnSection) {

@@ -123,6 +123,7 @@ TEST(JsonExport, HeightsAndJudgementsSurviveTheRoundTrip) {
     JsonReadFailure failure;
     EXPECT_FALSE(documentInputsFromJson(inputs.dump(), &failure));
     EXPECT_EQ(failure.where, "/missingJudgements");
+    EXPECT_EQ(failure.message.en, texts::jsonBadMissingJudgements.en);
 }
 
 TEST(JsonExport, TheTeamsVotesSurviveTheRoundTrip) {

@@ -70,7 +70,10 @@ TEST_F(MethodWindowTest, ThePreviewRanksUnderTheChoiceAndApplyIsOneStepOfUndo) {
     EXPECT_EQ(absolute(3), "5.5");
     EXPECT_EQ(ranks(w, kRankNow), (Ranks{"3", "2", "1"}));
     EXPECT_TRUE(session.isModified());
-    EXPECT_EQ(window->statusArea()->field(0), QStringLiteral("计算方法：标度 9-3-1，Lyman 归一化"));
+    EXPECT_EQ(window->statusArea()->field(0), QStringLiteral("计算方法 9-3-1，Lyman"));
+    EXPECT_EQ(window->statusArea()->mirrorLabel(0)->toolTip(),
+              QStringLiteral("计算方法：标度 9-3-1，Lyman 归一化"));
+    EXPECT_TRUE(window->statusArea()->fieldFits(0));
     EXPECT_EQ(window->menuAction(MenuCommand::Undo)->text(), QStringLiteral("&U. 撤销 计算方法"));
 
     // Undo puts the method and its numbers back, in the window's choices too; Redo again.
@@ -108,8 +111,7 @@ TEST_F(MethodWindowTest, ACustomScaleIsTakenWhenItReads) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Calculation method"));
     EXPECT_EQ(w->customScaleBox()->text(), QStringLiteral("2-1.5-1"));
     EXPECT_EQ(w->verdictLabel()->text(), QStringLiteral("The ranking is the same as now."));
-    EXPECT_EQ(window->statusArea()->field(0),
-              QStringLiteral("Method: scale 2-1.5-1, no normalisation"));
+    EXPECT_EQ(window->statusArea()->field(0), QStringLiteral("Method 2-1.5-1"));
 }
 
 TEST_F(MethodWindowTest, TheEditInProgressIsTakenBeforeTheMethodApplies) {

@@ -434,13 +434,11 @@ TEST_F(DocumentCommandsTest, ADocumentsMethodIsNamedAndUsed) {
     write(path, std::string(house) + "[Method]\r\nScale=9-3-1\r\nNormalise=lyman\r\n");
     write(plain, house);
     ASSERT_TRUE(commands().openPath(path));
-    EXPECT_EQ(window->statusArea()->field(0),
-              QStringLiteral("计算方法：标度 9-3-1，Lyman 归一化"));
+    EXPECT_EQ(window->statusArea()->field(0), QStringLiteral("计算方法 9-3-1，Lyman"));
     const DocumentShape& sh = session.shape();
     EXPECT_EQ(grid().text(sh.absoluteImportanceRow(), sh.technicalColumn(1)), "1.5");
     window->menuAction(MenuCommand::LanguageEnglish)->trigger();
-    EXPECT_EQ(window->statusArea()->field(0),
-              QStringLiteral("Method: scale 9-3-1, Lyman normalisation"));
+    EXPECT_EQ(window->statusArea()->field(0), QStringLiteral("Method 9-3-1, Lyman"));
 
     // A document calculated the default way leaves the status bar to its usual notes.
     ASSERT_TRUE(commands().openPath(plain));

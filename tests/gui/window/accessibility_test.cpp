@@ -9,6 +9,17 @@
 #include "gui/matrix/matrix_view.h"
 #include "gui/roof/roof_canvas.h"
 #include "gui/window/toolbar_row.h"
+#include "gui/calc/method_controller.h"
+#include "gui/calc/method_window.h"
+#include "gui/calc/pairwise_weighting_controller.h"
+#include "gui/calc/pairwise_weighting_window.h"
+#include "gui/calc/team_controller.h"
+#include "gui/calc/team_window.h"
+#include "gui/roof/brush_panel.h"
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolBar>
 #include "support/main_window_fixture.h"
 
 namespace kuv {
@@ -81,6 +92,69 @@ TEST_F(AccessibilityTest, CellsRoofLabelsAndChartsAreNamedInBothLanguages) {
     ASSERT_NE(interval, nullptr);
     EXPECT_EQ(interval->text(QAccessible::Name),
               window->toolbarRow()->autosaveCaption()->text().remove(QLatin1Char('&')));
+}
+
+// The controls of the windows beside the House are named by what they mean, not by their value:
+// the method's choices by their captions, the roof's brushes and the toolbar's icons by their
+// texts, each pairwise judgement by its pair, the team's results by their requirements.
+TEST_F(AccessibilityTest, TheWindowsControlsAreNamedByWhatTheyMean) {
+    window->menuAction(MenuCommand::LanguageEnglish)->trigger();
+    const DocumentShape& sh = document().shape;
+    typeInto(sh.customerRow(1), 0, QStringLiteral("Easy to carry"));
+    typeInto(sh.customerRow(2), 0, QStringLiteral("Quiet"));
+    settle();
+    const auto name = [](QObject* object) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(object);
+        return access ? access->text(QAccessible::Name) : QString();
+    };
+
+    window->menuAction(MenuCommand::CalculationMethod)->trigger();
+    MethodWindow* method = window->findChild<MethodController*>()->window();
+    ASSERT_NE(method, nullptr);
+    const QList<QComboBox*> choices = method->findChildren<QComboBox*>();
+    ASSERT_GE(choices.size(), 2);
+    // On Linux a combo box is named by its current item and labelled by its caption.
+    for (QComboBox* choice : choices) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(choice);
+        ASSERT_NE(access, nullptr);
+        const auto labels = access->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << choice->currentText().toStdString();
+        EXPECT_FALSE(labels.front().first->text(QAccessible::Name).isEmpty());
+    }
+    for (QLineEdit* typed : method->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        if (typed->isVisible()) EXPECT_FALSE(name(typed).isEmpty());
+    method->close();
+
+    EXPECT_EQ(name(window->brushPanel()->box(Brush::Positive)), QStringLiteral("Positive correlation"));
+    for (QAction* action : window->toolbarRow()->findChild<QToolBar*>()->actions())
+        if (!action->toolTip().isEmpty())
+            EXPECT_EQ(name(window->toolbarRow()->findChild<QToolBar*>()->widgetForAction(action)),
+                      action->toolTip());
+
+    window->menuAction(MenuCommand::PairwiseWeighting)->trigger();
+    PairwiseWeightingWindow* pairs = window->findChild<PairwiseWeightingController*>()->window();
+    ASSERT_NE(pairs, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(pairs->pairTable());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+              QStringLiteral("Easy to carry – Quiet: (not given)"));
+    pairs->judgementBox(0, 1)->setCurrentIndex(pairs->judgementBox(0, 1)->findData(3.0));
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+              QStringLiteral("Easy to carry – Quiet: 3: moderately more important"));
+    // The estimate's italics stay in the box: its list of choices is upright.
+    EXPECT_FALSE(pairs->judgementBox(0, 1)->view()->font().italic());
+    pairs->close();
+
+    window->menuAction(MenuCommand::TeamImportance)->trigger();
+    TeamWindow* team = window->findChild<TeamController*>()->window();
+    ASSERT_NE(team, nullptr);
+    QAccessibleInterface* results = QAccessible::queryAccessibleInterface(team->resultTable());
+    ASSERT_NE(results, nullptr);
+    QAccessibleInterface* combined = results->tableInterface()->cellAt(0, 1);
+    ASSERT_NE(combined, nullptr);
+    const QList<QAccessibleInterface*> headers = combined->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers.front()->text(QAccessible::Name), QStringLiteral("1 Easy to carry"));
 }
 
 }  // namespace
