@@ -155,6 +155,9 @@ TEST_F(AccessibilityTest, TheWindowsControlsAreNamedByWhatTheyMean) {
     const QList<QAccessibleInterface*> headers = combined->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers.front()->text(QAccessible::Name), QStringLiteral("1 Easy to carry"));
+    // Qt hands the header cells over without keeping them: they are the caller's to delete.
+    for (QAccessibleInterface* header : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
 }
 
 }  // namespace
