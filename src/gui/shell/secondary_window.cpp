@@ -5,6 +5,7 @@
 #include "gui/presentation/presentation.h"
 #include "gui/presentation/window_colors.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVariant>
@@ -34,11 +35,25 @@ void centreOverOwner(QWidget* window) {
     window->move(place);
 }
 
+// A window beside the main window is a dialog to a screen reader, named by its title: a plain
+// top-level widget would be announced as a filler. Every class derived from SecondaryWindow
+// finds this factory by its base class.
+QAccessibleInterface* secondaryWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("kuv::SecondaryWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
 }  // namespace
 
 SecondaryWindow::SecondaryWindow(QWidget* owner, const Presentation& presentation,
                                  LanguageSwitch onSwitch)
     : QWidget(owner, secondaryWindowFlags), m_presentation(presentation) {
+    static const bool spokenAsDialogs = [] {
+        QAccessible::installFactory(secondaryWindowAccessible);
+        return true;
+    }();
+    (void)spokenAsDialogs;
     setAttribute(Qt::WA_DeleteOnClose);
     if (onSwitch == LanguageSwitch::Closes)
         connect(&presentation, &Presentation::languageChanged, this, &QWidget::close);

@@ -453,6 +453,10 @@ void MainWindow::refreshHeaderLabels() {
         const auto& placement = m_layout.headerLabels[static_cast<size_t>(n)];
         label->setGeometry(toQRect(placement.rect));
         label->setCaption(toQString(doc.headerCaptions[static_cast<size_t>(n)]));
+        // The evaluation caption is drawn in two halves; each is the whole to a screen reader.
+        if (n == 30 || n == 31)
+            label->setAccessibleName(
+                toQString(headerLabelTip(doc, n, m_presentation.isEnglish())));
         if (n >= 2 && n <= 24)
             label->setColors(Qt::white, toQColor(doc.headerTextColors[static_cast<size_t>(n)]));
         label->setVisible(doc.headerShown[static_cast<size_t>(n)]);

@@ -72,6 +72,8 @@ TEST_F(AccessibilityTest, CellsRoofLabelsAndChartsAreNamedInBothLanguages) {
 
     // The labels drawn upright and the charts.
     EXPECT_EQ(window->headerLabel(2)->accessibleName(), QStringLiteral("Weight"));
+    EXPECT_EQ(window->headerLabel(30)->accessibleName(), QStringLiteral("技术评估"));
+    EXPECT_EQ(window->headerLabel(31)->accessibleName(), QStringLiteral("技术评估"));
     const IndexChart* satisfaction = window->charts().satisfactionChart();
     EXPECT_FALSE(satisfaction->accessibleName().isEmpty());
     EXPECT_TRUE(satisfaction->accessibleDescription().contains(QStringLiteral(": 0.")))
@@ -111,6 +113,11 @@ TEST_F(AccessibilityTest, TheWindowsControlsAreNamedByWhatTheyMean) {
     window->menuAction(MenuCommand::CalculationMethod)->trigger();
     MethodWindow* method = window->findChild<MethodController*>()->window();
     ASSERT_NE(method, nullptr);
+    // A window beside the House is a dialog, named by its title.
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(method);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Calculation method"));
     const QList<QComboBox*> choices = method->findChildren<QComboBox*>();
     ASSERT_GE(choices.size(), 2);
     // On Linux a combo box is named by its current item and labelled by its caption.
