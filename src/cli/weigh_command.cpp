@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/report_text.h"
+#include "core/base/formatted_text.h"
 #include "core/base/number_text.h"
 #include "core/calc/recalculation.h"
 #include "core/io/command_output.h"
@@ -48,12 +49,6 @@ constexpr const char* kWeighFooter =
     "not link every named requirement (the message names those not linked), when FILE holds a\n"
     "value the recalculation refuses, or for a usage error.";
 
-std::string formatted(std::string_view pattern, auto... values) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, std::string(pattern).c_str(), values...);
-    return buffer;
-}
-
 std::string_view trimmedField(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
@@ -88,7 +83,7 @@ std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::ve
         ++lineNumber;
         if (line.empty()) continue;
         const auto refuse = [&](std::string reason) {
-            refusal = formatted(texts::pairsLine.pick(en), lineNumber) + reason;
+            refusal = formattedText(texts::pairsLine.pick(en), lineNumber) + reason;
             return std::nullopt;
         };
         // Commas, with blanks around them or not; or blanks alone.
@@ -105,7 +100,7 @@ std::optional<PairwiseJudgements> readPairs(std::string_view text, const std::ve
         const std::optional<int> i = wholeNumber(fields[0]), j = wholeNumber(fields[1]);
         const int a = i ? indexOf(*i) : -1, b = j ? indexOf(*j) : -1;
         if (a < 0 || b < 0)
-            return refuse(formatted(texts::pairsNotNamed.pick(en), customerCount));
+            return refuse(formattedText(texts::pairsNotNamed.pick(en), customerCount));
         if (a == b) return refuse(std::string(texts::pairsSameRequirement.pick(en)));
         const std::optional<double> value = parseJudgement(fields[2]);
         if (!value || !isSaatyValue(*value)) return refuse(std::string(texts::pairsValue.pick(en)));
@@ -158,13 +153,13 @@ std::string weighReportText(const HouseDocument& doc, const std::vector<int>& na
                          : "  #  " + paddedTo("客户需求", 24) + "  优先级    重要度\n";
     for (std::size_t k = 0; k < named.size(); ++k) {
         const std::string name = doc.grid.text(doc.shape.customerRow(named[k]), 0);
-        out += formatted("%3d  ", named[k]) + paddedTo(name, 24) +
-               formatted("  %.4f    %s\n", w.priorities[k], fixedText(importance[k], 1).c_str());
+        out += formattedText("%3d  ", named[k]) + paddedTo(name, 24) +
+               formattedText("  %.4f    %s\n", w.priorities[k], fixedText(importance[k], 1).c_str());
     }
-    out += formatted(en ? "lambda max %.3f, CI %.3f, CR %.3f\n" : "λmax %.3f，CI %.3f，CR %.3f\n",
+    out += formattedText(en ? "lambda max %.3f, CI %.3f, CR %.3f\n" : "λmax %.3f，CI %.3f，CR %.3f\n",
                      w.lambdaMax, w.consistencyIndex, w.consistencyRatio);
     for (const EstimatedPair& e : completion.estimated)
-        out += formatted(texts::weighEstimatedLine.pick(en), named[static_cast<std::size_t>(e.first)],
+        out += formattedText(texts::weighEstimatedLine.pick(en), named[static_cast<std::size_t>(e.first)],
                          named[static_cast<std::size_t>(e.second)], fixedText(e.value, 3).c_str());
     return out;
 }
@@ -213,7 +208,7 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
             numbers += std::to_string(named[static_cast<std::size_t>(k)]);
         }
         std::fprintf(stderr, "%s: %s\n", options.pairs.c_str(),
-                     formatted(texts::weighUnlinked.pick(en), named.front(), numbers.c_str()).c_str());
+                     formattedText(texts::weighUnlinked.pick(en), named.front(), numbers.c_str()).c_str());
         return 2;
     }
     const PairwiseWeighting& weighting = completion.weighting;
@@ -226,7 +221,7 @@ int runWeigh(const WeighOptions& options, HouseDocument& doc, IniFile file,
     if (weighting.consistencyRatio > acceptedConsistencyRatio && weighting.mostInconsistent) {
         const auto [a, b] = *weighting.mostInconsistent;
         std::fprintf(stderr, "%s\n",
-                     formatted(texts::weighInconsistent.pick(en), weighting.consistencyRatio,
+                     formattedText(texts::weighInconsistent.pick(en), weighting.consistencyRatio,
                                named[static_cast<std::size_t>(a)],
                                named[static_cast<std::size_t>(b)])
                          .c_str());

@@ -97,4 +97,16 @@ std::string fixedText(double value, int decimals) {
     return std::string(text, result.ptr);
 }
 
+std::string shortestText(double value) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, error == std::errc() ? end : text);
+}
+
+std::string shortestDecimalText(double value) {
+    char text[400];  // a fixed double runs to 309 digits
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, error == std::errc() ? end : text);
+}
+
 }  // namespace kuv

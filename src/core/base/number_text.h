@@ -32,4 +32,9 @@ double roundDecimals(double value, int decimals);
 // The value rounded as above and written with exactly that many decimals: 2 -> "2.000".
 std::string fixedText(double value, int decimals);
 
+// The shortest text that reads back as the value: 0.5 -> "0.5", 9 -> "9", 1e-06 -> "1e-06".
+std::string shortestText(double value);
+// The same without an exponent, as a plain decimal: 1e-06 -> "0.000001".
+std::string shortestDecimalText(double value);
+
 }  // namespace kuv

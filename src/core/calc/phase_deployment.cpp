@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/base/formatted_text.h"
 #include "core/base/number_text.h"
 #include "core/calc/pairwise_weighting.h"
 #include "core/matrix/document_inputs.h"
@@ -66,14 +67,8 @@ std::string nextPhaseDescription(std::string_view sourceName, const LocalTime& d
                                  bool isEnglish) {
     const std::string source(sourceName.empty() ? texts::deployUntitledSource.pick(isEnglish)
                                                 : sourceName);
-    const std::string pattern(texts::deployDescription.pick(isEnglish));
-    const int size =
-        std::snprintf(nullptr, 0, pattern.c_str(), source.c_str(), date.year, date.month, date.day);
-    std::string text(static_cast<size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), pattern.c_str(), source.c_str(), date.year, date.month,
-                  date.day);
-    text.pop_back();
-    return text;
+    return formattedText(texts::deployDescription.pick(isEnglish), source.c_str(), date.year,
+                         date.month, date.day);
 }
 
 std::string leftOutMessage(const PhaseDeployment& deployment, bool isEnglish) {

@@ -76,9 +76,7 @@ void writeMethod(const CalculationMethod& method, IniFile& file) {
     if (method.isDefault() && !file.contains(methodSection, methodScaleKey)) return;
     file.setValue(methodSection, methodScaleKey, scaleText(method.scale));
     file.setValue(methodSection, methodNormaliseKey, std::string(normalisationName(method.normalise)));
-    char strength[32];
-    const auto end = std::to_chars(strength, strength + sizeof strength, method.roofStrength).ptr;
-    file.setValue(methodSection, methodRoofStrengthKey, std::string(strength, end));
+    file.setValue(methodSection, methodRoofStrengthKey, shortestText(method.roofStrength));
 }
 
 // What does not read keeps its default: the House is still calculated, and shows its method.
@@ -90,13 +88,6 @@ CalculationMethod readMethod(const IniFile& file) {
     if (const auto s = parseRoofStrength(file.value(methodSection, methodRoofStrengthKey)))
         method.roofStrength = *s;
     return method;
-}
-
-std::string voteText(double vote) {
-    char text[32];
-    // Fixed, never with an exponent: the reader takes plain decimals only.
-    const auto end = std::to_chars(text, text + sizeof text, vote, std::chars_format::fixed).ptr;
-    return std::string(text, end);
 }
 
 // Written when a team voted, or did: a member's key left from a larger team is emptied.
@@ -111,7 +102,8 @@ void writeTeamVotes(const TeamVotes& team, IniFile& file) {
             name = member.name;
             for (size_t i = 0; i < member.votes.size(); ++i) {
                 if (i > 0) votes += ',';
-                if (member.votes[i]) votes += voteText(*member.votes[i]);
+                // Without an exponent: the reader takes plain decimals only.
+                if (member.votes[i]) votes += shortestDecimalText(*member.votes[i]);
             }
         }
         file.setValue(teamSection, numberedKey("Member", m), name);

@@ -20,12 +20,6 @@ std::optional<double> positiveNumber(std::string_view text) {
     return value;
 }
 
-std::string shortest(double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, error == std::errc() ? end : buffer);
-}
-
 }  // namespace
 
 std::optional<RelationshipScale> parseScale(std::string_view text) {
@@ -44,7 +38,7 @@ std::optional<RelationshipScale> parseScale(std::string_view text) {
 }
 
 std::string scaleText(const RelationshipScale& scale) {
-    return shortest(scale[0]) + '-' + shortest(scale[1]) + '-' + shortest(scale[2]);
+    return shortestText(scale[0]) + '-' + shortestText(scale[1]) + '-' + shortestText(scale[2]);
 }
 
 std::optional<Normalisation> parseNormalisation(std::string_view text) {
@@ -80,7 +74,7 @@ std::string methodDescription(const CalculationMethod& method, bool en) {
         case Normalisation::None: text.append(texts::methodNoNormalisation.pick(en)); break;
         case Normalisation::Lyman: text.append(texts::methodLyman.pick(en)); break;
         case Normalisation::Wasserman:
-            text.append(texts::methodWasserman.pick(en)).append(shortest(method.roofStrength));
+            text.append(texts::methodWasserman.pick(en)).append(shortestText(method.roofStrength));
             break;
     }
     return text;
@@ -94,7 +88,7 @@ std::string methodBrief(const CalculationMethod& method, bool en) {
         case Normalisation::None: break;
         case Normalisation::Lyman: text.append(comma).append("Lyman"); break;
         case Normalisation::Wasserman:
-            text.append(comma).append("Wasserman ").append(shortest(method.roofStrength));
+            text.append(comma).append("Wasserman ").append(shortestText(method.roofStrength));
             break;
     }
     return text;

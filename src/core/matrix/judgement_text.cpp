@@ -39,14 +39,9 @@ std::optional<double> parseJudgement(std::string_view text) {
 }
 
 std::string judgementText(double value) {
-    const auto shortest = [](double v) {
-        char buffer[32];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
-        return std::string(buffer, error == std::errc() ? end : buffer);
-    };
     if (value < 1 && std::fabs(1 / value - std::round(1 / value)) < 1e-9)
-        return "1/" + shortest(std::round(1 / value));
-    return shortest(value);
+        return "1/" + shortestText(std::round(1 / value));
+    return shortestText(value);
 }
 
 std::string judgementsText(const std::vector<PairJudgement>& judgements) {

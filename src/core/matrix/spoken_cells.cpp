@@ -30,7 +30,6 @@ std::string orNumbered(const std::string& name, const TextPair& prefix, int numb
     return line.empty() ? std::string(prefix.pick(en)) + std::to_string(number) : line;
 }
 
-constexpr TextPair kCustomerPrefix{"客户需求 ", "Customer requirement "};
 constexpr TextPair kRolePrefix{"评价对象 ", "Rated role "};
 constexpr TextPair kNoScore{"无", "none"};
 constexpr TextPair kEmptyCell{"空", "empty"};
@@ -41,7 +40,6 @@ constexpr TextPair kSpokenPositive{"正相关", "positive"};
 constexpr TextPair kSpokenNegative{"负相关", "negative"};
 constexpr TextPair kNoCorrelation{"无相关", "none"};
 constexpr TextPair kTechnicalEvaluation{"技术评估", "Technical evaluation"};
-constexpr TextPair kDirection{"改进方向", "Direction of improvement"};
 
 std::string joined(const std::string& row, const std::string& column, const std::string& value,
                    bool en) {
@@ -56,7 +54,7 @@ std::string valueOf(const HouseDocument& doc, int row, int column, bool en) {
 }  // namespace
 
 std::string spokenCustomer(const HouseDocument& doc, int i, bool en) {
-    return orNumbered(doc.grid.text(doc.shape.customerRow(i), 0), kCustomerPrefix, i, en);
+    return orNumbered(doc.grid.text(doc.shape.customerRow(i), 0), texts::exampleCustomerRequirement, i, en);
 }
 
 std::string spokenTechnical(const HouseDocument& doc, int j, bool en) {
@@ -72,6 +70,16 @@ std::string spokenRole(const HouseDocument& doc, int k, bool en) {
     return orNumbered(label < doc.headerCaptions.size() ? doc.headerCaptions[label] : std::string(),
                       kRolePrefix, k, en);
 }
+
+namespace {
+
+// The rated role of technical rating row k: the named roles, then the design targets.
+std::string technicalRatingRole(const HouseDocument& doc, int k, bool en) {
+    return k > doc.shape.namedRoleCount() ? std::string(texts::designTargets.pick(en))
+                                          : spokenRole(doc, k, en);
+}
+
+}  // namespace
 
 std::string spokenCell(const HouseDocument& doc, int row, int column, bool en) {
     const DocumentShape& sh = doc.shape;
@@ -115,29 +123,22 @@ std::string spokenCell(const HouseDocument& doc, int row, int column, bool en) {
     }
     if (j > 0) {
         const std::string technical = spokenTechnical(doc, j, en);
-        const auto cell = [&](const std::string& caption) {
-            return joined(caption, technical, valueOf(doc, row, column, en), en);
+        const auto cell = [&](std::string_view caption) {
+            return joined(std::string(caption), technical, valueOf(doc, row, column, en), en);
         };
-        if (row == 0) return cell(std::string(kDirection.pick(en)));
-        if (row == sh.absoluteImportanceRow()) return cell(std::string(texts::absoluteWeightsRow.pick(en)));
-        if (row == sh.relativeImportanceRow()) return cell(std::string(texts::relativeWeightsRow.pick(en)));
+        if (row == 0) return cell(texts::directionOfImprovement.pick(en));
+        if (row == sh.absoluteImportanceRow()) return cell(texts::absoluteWeightsRow.pick(en));
+        if (row == sh.relativeImportanceRow()) return cell(texts::relativeWeightsRow.pick(en));
         for (int k = 1; k <= sh.ratingRoleCount(); ++k)
-            if (row == sh.technicalRatingRow(k)) {
-                const std::string role = k > sh.namedRoleCount()
-                                             ? std::string(texts::designTargets.pick(en))
-                                             : spokenRole(doc, k, en);
-                return cell(role);
-            }
+            if (row == sh.technicalRatingRow(k)) return cell(technicalRatingRole(doc, k, en));
     }
     for (int k = 1; k <= sh.ratingRoleCount(); ++k) {
         if (row == sh.absoluteImportanceRow() && column == sh.satisfactionIndexColumn(k))
             return joined(std::string(texts::customerSatisfaction.pick(en)), spokenRole(doc, k, en),
                           valueOf(doc, row, column, en), en);
         if (row == sh.technicalRatingRow(k) && column == sh.evaluationIndexColumn()) {
-            const std::string role = k > sh.namedRoleCount()
-                                         ? std::string(texts::designTargets.pick(en))
-                                         : spokenRole(doc, k, en);
-            return joined(std::string(kTechnicalEvaluation.pick(en)), role,
+            return joined(std::string(kTechnicalEvaluation.pick(en)),
+                          technicalRatingRole(doc, k, en),
                           valueOf(doc, row, column, en), en);
         }
     }

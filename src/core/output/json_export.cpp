@@ -378,10 +378,7 @@ private:
                 // As the team window takes a typed vote: above 0 once rounded to one decimal,
                 // at most 10.
                 const double x = number(votes / i);
-                char text[64];
-                const auto end =
-                    std::to_chars(text, text + sizeof text, x, std::chars_format::fixed).ptr;
-                if (!voteValue(std::string_view(text, static_cast<std::size_t>(end - text))))
+                if (!voteValue(shortestDecimalText(x)))
                     throw Refused{texts::jsonBadTeamVote, votes / i};
                 member.votes.emplace_back(x);
             }

@@ -159,8 +159,7 @@ void MethodWindow::fillTable() {
         const TechnicalStanding& a = m_now[static_cast<size_t>(row)];
         const TechnicalStanding* b =
             row < static_cast<int>(m_then.size()) ? &m_then[static_cast<size_t>(row)] : nullptr;
-        QString name = toQString(a.name);
-        name.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QChar('\n'), QChar(' '));
+        const QString name = oneLineText(a.name);
         const QString texts[] = {QString::number(a.technical),
                                  name,
                                  toQString(a.absolute),

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/base/formatted_text.h"
 #include "core/base/number_text.h"
 #include "core/presentation/texts.h"
 #include "core/presentation/weighting_texts.h"
@@ -30,21 +31,9 @@ constexpr int kScaleItems = 17;
 constexpr int kNotGivenItem = 0;
 constexpr double kNotGiven = 0;
 
-QString oneLineName(const std::string& name) {
-    QString text = toQString(name);
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
-        .replace(QChar('\n'), QChar(' '));
-}
 
-// The text is as long as its names make it: fifteen long names do not cut it short.
 QString weighingText(std::string_view pattern, auto... values) {
-    const std::string format(pattern);
-    const int length = std::snprintf(nullptr, 0, format.c_str(), values...);
-    if (length <= 0) return {};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format.c_str(), values...);
-    text.resize(static_cast<std::size_t>(length));
-    return QString::fromStdString(text);
+    return QString::fromStdString(formattedText(pattern, values...));
 }
 
 enum ResultColumn { WeighNumber, WeighName, WeighPriority, WeighNow, WeighNew, WeighColumns };
@@ -134,8 +123,8 @@ void PairwiseWeightingWindow::fillTables() {
     for (int a = 0; a < n; ++a) {
         for (int b = a + 1; b < n; ++b) {
             const int row = pairRow(a, b);
-            auto* left = new QTableWidgetItem(oneLineName(m_named[static_cast<size_t>(a)].name));
-            auto* right = new QTableWidgetItem(oneLineName(m_named[static_cast<size_t>(b)].name));
+            auto* left = new QTableWidgetItem(oneLineText(m_named[static_cast<size_t>(a)].name));
+            auto* right = new QTableWidgetItem(oneLineText(m_named[static_cast<size_t>(b)].name));
             left->setToolTip(left->text());
             right->setToolTip(right->text());
             m_pairs->setItem(row, 0, left);
@@ -184,7 +173,7 @@ void PairwiseWeightingWindow::fillTables() {
             m_results->setItem(k, column, item);
         };
         cell(WeighNumber, QString::number(r.number));
-        cell(WeighName, oneLineName(r.name));
+        cell(WeighName, oneLineText(r.name));
         cell(WeighPriority, {});
         cell(WeighNow, toQString(r.importance));
         cell(WeighNew, {});
@@ -311,16 +300,16 @@ void PairwiseWeightingWindow::retranslate() {
         QStringList unlinked;
         for (const int k : m_completion.unconnected)
             unlinked << (en ? QStringLiteral("\"%1\"") : QStringLiteral("“%1”"))
-                            .arg(oneLineName(m_named[static_cast<size_t>(k)].name));
+                            .arg(oneLineText(m_named[static_cast<size_t>(k)].name));
         m_warning->setText(weighingText(
-            texts::weighingUnlinked.pick(en), oneLineName(m_named.front().name).toStdString().c_str(),
+            texts::weighingUnlinked.pick(en), oneLineText(m_named.front().name).toStdString().c_str(),
             unlinked.join(en ? QStringLiteral(", ") : QStringLiteral("、")).toStdString().c_str()));
     } else if (inconsistent && weighting.mostInconsistent) {
         const auto [a, b] = *weighting.mostInconsistent;
         m_warning->setText(
             weighingText(texts::weighingInconsistent.pick(en),
-                         oneLineName(m_named[static_cast<size_t>(a)].name).toStdString().c_str(),
-                         oneLineName(m_named[static_cast<size_t>(b)].name).toStdString().c_str()));
+                         oneLineText(m_named[static_cast<size_t>(a)].name).toStdString().c_str(),
+                         oneLineText(m_named[static_cast<size_t>(b)].name).toStdString().c_str()));
     } else {
         m_warning->setText(toQString(texts::weighingConsistent.pick(en)));
     }

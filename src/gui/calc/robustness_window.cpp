@@ -154,8 +154,7 @@ void RobustnessWindow::fillTable() {
     for (int row = 0; row < count; ++row) {
         const RankRange& r = m_report.technicals[static_cast<size_t>(row)];
         cell(row, Number, QString::number(r.technical));
-        QString name = toQString(r.name);
-        name.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QChar('\n'), QChar(' '));
+        const QString name = oneLineText(r.name);
         cell(row, Name, name)->setToolTip(name);
         cell(row, Rank, QString::number(r.rank));
         cell(row, Best, QString::number(r.bestRank));

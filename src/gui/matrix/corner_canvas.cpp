@@ -51,11 +51,8 @@ void CornerCanvas::setCaptions(const QString& technical, const QString& customer
     m_technical->setText(technical);
     m_customer->setText(customer);
     m_correlation->setText(correlation);
-    const auto oneLine = [](QString text) {
-        return text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    };
-    setAccessibleName(oneLine(technical) + QLatin1String(" / ") + oneLine(customer) +
-                      QLatin1String(" / ") + oneLine(correlation));
+    setAccessibleName(oneLineText(technical) + QLatin1String(" / ") + oneLineText(customer) +
+                      QLatin1String(" / ") + oneLineText(correlation));
     fitCaptions();
 }
 

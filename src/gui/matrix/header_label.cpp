@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/platform/qt_convert.h"
 #include "gui/presentation/text_fit.h"
 
 namespace kuv {
@@ -20,8 +21,7 @@ void HeaderLabel::setCaption(const QString& caption) {
     if (caption == m_caption) return;
     m_caption = caption;
     // Drawn upright or across, the caption is the label's name for a screen reader.
-    setAccessibleName(QString(caption).replace(QLatin1String("\r\n"), QLatin1String(" "))
-                          .replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    setAccessibleName(oneLineText(caption));
     update();
 }
 

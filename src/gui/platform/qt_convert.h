@@ -24,6 +24,13 @@ inline QString toDisplayText(std::string_view s) {
     return text;
 }
 
+// A text of several lines on one, each line break a blank: a name in a list, a table or a screen
+// reader's words.
+inline QString oneLineText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QChar('\n'), QChar(' '));
+}
+inline QString oneLineText(std::string_view s) { return oneLineText(toQString(s)); }
+
 inline std::string toStdString(const QString& s) { return s.toStdString(); }
 
 inline QRect toQRect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }

@@ -129,14 +129,17 @@ TEST_F(AccessibilityTest, TheWindowsControlsAreNamedByWhatTheyMean) {
         EXPECT_FALSE(labels.front().first->text(QAccessible::Name).isEmpty());
     }
     for (QLineEdit* typed : method->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
-        if (typed->isVisible()) EXPECT_FALSE(name(typed).isEmpty());
+        if (typed->isVisible()) {
+            EXPECT_FALSE(name(typed).isEmpty());
+        }
     method->close();
 
     EXPECT_EQ(name(window->brushPanel()->box(Brush::Positive)), QStringLiteral("Positive correlation"));
     for (QAction* action : window->toolbarRow()->findChild<QToolBar*>()->actions())
-        if (!action->toolTip().isEmpty())
+        if (!action->toolTip().isEmpty()) {
             EXPECT_EQ(name(window->toolbarRow()->findChild<QToolBar*>()->widgetForAction(action)),
                       action->toolTip());
+        }
 
     window->menuAction(MenuCommand::PairwiseWeighting)->trigger();
     PairwiseWeightingWindow* pairs = window->findChild<PairwiseWeightingController*>()->window();
